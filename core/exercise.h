@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace repartix {
+
+// Rows and columns of every board table are 0..20, whatever part the visible board shows.
+inline constexpr int TableSize = 21;
+
+// Held by an ExpectedDigit cell that expects nothing; no palette digit (0..9) equals it.
+inline constexpr std::uint8_t NoDigit = 25;
+
+// Indexed [row][column].
+template<typename T>
+using CellTable = std::array<std::array<T, TableSize>, TableSize>;
+
+constexpr bool insideTables(int row, int column)
+{
+    return row >= 0 && row < TableSize && column >= 0 && column < TableSize;
+}
+
+// The board tables, the counters of the running exercise and the two digit-count settings.
+// Row 0 is the statement row (dividend from column 0, divisor from column 10); the quotient goes
+// on row 1 from column 10, the partial dividends and the remainder on rows 1, 2, ... under the
+// dividend. Columns 8 and 9 never hold a digit.
+struct Exercise
+{
+    Exercise();
+
+    CellTable<std::uint8_t> ExpectedDigit; // 0..9, or NoDigit
+    CellTable<bool> MarkedWrong {};        // a wrong digit was placed here in this exercise
+    CellTable<bool> CellFilled {};         // the right digit is in; not counted again
+    CellTable<std::int16_t> CellX {};      // left edge of the cell on the board, twips
+    CellTable<std::int16_t> CellY {};      // top edge of the cell on the board, twips
+
+    int CellsToFill = 0;
+    std::uint8_t CellsFilled = 0;
+    std::int16_t ErrorCount = 0; // stays at 32767 once it gets there
+    std::uint8_t SelectedDigit = 0;
+    int DividendExtraDigits = 4; // 4..7: a random dividend has 1 + this many digits
+    std::uint8_t DivisorDigits = 1; // 1..4
+    std::int16_t SavedCount = 0;
+    std::int16_t BrowseIndex = 0;
+
+    // Left and top, in twips, of the cell of the latest press on the board.
+    int ClickX = 0;
+    int ClickY = 0;
+};
+
+// Table half of ClearBoard. Visits the cells row by row, rows 0..20 and within a row columns
+// 0..20; for each cell it resets ExpectedDigit, MarkedWrong and CellFilled, then hands the cell
+// to paintCell(row, column) in the same visit. CellX, CellY and every counter stay untouched.
+template<typename CellStep>
+void ClearBoard(Exercise &exercise, CellStep &&paintCell)
+{
+    for (int row = 0; row < TableSize; ++row) {
+        for (int column = 0; column < TableSize; ++column) {
+            exercise.ExpectedDigit[row][column] = NoDigit;
+            exercise.MarkedWrong[row][column] = false;
+            exercise.CellFilled[row][column] = false;
+            paintCell(row, column);
+        }
+    }
+}
+
+} // namespace repartix

@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "core/exercise.h"
+
+namespace repartix {
+
+enum class PlacementVerdict {
+    Ignored,       // the press fell on row 0, the statement row
+    WrongDigit,    // the selected digit is not the one expected (always so on a NoDigit cell)
+    RightDigit,    // expected digit, cell not marked wrong in this exercise
+    CorrectedDigit // expected digit, cell marked wrong earlier in this exercise
+};
+
+struct PlacementOutcome
+{
+    PlacementVerdict Verdict = PlacementVerdict::Ignored;
+    int Row = 0;
+    int Column = 0;
+    int ClickX = 0; // Column x CellWidth, twips
+    int ClickY = 0; // Row x CellHeight, twips
+    bool NewlyFilled = false; // the cell got its right digit for the first time
+    bool Completed = false;   // CellsFilled now equals CellsToFill; implies NewlyFilled
+};
+
+// Judges a press at (X, Y), twips from the board's top-left corner, with SelectedDigit.
+// Updates the tables, the counters and ClickX/ClickY; touches nothing else.
+PlacementOutcome JudgePlacement(double X, double Y, int CellWidth, int CellHeight,
+                                Exercise &exercise);
+
+} // namespace repartix

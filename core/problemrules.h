@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace repartix {
+
+// One draw from a uniform generator on [0, 1). Handed in, so tests can script the draws.
+using RandomDraw = std::function<double()>;
+
+// Receives each random digit as soon as it is drawn, with its statement-row cell.
+using DigitStep = std::function<void(int digit, int row, int column)>;
+
+// True when both texts are 1 to 8 decimal digits and, read without leading zeros as numbers
+// a and b, a > 1, b > 1 and b < a.
+bool CheckProblem(std::string_view dividend, std::string_view divisor);
+
+// "045" gives "45". Meant for texts that passed CheckProblem, so never all zeros.
+std::string WithoutLeadingZeros(std::string_view digits);
+
+// Dividend 1000..9999, then divisor 2..9, each from its own draw.
+void NewFallbackProblem(std::string &dividend, std::string &divisor, const RandomDraw &random);
+
+// A random dividend of 1 + DividendExtraDigits digits, first digit 1..9, built left to right on
+// row 0 from column 0.
+void NewDividend(std::string &dividend, int DividendExtraDigits, const RandomDraw &random,
+                 const DigitStep &digitStep);
+
+// A random divisor of DivisorDigits digits, first digit 1..9, built left to right on row 0 from
+// column 10.
+void NewDivisor(std::string &divisor, std::uint8_t DivisorDigits, const RandomDraw &random,
+                const DigitStep &digitStep);
+
+// Step the setting; true when it wrapped round (dividend 7 -> 4, divisor 4 -> 1).
+bool CycleDividendDigits(int &DividendExtraDigits);
+bool CycleDivisorDigits(std::uint8_t &DivisorDigits);
+
+} // namespace repartix
