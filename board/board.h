@@ -1,0 +1,78 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "core/exercise.h"
+
+#include <QImage>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+
+class QWidget;
+
+namespace repartix {
+
+class ImageControl;
+class PictureBox;
+
+// Sizes of the grid, in twips and cells, as SetUpGrid leaves them and DrawGridLines finds them.
+struct GridGeometry
+{
+    int CellWidth = 600;
+    std::int16_t CellHeight = 600;
+    std::int32_t RowCount = 0;
+    std::uint8_t ColumnCount = 0;
+    int GridHeight = 0; // CellHeight x RowCount: the length of the vertical lines
+};
+
+// The controls of the main window that the board draws with.
+struct BoardControls
+{
+    PictureBox &Picture1; // the board
+    QWidget &Picture2;    // its frame
+    ImageControl &Image2; // pointer image, carries the Plain digit
+    ImageControl &Image3; // blank-cell picture
+    ImageControl &Image5; // carries the Wrong digit
+    ImageControl &Image7; // carries the Corrected digit
+};
+
+// The squared board: its grid, the painting of cells in the four digit styles and the statement
+// row. It paints and records cell positions; what goes where is decided by the core.
+class Board
+{
+public:
+    // Image8 holds the Statement-style pictures, element k showing digit k.
+    Board(BoardControls controls, Exercise &exercise, const std::array<QImage, 10> &Image8);
+
+    // Once at start-up: whole cells, the cell-sized carriers, CellX/CellY, centred in the frame.
+    void SetUpGrid();
+    // Rules the board with its current geometry; sets no width and writes no table.
+    void DrawGridLines();
+
+    // The whole cell white, the lines along its left and top edges included.
+    void PaintBlankCell(int row, int column);
+    // The picture ANDed onto the cell, stretched to the carrier's size.
+    void PaintDigit(const QImage &picture, const ImageControl &carrier, int row, int column);
+
+    // Resets the exercise tables and paints every cell blank, ruling the board at each visit.
+    void ClearBoard();
+    // The statement row from the entry texts: blank and rule, then the Statement digits.
+    void DrawDividend(const QString &text);
+    void DrawDivisor(const QString &text);
+    // The digit step of NewDividend and NewDivisor: blank the cell, paint the Statement digit.
+    void PaintStatementDigit(int digit, int row, int column);
+
+    const GridGeometry &geometry() const { return m_geometry; }
+    BoardControls &controls() { return m_controls; }
+
+private:
+    void drawStatementText(const QString &text, int firstColumn);
+
+    BoardControls m_controls;
+    Exercise &m_exercise;
+    const std::array<QImage, 10> &m_Image8;
+    GridGeometry m_geometry;
+};
+
+} // namespace repartix

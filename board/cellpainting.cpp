@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Blank cells, digit pictures and the clearing of the whole board.
+#include "board/board.h"
+
+#include "platform/imagecontrol.h"
+#include "platform/picturebox.h"
+
+namespace repartix {
+
+void Board::PaintBlankCell(int row, int column)
+{
+    if (!insideTables(row, column))
+        return;
+    const ImageControl &blank = m_controls.Image3;
+    m_controls.Picture1.PaintPicture(blank.picture(), m_exercise.CellX[row][column],
+                                     m_exercise.CellY[row][column], blank.Width(), blank.Height(),
+                                     RasterOp::SrcCopy);
+}
+
+void Board::PaintDigit(const QImage &picture, const ImageControl &carrier, int row, int column)
+{
+    if (!insideTables(row, column))
+        return;
+    m_controls.Picture1.PaintPicture(picture, m_exercise.CellX[row][column],
+                                     m_exercise.CellY[row][column], carrier.Width(),
+                                     carrier.Height(), RasterOp::SrcAnd);
+}
+
+void Board::ClearBoard()
+{
+    repartix::ClearBoard(m_exercise, [this](int row, int column) {
+        PaintBlankCell(row, column);
+        DrawGridLines();
+    });
+}
+
+} // namespace repartix

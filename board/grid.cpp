@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Grid geometry and lines of the board.
+#include "board/board.h"
+
+#include "platform/imagecontrol.h"
+#include "platform/picturebox.h"
+#include "platform/twips.h"
+
+#include <QWidget>
+
+namespace repartix {
+
+Board::Board(BoardControls controls, Exercise &exercise, const std::array<QImage, 10> &Image8)
+    : m_controls(controls)
+    , m_exercise(exercise)
+    , m_Image8(Image8)
+{
+}
+
+void Board::SetUpGrid()
+{
+    GridGeometry &g = m_geometry;
+    PictureBox &board = m_controls.Picture1;
+    g.CellHeight = 600;
+    g.CellWidth = 600;
+
+    for (ImageControl *carrier :
+         { &m_controls.Image2, &m_controls.Image3, &m_controls.Image5, &m_controls.Image7 }) {
+        carrier->setWidth(g.CellWidth);
+        carrier->setHeight(g.CellHeight);
+    }
+
+    // Rows trimmed to whole cells and the board ruled, while it still has its designed width.
+    DrawGridLines();
+    board.setWidth(g.CellWidth * g.ColumnCount);
+
+    // One row and one column more than the board shows; entries past the tables are skipped.
+    for (int row = 0; row <= g.RowCount && row < TableSize; ++row) {
+        for (int column = 0; column <= g.ColumnCount && column < TableSize; ++column) {
+            m_exercise.CellX[row][column] = static_cast<std::int16_t>(g.CellWidth * column);
+            m_exercise.CellY[row][column] = static_cast<std::int16_t>(g.CellHeight * row);
+        }
+    }
+
+    const int frameWidth = m_controls.Picture2.width() * TwipsPerPixel;
+    const int frameHeight = m_controls.Picture2.height() * TwipsPerPixel;
+    board.Move((frameWidth - board.Width()) / 2, (frameHeight - board.Height()) / 2);
+}
+
+void Board::DrawGridLines()
+{
+    // The horizontal lines are ruled across the current width, the vertical ones down the
+    // height once it is trimmed to whole rows.
+    GridGeometry &g = m_geometry;
+    PictureBox &board = m_controls.Picture1;
+    g.RowCount = board.Height() / g.CellHeight;
+    for (int i = 0; i < g.RowCount; ++i)
+        board.Line(1, i * g.CellHeight, board.Width(), i * g.CellHeight);
+    board.setHeight(g.CellHeight * g.RowCount);
+    g.ColumnCount = static_cast<std::uint8_t>(board.Width() / g.CellWidth);
+    g.GridHeight = g.CellHeight * g.RowCount;
+    for (int i = 1; i < g.ColumnCount; ++i)
+        board.Line(i * g.CellWidth, 0, i * g.CellWidth, g.GridHeight);
+}
+
+} // namespace repartix

@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Row 0: the dividend from column 0 and the divisor from column 10, in the Statement style.
+#include "board/board.h"
+
+namespace repartix {
+
+namespace {
+constexpr int DivisorColumn = 10;
+constexpr int LastDividendSideColumn = 9;
+constexpr int LastDivisorBlankColumn = 14;
+} // namespace
+
+void Board::DrawDividend(const QString &text)
+{
+    for (int column = 0; column <= LastDividendSideColumn; ++column)
+        PaintBlankCell(0, column);
+    DrawGridLines();
+    drawStatementText(text, 0);
+}
+
+void Board::DrawDivisor(const QString &text)
+{
+    for (int column = DivisorColumn; column <= LastDivisorBlankColumn; ++column)
+        PaintBlankCell(0, column);
+    DrawGridLines();
+    drawStatementText(text, DivisorColumn);
+}
+
+void Board::drawStatementText(const QString &text, int firstColumn)
+{
+    // Painted onto freshly ruled cells without a blank of their own, so the lines show through.
+    // A character that is not a digit shows as 0.
+    for (int k = 0; k < text.size(); ++k) {
+        const QChar character = text.at(k);
+        const int digit = character >= QLatin1Char('0') && character <= QLatin1Char('9')
+            ? character.unicode() - '0'
+            : 0;
+        PaintDigit(m_Image8[digit], m_controls.Image2, 0, firstColumn + k);
+    }
+}
+
+void Board::PaintStatementDigit(int digit, int row, int column)
+{
+    if (digit < 0 || digit > 9)
+        return;
+    PaintBlankCell(row, column);
+    PaintDigit(m_Image8[digit], m_controls.Image2, row, column);
+}
+
+} // namespace repartix

@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace repartix {
+
+// True for an ordinary file that is not hidden (a link to such a file counts as one).
+bool fileExists(const QString &path);
+
+// Deletes the file; a symbolic link is removed as a link, never its target.
+bool deleteFile(const QString &path);
+
+// The names of the ordinary, non-hidden files directly in the folder (links to files included),
+// in ascending text order, without sub-folders. Empty when the folder is missing, cannot be read,
+// or is itself a symbolic link (whose files belong to another folder).
+QStringList listFiles(const QString &folder);
+
+// The lines of a text file, with CR LF or LF endings. UTF-8, or Windows-1252 when the bytes are
+// not valid UTF-8. Nothing when the file cannot be opened. Files beyond a sane size for a text
+// of a few lines are read only in their first part.
+std::optional<QStringList> readTextLines(const QString &path);
+
+} // namespace repartix

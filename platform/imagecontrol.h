@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+namespace repartix {
+
+// An image control: shows its picture stretched to its own size. Sizes and places in twips.
+// Presses go on to the parent unless the control is clickable, so a press on an image lying over
+// the board still reaches the board.
+class ImageControl : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit ImageControl(QWidget *parent = nullptr);
+
+    const QImage &picture() const { return m_picture; }
+    void setPicture(const QImage &picture);
+
+    int Width() const { return m_widthTwips; }
+    int Height() const { return m_heightTwips; }
+    int Left() const { return m_leftTwips; }
+    int Top() const { return m_topTwips; }
+    void setWidth(int twips);
+    void setHeight(int twips);
+    void Move(int leftTwips, int topTwips);
+
+    void setClickable(bool clickable) { m_clickable = clickable; }
+
+signals:
+    void clicked();
+    void mouseMoved(QPointF twips); // from the control's own top-left corner
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+
+private:
+    void applyGeometry();
+
+    QImage m_picture;
+    int m_leftTwips = 0;
+    int m_topTwips = 0;
+    int m_widthTwips = 0;
+    int m_heightTwips = 0;
+    bool m_clickable = false;
+};
+
+} // namespace repartix

@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QHash>
+#include <QImage>
+#include <QWidget>
+
+namespace repartix {
+
+enum class RasterOp {
+    SrcCopy, // the picture replaces the rectangle's pixels
+    SrcAnd   // bitwise AND: white leaves the surface as it is, dark strokes darken it
+};
+
+// A drawing surface with a persistent image at one pixel per 15 twips. Everything is drawn into
+// the image, and the paint event only shows it, so covering the window loses nothing.
+// Mouse events are reported in twips from the surface's top-left corner; a disabled surface
+// reports none.
+class PictureBox : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit PictureBox(QWidget *parent = nullptr);
+
+    int Width() const { return m_widthTwips; }   // twips
+    int Height() const { return m_heightTwips; } // twips
+    void setWidth(int twips);
+    void setHeight(int twips);
+    void Move(int leftTwips, int topTwips);
+
+    // Draws the picture stretched into the rectangle (twips). A null picture paints nothing.
+    void PaintPicture(const QImage &picture, int x, int y, int width, int height, RasterOp op);
+
+    // A solid black line one pixel wide, both end points included, clipped to the surface.
+    void Line(int x1, int y1, int x2, int y2);
+
+    // The picture becomes the whole content: drawn unscaled from the top-left on white.
+    void setPicture(const QImage &picture);
+
+    const QImage &image() const { return m_image; }
+
+signals:
+    void mouseDown(QPointF twips);
+    void mouseMove(QPointF twips);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+
+private:
+    void resizeImage();
+    const QImage &scaled(const QImage &picture, QSize size);
+
+    int m_widthTwips = 0;
+    int m_heightTwips = 0;
+    QImage m_image;
+    // Stretched copies of the few pictures painted over and over (blank cell, digits).
+    QHash<QPair<qint64, quint64>, QImage> m_scaledCache;
+};
+
+} // namespace repartix
