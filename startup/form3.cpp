@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "startup/form3.h"
+
+#include "core/windowplacement.h"
+#include "platform/twips.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+static void initStartupResourceFile()
+{
+    Q_INIT_RESOURCE(startup);
+}
+
+namespace repartix {
+
+Form3::Form3(std::function<void()> showMainWindow, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
+    , m_showMainWindow(std::move(showMainWindow))
+{
+    initStartupResourceFile();
+    setObjectName(QStringLiteral("Form3"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFixedSize(twipsToPixels(ClientWidth), twipsToPixels(ClientHeight));
+    setCursor(Qt::PointingHandCursor);
+    m_picture = QImage(QStringLiteral(":/startup/title.png"));
+}
+
+void Form3::Form_Load()
+{
+    const QSize screen = screenSizeTwips(*this);
+    const QSize outer = outerSizeTwips(*this);
+    const WindowPosition place
+        = PlaceWindow(screen.width(), screen.height(), outer.width(), outer.height());
+    moveTwips(*this, place.Left, place.Top);
+}
+
+void Form3::Form_Click()
+{
+    if (m_showMainWindow)
+        m_showMainWindow();
+    close();
+}
+
+void Form3::paintEvent(QPaintEvent *)
+{
+    // Unscaled from the top-left: what does not fit is cut off.
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::black);
+    painter.drawImage(0, 0, m_picture);
+}
+
+void Form3::mousePressEvent(QMouseEvent *)
+{
+    Form_Click();
+}
+
+} // namespace repartix

@@ -1,0 +1,119 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The key filter of the entry boxes, through real key events, and the locking of the commands.
+#include "tests/support/mainwindow.h"
+
+#include <QtTest>
+
+using namespace repartix;
+using namespace repartix::test;
+
+class TestEntryBoxes : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void keyFilter_data();
+    void keyFilter();
+    void boxesAreIndependent();
+    void eightCharactersWhateverTheWay();
+    void disableAndEnableCommands();
+};
+
+// Keys as a string: a character types itself, '<' is Backspace, '|' is Home, '~' is Delete.
+static void typeKeys(QLineEdit *box, const QString &keys)
+{
+    for (const QChar key : keys) {
+        if (key == QLatin1Char('<'))
+            QTest::keyClick(box, Qt::Key_Backspace);
+        else if (key == QLatin1Char('|'))
+            QTest::keyClick(box, Qt::Key_Home);
+        else if (key == QLatin1Char('~'))
+            QTest::keyClick(box, Qt::Key_Delete);
+        else if (key == QLatin1Char('\r'))
+            QTest::keyClick(box, Qt::Key_Return);
+        else
+            QTest::keyClicks(box, QString(key));
+    }
+}
+
+void TestEntryBoxes::keyFilter_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("zero into an empty box stays") << "" << "0" << "0";
+    QTest::newRow("a digit after a zero replaces it") << "" << "07" << "7";
+    QTest::newRow("backspace after a zero empties") << "" << "0<" << "";
+    QTest::newRow("a letter after a zero empties") << "" << "0a" << "";
+    QTest::newRow("zero in front stays until the next key") << "45" << "|0" << "045";
+    QTest::newRow("next key after a leading zero empties first") << "45" << "|09" << "9";
+    QTest::newRow("letters and signs are cancelled") << "12" << "a -.,\r" << "12";
+    QTest::newRow("backspace removes the last digit") << "123" << "<" << "12";
+    QTest::newRow("seven characters take one more digit") << "1234567" << "8" << "12345678";
+    QTest::newRow("eight characters take no digit") << "12345678" << "9" << "12345678";
+    QTest::newRow("eight characters take no backspace") << "12345678" << "<" << "12345678";
+    QTest::newRow("delete has no character code and works") << "12345678" << "|~" << "2345678";
+}
+
+void TestEntryBoxes::keyFilter()
+{
+    QFETCH(QString, start);
+    QFETCH(QString, keys);
+    QFETCH(QString, expected);
+
+    MainWindow window;
+    for (QLineEdit *box : { window.form.Text1, window.form.Text2 }) {
+        box->setText(start);
+        box->setFocus();
+        typeKeys(box, keys);
+        QCOMPARE(box->text(), expected);
+    }
+}
+
+void TestEntryBoxes::boxesAreIndependent()
+{
+    MainWindow window;
+    window.form.Text1->setText(QStringLiteral("0"));
+    window.form.Text2->setText(QStringLiteral("0"));
+    typeKeys(window.form.Text2, QStringLiteral("5"));
+    QCOMPARE(window.form.Text2->text(), QStringLiteral("5"));
+    QCOMPARE(window.form.Text1->text(), QStringLiteral("0"));
+}
+
+void TestEntryBoxes::eightCharactersWhateverTheWay()
+{
+    MainWindow window;
+    window.form.Text1->selectAll();
+    window.form.Text1->insert(QStringLiteral("1234567890"));
+    QCOMPARE(window.form.Text1->text().size(), 8);
+}
+
+void TestEntryBoxes::disableAndEnableCommands()
+{
+    MainWindow window;
+    Form1 &form = window.form;
+    QList<QWidget *> commands { form.Command2, form.Text1, form.Text2 };
+    for (QPushButton *button : form.Command1)
+        commands.append(button);
+
+    form.DisableCommands();
+    for (QWidget *command : commands)
+        QVERIFY2(!command->isEnabled(), qPrintable(command->objectName()));
+    QTest::mouseClick(form.Command1[0], Qt::LeftButton);
+    typeKeys(form.Text1, QStringLiteral("9"));
+    QCOMPARE(form.Text1->text(), QStringLiteral("4"));
+    QVERIFY(window.sounds.played.isEmpty());
+    // The palette is never locked.
+    window.pick(3);
+    QCOMPARE(form.exercise.SelectedDigit, 3);
+
+    form.EnableCommands();
+    for (QWidget *command : commands)
+        QVERIFY2(command->isEnabled(), qPrintable(command->objectName()));
+    QTest::mouseClick(form.Command1[0], Qt::LeftButton);
+    QCOMPARE(window.sounds.played.last(), QStringLiteral("boton.wav"));
+}
+
+QTEST_MAIN(TestEntryBoxes)
+#include "tst_entryboxes.moc"

@@ -1,0 +1,81 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The key filter of the entry boxes, and the locking of the commands during an exercise.
+#include "ui/form1.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace repartix {
+
+namespace {
+
+constexpr int Backspace = 8;
+
+// The character code a key press carries, or 0 for keys without one (Delete, arrows).
+int keyAsciiOf(const QKeyEvent &event)
+{
+    if (event.key() == Qt::Key_Backspace)
+        return Backspace;
+    const QString text = event.text();
+    if (text.size() != 1)
+        return 0;
+    return text.at(0).unicode();
+}
+
+} // namespace
+
+int Form1::Text1_Keypress(int KeyAscii)
+{
+    return entryKeypress(*Text1, KeyAscii);
+}
+
+int Form1::Text2_Keypress(int KeyAscii)
+{
+    return entryKeypress(*Text2, KeyAscii);
+}
+
+int Form1::entryKeypress(QLineEdit &box, int KeyAscii)
+{
+    // A leading zero goes as soon as another key arrives, whatever that key is.
+    if (box.text().startsWith(QLatin1Char('0')))
+        box.clear();
+    if ((KeyAscii > '9' || KeyAscii < '0') && KeyAscii != Backspace)
+        KeyAscii = 0;
+    if (box.text().size() > 7)
+        KeyAscii = 0;
+    return KeyAscii;
+}
+
+bool Form1::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress && (watched == Text1 || watched == Text2)) {
+        const auto &key = static_cast<const QKeyEvent &>(*event);
+        const int KeyAscii = keyAsciiOf(key);
+        if (KeyAscii == 0)
+            return false; // no character code: the box handles it as usual
+        const int applied = watched == Text1 ? Text1_Keypress(KeyAscii) : Text2_Keypress(KeyAscii);
+        return applied == 0;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void Form1::DisableCommands()
+{
+    for (QPushButton *button : Command1)
+        button->setEnabled(false);
+    Command2->setEnabled(false);
+    Text1->setEnabled(false);
+    Text2->setEnabled(false);
+}
+
+void Form1::EnableCommands()
+{
+    for (QPushButton *button : Command1)
+        button->setEnabled(true);
+    Command2->setEnabled(true);
+    Text1->setEnabled(true);
+    Text2->setEnabled(true);
+}
+
+} // namespace repartix

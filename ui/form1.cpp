@@ -1,0 +1,190 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main window and its controls, placed as the window design has them.
+#include "ui/form1.h"
+
+#include "platform/imagecontrol.h"
+#include "platform/picturebox.h"
+#include "platform/soundcues.h"
+#include "platform/twips.h"
+#include "results/form2.h"
+#include "ui/identity.h"
+#include "ui/uiresources.h"
+
+#include <QFrame>
+#include <QIcon>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+
+namespace repartix {
+
+namespace {
+
+constexpr QColor BracketBlue(0, 0, 192);
+constexpr int EntryMaxLength = 8;
+
+// A straight stroke of the division bracket.
+class LineControl : public QWidget
+{
+public:
+    LineControl(QWidget *parent, QColor colour)
+        : QWidget(parent)
+        , m_colour(colour)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override { QPainter(this).fillRect(rect(), m_colour); }
+
+private:
+    QColor m_colour;
+};
+
+// A stroke from (x1, y1) to (x2, y2) in twips, horizontal or vertical, widthPixels thick and
+// centred on the line, as a drawn line is.
+void placeStroke(QWidget &stroke, int x1, int y1, int x2, int y2, int widthPixels)
+{
+    const int half = widthPixels / 2;
+    if (x1 == x2) {
+        stroke.setGeometry(twipsToPixels(x1) - half, twipsToPixels(y1), widthPixels,
+                           twipsToPixels(y2 - y1) + 1);
+    } else {
+        stroke.setGeometry(twipsToPixels(x1), twipsToPixels(y1) - half,
+                           twipsToPixels(x2 - x1) + 1, widthPixels);
+    }
+}
+
+QPushButton *pictureButton(QWidget *parent, const char *name, const char *icon, int left)
+{
+    auto *button = new QPushButton(parent);
+    button->setObjectName(QLatin1String(name));
+    button->setIcon(QIcon(QLatin1String(icon)));
+    setGeometryTwips(*button, left, 0, 735, 735);
+    button->setIconSize(button->size() - QSize(10, 10));
+    // Graphical style: only the picture, centred on white.
+    button->setStyleSheet(QStringLiteral(
+        "QPushButton { background: white; border: 1px solid #a0a0a0; border-radius: 3px; }"
+        "QPushButton:pressed { background: #dde8ff; }"
+        "QPushButton:focus { border: 2px solid #3070d0; }"
+        "QPushButton:disabled { background: #f0f0f0; }"));
+    return button;
+}
+
+QLineEdit *entryBox(QWidget *parent, const char *name, const char *text, int left, int width)
+{
+    auto *box = new QLineEdit(QLatin1String(text), parent);
+    box->setObjectName(QLatin1String(name));
+    setGeometryTwips(*box, left, 0, width, 735);
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(27.75);
+    box->setFont(font);
+    box->setMaxLength(EntryMaxLength);
+    return box;
+}
+
+ImageControl *imageControl(QWidget *parent, const QString &name, int left, int top, int width,
+                           int height, bool shown)
+{
+    auto *image = new ImageControl(parent);
+    image->setObjectName(name);
+    image->Move(left, top);
+    image->setWidth(width);
+    image->setHeight(height);
+    image->setVisible(shown);
+    return image;
+}
+
+} // namespace
+
+Form1::Form1(QString programFolder, SoundCues &sounds, QWidget *parent)
+    : QWidget(parent)
+    , savedDivisions(savedDivisionsFolder(programFolder))
+    , Random([this] { return randomSource(); })
+    , m_programFolder(std::move(programFolder))
+    , m_sounds(sounds)
+{
+    registerUiResources();
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Repartix 2.0 - %1 - %2")
+                       .arg(QLatin1String(FirstContactAddress),
+                            QLatin1String(SecondContactAddress)));
+    // Fixed border, close box, no minimise or maximise button.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setFixedSize(twipsToPixels(ClientWidth), twipsToPixels(ClientHeight));
+    setAutoFillBackground(true);
+
+    createControls();
+    m_board = std::make_unique<Board>(BoardControls { *Picture1, *Picture2, *Image2, *Image3,
+                                                      *Image5, *Image7 },
+                                      exercise, Image8);
+    showResult = [this](std::int16_t ErrorCount) {
+        ShowResultDialog(this, m_programFolder, ErrorCount);
+    };
+}
+
+Form1::~Form1() = default;
+
+void Form1::createControls()
+{
+    Command1[0] = pictureButton(this, "Command1_0", ":/ui/new-problem.svg", 120);
+    Command1[1] = pictureButton(this, "Command1_1", ":/ui/more-dividend-digits.svg", 840);
+    Command1[2] = pictureButton(this, "Command1_2", ":/ui/more-divisor-digits.svg", 1560);
+    Text1 = entryBox(this, "Text1", "4", 2280, 2775);
+    auto *Line1 = new LineControl(this, BracketBlue);
+    Line1->setObjectName(QStringLiteral("Line1"));
+    placeStroke(*Line1, 5160, 0, 5160, 840, 8);
+    Text2 = entryBox(this, "Text2", "2", 5280, 1935);
+    auto *Line2 = new LineControl(this, BracketBlue);
+    Line2->setObjectName(QStringLiteral("Line2"));
+    placeStroke(*Line2, 5160, 840, 7320, 840, 10);
+    Command2 = pictureButton(this, "Command2", ":/ui/start.svg", 7320);
+    Command1[4] = pictureButton(this, "Command1_4", ":/ui/previous-division.svg", 8160);
+    Command1[3] = pictureButton(this, "Command1_3", ":/ui/next-division.svg", 8880);
+
+    auto *frame = new QFrame(this);
+    frame->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    Picture2 = frame;
+    Picture2->setObjectName(QStringLiteral("Picture2"));
+    setGeometryTwips(*Picture2, 120, 840, 11175, 6015);
+    Picture2->setFocusPolicy(Qt::TabFocus);
+
+    Picture1 = new PictureBox(Picture2);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->Move(120, 120);
+    Picture1->setWidth(10815);
+    Picture1->setHeight(5655);
+    Picture1->setFocusPolicy(Qt::TabFocus);
+
+    Image2 = imageControl(Picture1, QStringLiteral("Image2"), 480, 3840, 615, 615, false);
+    Image3 = imageControl(Picture1, QStringLiteral("Image3"), 1680, 3840, 570, 585, false);
+    Image3->setPicture(QImage(QStringLiteral(":/ui/blank-cell.gif")));
+    Image5 = imageControl(Picture1, QStringLiteral("Image5"), 480, 2880, 615, 615, false);
+    Image7 = imageControl(Picture1, QStringLiteral("Image7"), 480, 2040, 615, 615, false);
+
+    for (int i = 0; i < 10; ++i) {
+        Image1[i] = imageControl(this, QStringLiteral("Image1_%1").arg(i), 480 + 960 * i, 6840,
+                                 975, 1095, true);
+        Image1[i]->setClickable(true);
+        Image1[i]->setAccessibleName(QString::number(i));
+        Image1[i]->setCursor(Qt::PointingHandCursor);
+        connect(Image1[i], &ImageControl::clicked, this, [this, i] { Image1_Click(i); });
+    }
+
+    for (int i = 0; i < 5; ++i)
+        connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
+    connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
+    connect(Picture1, &PictureBox::mouseDown, this, &Form1::Picture1_MouseDown);
+    connect(Picture1, &PictureBox::mouseMove, this, &Form1::Picture1_MouseMove);
+    connect(Image2, &ImageControl::mouseMoved, this, &Form1::Image2_MouseMove);
+    Text1->installEventFilter(this);
+    Text2->installEventFilter(this);
+
+    QWidget *focusOrder[] = { Picture2,   Picture1,   Command1[0], Command1[1], Command1[2],
+                              Command1[3], Command1[4], Text1,       Text2,       Command2 };
+    for (std::size_t i = 1; i < std::size(focusOrder); ++i)
+        setTabOrder(focusOrder[i - 1], focusOrder[i]);
+}
+
+} // namespace repartix

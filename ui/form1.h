@@ -1,0 +1,98 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "board/board.h"
+#include "core/exercise.h"
+#include "core/problemrules.h"
+#include "platform/randomsource.h"
+#include "results/saveddivisions.h"
+
+#include <QImage>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+class QLineEdit;
+class QPushButton;
+
+namespace repartix {
+
+class ImageControl;
+class PictureBox;
+class SoundCues;
+
+// The main window: the entry boxes and picture buttons along the top, the squared board in its
+// frame, the digit palette along the bottom. It owns the exercise and every control; the
+// handlers read a control, call the core, and update the view.
+class Form1 : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // Client area, twips: one board column wider than the classic 10800, so that an eight-digit
+    // quotient can be written.
+    static constexpr int ClientWidth = 11400;
+    static constexpr int ClientHeight = 7995;
+
+    Form1(QString programFolder, SoundCues &sounds, QWidget *parent = nullptr);
+    ~Form1() override;
+
+    // Handlers, named after control and event.
+    void Command1_Click(int Index);
+    void Command2_Click();
+    void Image1_Click(int Index);
+    void Picture1_MouseDown(QPointF twips);
+    void Picture1_MouseMove(QPointF twips);
+    void Image2_MouseMove(QPointF twips);
+    // Returns the key code to apply; 0 cancels the key.
+    int Text1_Keypress(int KeyAscii);
+    int Text2_Keypress(int KeyAscii);
+
+    void DisableCommands();
+    void EnableCommands();
+
+    const QString &programFolder() const { return m_programFolder; }
+
+    // Controls, by their names in the window design.
+    std::array<QPushButton *, 5> Command1 {};
+    QPushButton *Command2 = nullptr;
+    QLineEdit *Text1 = nullptr;
+    QLineEdit *Text2 = nullptr;
+    QWidget *Picture2 = nullptr;
+    PictureBox *Picture1 = nullptr;
+    ImageControl *Image2 = nullptr; // pointer image: the selected digit in the Plain style
+    ImageControl *Image3 = nullptr; // blank-cell picture
+    ImageControl *Image5 = nullptr; // the selected digit in the Wrong style
+    ImageControl *Image7 = nullptr; // the selected digit in the Corrected style
+    std::array<ImageControl *, 10> Image1 {}; // the palette, Plain style
+    // The hidden style arrays hold only pictures, element k showing digit k.
+    std::array<QImage, 10> Image6; // Corrected
+    std::array<QImage, 10> Image4; // Wrong
+    std::array<QImage, 10> Image8; // Statement
+
+    Exercise exercise;
+    Board &board() { return *m_board; }
+    SavedDivisions savedDivisions;
+    RandomSource randomSource;
+    RandomDraw Random;
+
+    // Shows the result dialog modally; replaceable so that tests can answer it.
+    std::function<void(std::int16_t ErrorCount)> showResult;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void createControls();
+    int entryKeypress(QLineEdit &box, int KeyAscii);
+    void newDividend();
+    void newDivisor();
+
+    QString m_programFolder;
+    SoundCues &m_sounds;
+    std::unique_ptr<Board> m_board; // made once the controls it draws with exist
+};
+
+} // namespace repartix
