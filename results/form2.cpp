@@ -1,0 +1,110 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "results/form2.h"
+
+#include "core/windowplacement.h"
+#include "platform/files.h"
+#include "platform/twips.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <array>
+
+namespace repartix {
+
+namespace {
+
+constexpr int ClientWidth = 5235; // twips
+constexpr int ClientHeight = 2520;
+
+// Lines 1..3 of the language file: the praise, the text before the error count, the button.
+std::array<QString, 3> readResultTexts(const QString &programFolder)
+{
+    std::array<QString, 3> texts;
+    const auto lines = readTextLines(programFolder + QStringLiteral("/idioma/mensajebienmal.txt"));
+    if (!lines)
+        return texts;
+    // A line the file does not have repeats the last one it had.
+    QString last;
+    for (int i = 0; i < int(texts.size()); ++i) {
+        if (i < lines->size())
+            last = lines->at(i);
+        texts[i] = last;
+    }
+    return texts;
+}
+
+} // namespace
+
+Form2::Form2(const QString &programFolder, std::int16_t ErrorCount, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(twipsToPixels(ClientWidth), twipsToPixels(ClientHeight));
+
+    m_label1 = new QLabel(this);
+    m_label1->setObjectName(QStringLiteral("Label1"));
+    setGeometryTwips(*m_label1, 120, 120, 4935, 1455);
+    m_label1->setAutoFillBackground(false); // the window colour shows through
+    m_label1->setFont(QFont(QStringLiteral("Arial"), 24, QFont::Normal));
+    m_label1->setTextFormat(Qt::PlainText); // the language file holds text, not markup
+    m_label1->setAlignment(Qt::AlignCenter);
+    m_label1->setWordWrap(true);
+
+    m_command1 = new QPushButton(this);
+    m_command1->setObjectName(QStringLiteral("Command1"));
+    setGeometryTwips(*m_command1, 600, 1800, 3975, 615);
+    m_command1->setFont(QFont(QStringLiteral("Arial"), 18, QFont::Bold));
+    // Native styles ignore a palette button colour; a style sheet shows it everywhere.
+    m_command1->setStyleSheet(
+        QStringLiteral("QPushButton { background-color: rgb(0, 255, 0); color: black;"
+                       " border: 2px outset rgb(0, 160, 0); }"
+                       "QPushButton:pressed { border-style: inset; }"));
+    m_command1->setDefault(true);
+    m_command1->setAutoDefault(true);
+    m_command1->setFocusPolicy(Qt::StrongFocus);
+    m_command1->setFocus();
+    connect(m_command1, &QPushButton::clicked, this, &QWidget::close);
+
+    // Centred exactly on the screen, in twips like the main window.
+    const QSize screenSize = screenSizeTwips(*this);
+    const QSize outer = outerSizeTwips(*this);
+    const WindowPosition position
+        = PlaceWindow(screenSize.width(), screenSize.height(), outer.width(), outer.height(), 0);
+    const QPoint origin = this->screen() ? this->screen()->geometry().topLeft() : QPoint();
+    moveTwips(*this, position.Left + origin.x() * TwipsPerPixel,
+              position.Top + origin.y() * TwipsPerPixel);
+
+    const std::array<QString, 3> texts = readResultTexts(programFolder);
+    QPalette colours = palette();
+    if (ErrorCount != 0) {
+        colours.setColor(QPalette::Window, QColor(255, 0, 0));
+        m_label1->setText(texts[1] + QString::number(ErrorCount));
+    } else {
+        colours.setColor(QPalette::Window, QColor(0, 0, 255));
+        m_label1->setText(texts[0]);
+    }
+    setPalette(colours);
+    setAutoFillBackground(true);
+    m_command1->setText(texts[2]);
+}
+
+void Form2::keyPressEvent(QKeyEvent *event)
+{
+    // There is no cancel button: only Command1 closes the window.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void ShowResultDialog(QWidget *parent, const QString &programFolder, std::int16_t ErrorCount)
+{
+    // exec() deletes a delete-on-close dialog itself once its loop ends.
+    auto *dialog = new Form2(programFolder, ErrorCount, parent);
+    dialog->exec();
+}
+
+} // namespace repartix

@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QDialog>
+#include <cstdint>
+
+class QLabel;
+class QPushButton;
+
+namespace repartix {
+
+// The result window of a completed division: praise on blue when ErrorCount is 0, otherwise the
+// error text and the count on red. Its texts come from idioma/mensajebienmal.txt in the program
+// folder, read afresh by every instance. It deletes itself when closed.
+class Form2 : public QDialog
+{
+    Q_OBJECT
+
+public:
+    Form2(const QString &programFolder, std::int16_t ErrorCount, QWidget *parent = nullptr);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    QLabel *m_label1 = nullptr;
+    QPushButton *m_command1 = nullptr;
+};
+
+// Shows a fresh result window modally and returns once its button has closed it.
+void ShowResultDialog(QWidget *parent, const QString &programFolder, std::int16_t ErrorCount);
+
+} // namespace repartix

@@ -1,0 +1,306 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "results/form2.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+#include <optional>
+
+using namespace repartix;
+
+namespace {
+
+const QColor Red(255, 0, 0);
+const QColor Blue(0, 0, 255);
+const QColor Green(0, 255, 0);
+
+// "Well done", "Wrong digits: " with its trailing space, "Close", as a translator would write.
+const QByteArray ThreeLines = "Muy bien\r\nHas fallado \r\nCerrar\r\n";
+
+} // namespace
+
+class TestResultDialog : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void showsTextsAndColour_data();
+    void showsTextsAndColour();
+    void fileIsReadAtEveryShowing();
+    void controlsFollowWindowDesign();
+    void onlyTheButtonTakesFocus();
+    void closingKeys_data();
+    void closingKeys();
+    void buttonClickClosesAndDestroys();
+    void centredOnScreen();
+    void showResultDialogReturnsOnEnter();
+
+private:
+    void writeLanguageFile(const QByteArray &bytes);
+    // Created on the heap: the dialog deletes itself when closed.
+    Form2 *showDialog(std::int16_t errorCount);
+
+    std::optional<QTemporaryDir> m_programFolder;
+    QPointer<Form2> m_dialog;
+};
+
+void TestResultDialog::init()
+{
+    m_programFolder.emplace();
+    QVERIFY(m_programFolder->isValid());
+}
+
+void TestResultDialog::cleanup()
+{
+    delete m_dialog;
+    m_programFolder.reset();
+}
+
+void TestResultDialog::writeLanguageFile(const QByteArray &bytes)
+{
+    QVERIFY(QDir(m_programFolder->path()).mkpath(QStringLiteral("idioma")));
+    QFile file(m_programFolder->filePath(QStringLiteral("idioma/mensajebienmal.txt")));
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+Form2 *TestResultDialog::showDialog(std::int16_t errorCount)
+{
+    m_dialog = new Form2(m_programFolder->path(), errorCount);
+    m_dialog->show();
+    if (!QTest::qWaitForWindowExposed(m_dialog))
+        return nullptr;
+    return m_dialog;
+}
+
+void TestResultDialog::showsTextsAndColour_data()
+{
+    QTest::addColumn<QByteArray>("file"); // null: no language file at all
+    QTest::addColumn<int>("errorCount");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QColor>("background");
+
+    QTest::newRow("no errors: line 1 on blue") << ThreeLines << 0 << "Muy bien"
+                                               << "Cerrar" << Blue;
+    QTest::newRow("errors: line 2 and its trailing space, then the count")
+        << ThreeLines << 3 << "Has fallado 3"
+        << "Cerrar" << Red;
+    QTest::newRow("no separator added without a trailing space")
+        << QByteArray("Bien\nErrores:\nVale\n") << 12 << "Errores:12"
+        << "Vale" << Red;
+    QTest::newRow("missing file, no errors: empty message") << QByteArray() << 0 << ""
+                                                            << "" << Blue;
+    QTest::newRow("missing file, errors: only the digits") << QByteArray() << 3 << "3"
+                                                           << "" << Red;
+    QTest::newRow("one line serves as all three, no errors") << QByteArray("Solo\n") << 0 << "Solo"
+                                                             << "Solo" << Blue;
+    QTest::newRow("one line serves as all three, errors") << QByteArray("Solo\n") << 3 << "Solo3"
+                                                          << "Solo" << Red;
+    QTest::newRow("two lines: line 2 is the caption too")
+        << QByteArray("Uno\r\nDos\r\n") << 0 << "Uno"
+        << "Dos" << Blue;
+    QTest::newRow("empty file: all texts empty") << QByteArray("") << 5 << "5"
+                                                 << "" << Red;
+    QTest::newRow("last line without a line end") << QByteArray("Uno\nDos \nTres") << 1 << "Dos 1"
+                                                  << "Tres" << Red;
+    QTest::newRow("lines after the third are not used")
+        << QByteArray("Uno\nDos\nTres\nCuatro\n") << 0 << "Uno"
+        << "Tres" << Blue;
+    QTest::newRow("Windows-1252 file")
+        << QByteArray("\xa1Muy bien, ni\xf1o!\r\nErrores: \r\nSalir y continuar\r\n") << 0
+        << QString::fromUtf8("¡Muy bien, niño!") << "Salir y continuar" << Blue;
+    QTest::newRow("UTF-8 file") << QByteArray("Bien\nHas cometido \xc3\xa9rrores: \nOK\n") << 2
+                                << QString::fromUtf8("Has cometido érrores: 2") << "OK" << Red;
+    QTest::newRow("markup-like text shown as written")
+        << QByteArray("<b>Bien</b>\nMal\nOK\n") << 0 << "<b>Bien</b>"
+        << "OK" << Blue;
+}
+
+void TestResultDialog::showsTextsAndColour()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(int, errorCount);
+    QFETCH(QString, message);
+    QFETCH(QString, caption);
+    QFETCH(QColor, background);
+
+    if (!file.isNull())
+        writeLanguageFile(file);
+    Form2 *dialog = showDialog(std::int16_t(errorCount));
+    QVERIFY(dialog);
+    auto *label = dialog->findChild<QLabel *>(QStringLiteral("Label1"));
+    auto *button = dialog->findChild<QPushButton *>(QStringLiteral("Command1"));
+    QVERIFY(label && button);
+    QCOMPARE(label->text(), message);
+    QCOMPARE(button->text(), caption);
+
+    const QImage window = dialog->grab().toImage();
+    // A corner of the window, and a corner of the label box: the label lets the colour through.
+    QCOMPARE(window.pixelColor(2, 2), background);
+    QCOMPARE(window.pixelColor(label->geometry().topLeft() + QPoint(2, 2)), background);
+    QCOMPARE(window.pixelColor(button->geometry().topLeft() + QPoint(6, 6)), Green);
+}
+
+void TestResultDialog::fileIsReadAtEveryShowing()
+{
+    writeLanguageFile("Primera\nMal \nCerrar\n");
+    QPointer<Form2> first = showDialog(0);
+    QVERIFY(first);
+    QCOMPARE(first->findChild<QLabel *>(QStringLiteral("Label1"))->text(), "Primera");
+    first->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
+
+    writeLanguageFile("Segunda\nFallos: \nSeguir\n");
+    Form2 *second = showDialog(4);
+    QVERIFY(second);
+    QCOMPARE(second->findChild<QLabel *>(QStringLiteral("Label1"))->text(), "Fallos: 4");
+    QCOMPARE(second->findChild<QPushButton *>(QStringLiteral("Command1"))->text(), "Seguir");
+}
+
+void TestResultDialog::controlsFollowWindowDesign()
+{
+    Form2 *dialog = showDialog(0);
+    QVERIFY(dialog);
+    QVERIFY(dialog->windowFlags().testFlag(Qt::FramelessWindowHint));
+    QCOMPARE(dialog->size(), QSize(349, 168)); // 5235 x 2520 twips
+
+    auto *label = dialog->findChild<QLabel *>(QStringLiteral("Label1"));
+    QCOMPARE(label->geometry(), QRect(8, 8, 329, 97));
+    QCOMPARE(label->font().family(), "Arial");
+    QCOMPARE(label->font().pointSize(), 24);
+    QVERIFY(!label->font().bold());
+    QVERIFY(label->wordWrap()); // a long message breaks into lines inside the box
+    QCOMPARE(label->alignment(), Qt::AlignCenter);
+
+    auto *button = dialog->findChild<QPushButton *>(QStringLiteral("Command1"));
+    QCOMPARE(button->geometry(), QRect(40, 120, 265, 41));
+    QCOMPARE(button->font().family(), "Arial");
+    QCOMPARE(button->font().pointSize(), 18);
+    QVERIFY(button->font().bold());
+}
+
+void TestResultDialog::onlyTheButtonTakesFocus()
+{
+    writeLanguageFile(ThreeLines);
+    Form2 *dialog = showDialog(0);
+    QVERIFY(dialog);
+    dialog->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(dialog));
+    auto *button = dialog->findChild<QPushButton *>(QStringLiteral("Command1"));
+    QCOMPARE(dialog->focusWidget(), button);
+
+    const auto children = dialog->findChildren<QWidget *>();
+    for (QWidget *child : children) {
+        if (child != button)
+            QCOMPARE(child->focusPolicy(), Qt::NoFocus);
+    }
+    QTest::keyClick(button, Qt::Key_Tab);
+    QCOMPARE(dialog->focusWidget(), button);
+}
+
+void TestResultDialog::closingKeys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("closes");
+
+    QTest::newRow("Return") << int(Qt::Key_Return) << true;
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << true;
+    QTest::newRow("Space") << int(Qt::Key_Space) << true;
+    QTest::newRow("Escape: there is no cancel button") << int(Qt::Key_Escape) << false;
+}
+
+void TestResultDialog::closingKeys()
+{
+    QFETCH(int, key);
+    QFETCH(bool, closes);
+
+    Form2 *dialog = showDialog(2);
+    QVERIFY(dialog);
+    dialog->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(dialog));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(m_dialog.isNull(), closes);
+}
+
+void TestResultDialog::buttonClickClosesAndDestroys()
+{
+    Form2 *dialog = showDialog(0);
+    QVERIFY(dialog);
+    QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(m_dialog.isNull());
+}
+
+void TestResultDialog::centredOnScreen()
+{
+    Form2 *dialog = showDialog(1);
+    QVERIFY(dialog);
+    const QRect screen = dialog->screen()->geometry();
+    const QRect frame = dialog->frameGeometry();
+    // Equal margins, give or take the half pixel of an odd difference; no lift toward the top.
+    const int left = frame.left() - screen.left();
+    const int right = screen.right() - frame.right();
+    const int top = frame.top() - screen.top();
+    const int bottom = screen.bottom() - frame.bottom();
+    QVERIFY2(left >= 0 && qAbs(left - right) <= 1,
+             qPrintable(QStringLiteral("left %1, right %2").arg(left).arg(right)));
+    QVERIFY2(top >= 0 && qAbs(top - bottom) <= 1,
+             qPrintable(QStringLiteral("top %1, bottom %2").arg(top).arg(bottom)));
+}
+
+void TestResultDialog::showResultDialogReturnsOnEnter()
+{
+    writeLanguageFile(ThreeLines);
+    QWidget mainWindow;
+    mainWindow.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&mainWindow));
+
+    QPointer<Form2> shown;
+    QString message;
+    bool wasModal = false;
+    // Local timers: they cannot fire into a later test once this one has ended.
+    QTimer pressEnter;
+    pressEnter.setSingleShot(true);
+    connect(&pressEnter, &QTimer::timeout, this, [&] {
+        shown = qobject_cast<Form2 *>(QApplication::activeModalWidget());
+        if (!shown)
+            return;
+        wasModal = shown->isModal();
+        message = shown->findChild<QLabel *>(QStringLiteral("Label1"))->text();
+        QTest::keyClick(shown, Qt::Key_Return);
+    });
+    pressEnter.start(0);
+    // Should Enter fail to close it, this closes it so the test fails instead of hanging.
+    bool forced = false;
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    connect(&watchdog, &QTimer::timeout, this, [&] {
+        if (QWidget *modal = QApplication::activeModalWidget()) {
+            forced = true;
+            modal->close();
+        }
+    });
+    watchdog.start(5000);
+
+    ShowResultDialog(&mainWindow, m_programFolder->path(), 3);
+
+    QVERIFY(!forced);
+    QVERIFY(wasModal);
+    QCOMPARE(message, "Has fallado 3");
+    QVERIFY(shown.isNull()); // destroyed by the time the call returns
+    QVERIFY(mainWindow.findChildren<Form2 *>().isEmpty());
+}
+
+QTEST_MAIN(TestResultDialog)
+#include "tst_resultdialog.moc"
