@@ -1,0 +1,151 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Calm under bad input: broken asset trees, and a long run of divisions in one session.
+#include "platform/soundcues.h"
+#include "results/form2.h"
+#include "tests/support/mainwindow.h"
+
+#include <QRandomGenerator>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+using namespace repartix;
+using namespace repartix::test;
+
+class TestRobustness : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void badAssetTree_data();
+    void badAssetTree();
+    void twoHundredDivisions();
+};
+
+namespace {
+
+QByteArray randomBytes(int size)
+{
+    QByteArray bytes(size, Qt::Uninitialized);
+    QRandomGenerator generator(12345);
+    for (char &byte : bytes)
+        byte = static_cast<char>(generator.bounded(256));
+    return bytes;
+}
+
+long residentKilobytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toLong();
+    return -1;
+}
+
+// Closes whatever modal dialog opens next, as a child pressing its button would.
+void answerNextDialog()
+{
+    QTimer::singleShot(0, [] {
+        if (QWidget *dialog = QApplication::activeModalWidget())
+            QTest::keyClick(dialog, Qt::Key_Return);
+    });
+}
+
+} // namespace
+
+void TestRobustness::badAssetTree_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("content"); // a null array makes a folder of that name
+
+    QTest::newRow("digit picture of zero bytes") << "numerosgifs/3.gif" << QByteArray("");
+    QTest::newRow("digit picture of random bytes") << "numerosgifsenunciado/9.gif" << randomBytes(5000);
+    QTest::newRow("sound of random bytes") << "sonidos/pulsa.wav" << randomBytes(20000);
+    QTest::newRow("tooltips of zero bytes") << "idioma/ayuda.txt" << QByteArray("");
+    QTest::newRow("tooltips of binary garbage") << "idioma/ayuda.txt" << randomBytes(100000);
+    QTest::newRow("result texts a folder") << "idioma/mensajebienmal.txt" << QByteArray();
+    QTest::newRow("result texts of binary garbage") << "idioma/mensajebienmal.txt" << randomBytes(3000);
+    QTest::newRow("saved divisions a file") << "guardadivisiones" << QByteArray("not a folder");
+}
+
+void TestRobustness::badAssetTree()
+{
+    QFETCH(QString, file);
+    QFETCH(QByteArray, content);
+
+    ProgramFolder folder;
+    QFile::remove(folder.file(file));
+    if (content.isNull())
+        QVERIFY(QDir().mkpath(folder.file(file)));
+    else
+        QVERIFY(folder.write(file, content));
+
+    // The real sounds and the real result dialog, so that broken files reach them.
+    int beeps = 0;
+    SystemSoundCues sounds(folder.file("sonidos"), [&beeps] { ++beeps; });
+    Form1 form(folder.path(), sounds);
+    int dialogs = 0;
+    form.showResult = [&](std::int16_t ErrorCount) {
+        ++dialogs;
+        answerNextDialog();
+        ShowResultDialog(&form, folder.path(), ErrorCount);
+    };
+    Form1_Load(form);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+
+    form.Text1->setText(QStringLiteral("9876"));
+    form.Text2->setText(QStringLiteral("7"));
+    QTest::mouseClick(form.Command2, Qt::LeftButton);
+    for (int row = 1; row < TableSize; ++row) {
+        for (int column = 0; column < TableSize; ++column) {
+            const int digit = form.exercise.ExpectedDigit[row][column];
+            if (digit == NoDigit)
+                continue;
+            QTest::mouseClick(form.Image1[digit], Qt::LeftButton);
+            QTest::mouseClick(form.Picture1, Qt::LeftButton, {}, MainWindow::cellCentre(row, column));
+        }
+    }
+    QCOMPARE(dialogs, 1);
+    QVERIFY(form.Command2->isEnabled());
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+    QCoreApplication::processEvents();
+}
+
+void TestRobustness::twoHundredDivisions()
+{
+    MainWindow window;
+    Form1 &form = window.form;
+    long afterTenth = 0;
+    for (int division = 1; division <= 200; ++division) {
+        QTest::mouseClick(form.Command1[0], Qt::LeftButton); // a random problem
+        QTest::mouseClick(form.Command2, Qt::LeftButton);
+        window.solve();
+        QCOMPARE(window.resultsShown.size(), std::size_t(division));
+        if (division == 10)
+            afterTenth = residentKilobytes();
+    }
+    const long atEnd = residentKilobytes();
+
+    QCOMPARE(form.exercise.SavedCount, 200);
+    const QStringList saved = form.savedDivisions.browseList();
+    QCOMPARE(saved.size(), 200);
+    QCOMPARE(saved.first(), QStringLiteral("1.bmp"));
+    QCOMPARE(saved.last(), QStringLiteral("200.bmp"));
+
+    // Browsing back from the start lands on the last division finished.
+    QTest::mouseClick(form.Command1[4], Qt::LeftButton);
+    QCOMPARE(form.exercise.BrowseIndex, 199);
+    const QImage last(form.savedDivisions.folder() + QStringLiteral("/200.bmp"));
+    QCOMPARE(form.Picture1->image(), last.convertToFormat(QImage::Format_RGB32));
+
+    qInfo("resident memory: %ld kB after the tenth division, %ld kB after the 200th", afterTenth,
+          atEnd);
+    QVERIFY2(atEnd - afterTenth < 4 * 1024, "memory grows with every division");
+}
+
+QTEST_MAIN(TestRobustness)
+#include "tst_robustness.moc"
