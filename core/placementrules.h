@@ -24,7 +24,9 @@ struct PlacementOutcome
 };
 
 // Judges a press at (X, Y), twips from the board's top-left corner, with SelectedDigit.
-// Updates the tables, the counters and ClickX/ClickY; touches nothing else.
+// Updates the tables, the counters and ClickX/ClickY; touches nothing else. CellWidth and
+// CellHeight are positive. A press whose cell lies outside the tables is Ignored without touching
+// anything, ClickX/ClickY included, and its outcome carries only the verdict.
 PlacementOutcome JudgePlacement(double X, double Y, int CellWidth, int CellHeight,
                                 Exercise &exercise);
 

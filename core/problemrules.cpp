@@ -1,2 +1,116 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/problemrules.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace repartix {
+
+namespace {
+
+constexpr std::size_t MaxDigits = 8;
+
+bool isDigitText(std::string_view text)
+{
+    return !text.empty() && text.size() <= MaxDigits
+        && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+std::int32_t valueOf(std::string_view digits)
+{
+    std::int32_t value = 0;
+    std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    return value;
+}
+
+// The integer part of r x span, kept in 0..span - 1 so that a generator which lets a draw round
+// up to 1.0 still gives a number in range.
+int scaledDraw(const RandomDraw &random, int span)
+{
+    const double scaled = random() * span;
+    if (!(scaled >= 0.0))
+        return 0;
+    if (scaled >= span)
+        return span - 1;
+    return static_cast<int>(scaled);
+}
+
+char digitChar(int digit)
+{
+    return static_cast<char>('0' + digit);
+}
+
+} // namespace
+
+bool CheckProblem(std::string_view dividend, std::string_view divisor)
+{
+    if (!isDigitText(dividend) || !isDigitText(divisor))
+        return false;
+    const std::int32_t a = valueOf(dividend);
+    const std::int32_t b = valueOf(divisor);
+    return a > 1 && b > 1 && b < a;
+}
+
+std::string WithoutLeadingZeros(std::string_view digits)
+{
+    const std::size_t first = digits.find_first_not_of('0');
+    if (first == std::string_view::npos)
+        return digits.empty() ? std::string() : std::string("0");
+    return std::string(digits.substr(first));
+}
+
+void NewFallbackProblem(std::string &dividend, std::string &divisor, const RandomDraw &random)
+{
+    dividend = std::to_string(scaledDraw(random, 9000) + 1000);
+    divisor = std::to_string(scaledDraw(random, 8) + 2);
+}
+
+void NewDividend(std::string &dividend, int DividendExtraDigits, const RandomDraw &random,
+                 const DigitStep &digitStep)
+{
+    // Each digit reaches the step before the text, so a step that throws leaves the text with
+    // the digits before it.
+    const int first = scaledDraw(random, 9) + 1;
+    digitStep(first, 0, 0);
+    dividend.assign(1, digitChar(first));
+    for (int column = 1; column <= DividendExtraDigits; ++column) {
+        const int digit = scaledDraw(random, 10);
+        digitStep(digit, 0, column);
+        dividend.push_back(digitChar(digit));
+    }
+}
+
+void NewDivisor(std::string &divisor, std::uint8_t DivisorDigits, const RandomDraw &random,
+                const DigitStep &digitStep)
+{
+    const int first = scaledDraw(random, 9) + 1;
+    digitStep(first, 0, 10);
+    divisor.assign(1, digitChar(first));
+    for (int column = 11; column <= DivisorDigits + 9; ++column) {
+        const int digit = scaledDraw(random, 10);
+        digitStep(digit, 0, column);
+        divisor.push_back(digitChar(digit));
+    }
+}
+
+bool CycleDividendDigits(int &DividendExtraDigits)
+{
+    ++DividendExtraDigits;
+    if (DividendExtraDigits > 7) {
+        DividendExtraDigits = 4;
+        return true;
+    }
+    return false;
+}
+
+bool CycleDivisorDigits(std::uint8_t &DivisorDigits)
+{
+    ++DivisorDigits;
+    if (DivisorDigits > 4) {
+        DivisorDigits = 1;
+        return true;
+    }
+    return false;
+}
+
+} // namespace repartix

@@ -11,17 +11,20 @@ namespace repartix {
 // One draw from a uniform generator on [0, 1). Handed in, so tests can script the draws.
 using RandomDraw = std::function<double()>;
 
-// Receives each random digit as soon as it is drawn, with its statement-row cell.
+// Receives each random digit as soon as it is drawn, with its statement-row cell, before the digit
+// joins the text: if the step throws, the text keeps the digits added before that one (its
+// previous text when the first digit's step throws).
 using DigitStep = std::function<void(int digit, int row, int column)>;
 
 // True when both texts are 1 to 8 decimal digits and, read without leading zeros as numbers
 // a and b, a > 1, b > 1 and b < a.
 bool CheckProblem(std::string_view dividend, std::string_view divisor);
 
-// "045" gives "45". Meant for texts that passed CheckProblem, so never all zeros.
+// "045" gives "45". Meant for texts that passed CheckProblem; a text of zeros only gives "0".
 std::string WithoutLeadingZeros(std::string_view digits);
 
-// Dividend 1000..9999, then divisor 2..9, each from its own draw.
+// Dividend 1000..9999, then divisor 2..9, each from its own draw. Here and in NewDividend and
+// NewDivisor a draw of 1.0 or more counts as the largest value.
 void NewFallbackProblem(std::string &dividend, std::string &divisor, const RandomDraw &random);
 
 // A random dividend of 1 + DividendExtraDigits digits, first digit 1..9, built left to right on
