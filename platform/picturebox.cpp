@@ -67,7 +67,15 @@ const QImage &PictureBox::scaled(const QImage &picture, QSize size)
         return *found;
     if (m_scaledCache.size() >= MaxCachedPictures)
         m_scaledCache.clear();
-    QImage stretched = picture.convertToFormat(QImage::Format_RGB32);
+    QImage stretched;
+    if (picture.hasAlphaChannel()) {
+        // See-through parts count as white, so under AND they leave the surface as it is.
+        stretched = QImage(picture.size(), QImage::Format_RGB32);
+        stretched.fill(White);
+        QPainter(&stretched).drawImage(0, 0, picture);
+    } else {
+        stretched = picture.convertToFormat(QImage::Format_RGB32);
+    }
     if (stretched.size() != size)
         stretched = stretched.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     return *m_scaledCache.insert(key, std::move(stretched));
@@ -110,11 +118,17 @@ void PictureBox::Line(int x1, int y1, int x2, int y2)
     const QRect bounds = m_image.rect();
     if (bounds.isEmpty())
         return;
+    // Both end points, whichever way round they are given (QRect::normalized would drop them).
+    const QRect span(QPoint(std::min(from.x(), to.x()), std::min(from.y(), to.y())),
+                     QPoint(std::max(from.x(), to.x()), std::max(from.y(), to.y())));
     if (from.y() == to.y() || from.x() == to.x()) {
-        // The grid is made of these: write the pixels directly.
-        const QRect line = QRect(from, to).normalized().intersected(bounds);
-        for (int y = line.top(); y <= line.bottom() && !line.isEmpty(); ++y)
-            std::fill_n(reinterpret_cast<QRgb *>(m_image.scanLine(y)) + line.left(), line.width(),
+        // The grid is made of these, ruled 441 times per board clear: write the pixels directly,
+        // with one detach check for the whole line rather than one per pixel row.
+        const QRect line = span.intersected(bounds);
+        uchar *const bits = line.isEmpty() ? nullptr : m_image.bits();
+        const qsizetype stride = m_image.bytesPerLine();
+        for (int y = line.top(); y <= line.bottom() && bits; ++y)
+            std::fill_n(reinterpret_cast<QRgb *>(bits + y * stride) + line.left(), line.width(),
                         Black);
         update();
         return;
@@ -122,7 +136,7 @@ void PictureBox::Line(int x1, int y1, int x2, int y2)
     QPainter painter(&m_image);
     painter.setPen(QPen(Qt::black, 1));
     painter.drawLine(from, to);
-    update(QRect(from, to).normalized().adjusted(-1, -1, 1, 1));
+    update(span.adjusted(-1, -1, 1, 1));
 }
 
 void PictureBox::setPicture(const QImage &picture)
