@@ -5,7 +5,6 @@
 
 #include <QImage>
 #include <QString>
-
 #include <array>
 #include <cstdint>
 
@@ -30,7 +29,7 @@ struct GridGeometry
 struct BoardControls
 {
     PictureBox &Picture1; // the board
-    QWidget &Picture2;    // its frame
+    QWidget &Picture2; // its frame
     ImageControl &Image2; // pointer image, carries the Plain digit
     ImageControl &Image3; // blank-cell picture
     ImageControl &Image5; // carries the Wrong digit

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Blank cells, digit pictures and the clearing of the whole board.
 #include "board/board.h"
-
 #include "platform/imagecontrol.h"
 #include "platform/picturebox.h"
 

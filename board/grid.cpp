@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Grid geometry and lines of the board.
 #include "board/board.h"
-
 #include "platform/imagecontrol.h"
 #include "platform/picturebox.h"
 #include "platform/twips.h"
@@ -11,11 +10,8 @@
 namespace repartix {
 
 Board::Board(BoardControls controls, Exercise &exercise, const std::array<QImage, 10> &Image8)
-    : m_controls(controls)
-    , m_exercise(exercise)
-    , m_Image8(Image8)
-{
-}
+    : m_controls(controls), m_exercise(exercise), m_Image8(Image8)
+{ }
 
 void Board::SetUpGrid()
 {
@@ -25,7 +21,7 @@ void Board::SetUpGrid()
     g.CellWidth = 600;
 
     for (ImageControl *carrier :
-         { &m_controls.Image2, &m_controls.Image3, &m_controls.Image5, &m_controls.Image7 }) {
+         {&m_controls.Image2, &m_controls.Image3, &m_controls.Image5, &m_controls.Image7}) {
         carrier->setWidth(g.CellWidth);
         carrier->setHeight(g.CellHeight);
     }

@@ -13,8 +13,7 @@ inline constexpr int TableSize = 21;
 inline constexpr std::uint8_t NoDigit = 25;
 
 // Indexed [row][column].
-template<typename T>
-using CellTable = std::array<std::array<T, TableSize>, TableSize>;
+template<typename T> using CellTable = std::array<std::array<T, TableSize>, TableSize>;
 
 constexpr bool insideTables(int row, int column)
 {
@@ -30,10 +29,10 @@ struct Exercise
     Exercise();
 
     CellTable<std::uint8_t> ExpectedDigit; // 0..9, or NoDigit
-    CellTable<bool> MarkedWrong {};        // a wrong digit was placed here in this exercise
-    CellTable<bool> CellFilled {};         // the right digit is in; not counted again
-    CellTable<std::int16_t> CellX {};      // left edge of the cell on the board, twips
-    CellTable<std::int16_t> CellY {};      // top edge of the cell on the board, twips
+    CellTable<bool> MarkedWrong {}; // a wrong digit was placed here in this exercise
+    CellTable<bool> CellFilled {}; // the right digit is in; not counted again
+    CellTable<std::int16_t> CellX {}; // left edge of the cell on the board, twips
+    CellTable<std::int16_t> CellY {}; // top edge of the cell on the board, twips
 
     int CellsToFill = 0;
     std::uint8_t CellsFilled = 0;
@@ -52,8 +51,7 @@ struct Exercise
 // Table half of ClearBoard. Visits the cells row by row, rows 0..20 and within a row columns
 // 0..20; for each cell it resets ExpectedDigit, MarkedWrong and CellFilled, then hands the cell
 // to paintCell(row, column) in the same visit. CellX, CellY and every counter stay untouched.
-template<typename CellStep>
-void ClearBoard(Exercise &exercise, CellStep &&paintCell)
+template<typename CellStep> void ClearBoard(Exercise &exercise, CellStep &&paintCell)
 {
     for (int row = 0; row < TableSize; ++row) {
         for (int column = 0; column < TableSize; ++column) {

@@ -13,7 +13,7 @@ namespace repartix {
 // The intermediate texts of one laid-out division.
 struct DivisionLayout
 {
-    std::string Quotient;  // N / D without leading zeros
+    std::string Quotient; // N / D without leading zeros
     std::string Remainder; // N mod D, padded with "0" in front to the divisor's length L
     // n - 1 texts of exactly L + 1 digits; item 0 is the last partial dividend of the division,
     // the last item the first one written under the dividend.

@@ -6,9 +6,9 @@
 namespace repartix {
 
 enum class PlacementVerdict {
-    Ignored,       // the press fell on row 0, the statement row
-    WrongDigit,    // the selected digit is not the one expected (always so on a NoDigit cell)
-    RightDigit,    // expected digit, cell not marked wrong in this exercise
+    Ignored, // the press fell on row 0, the statement row
+    WrongDigit, // the selected digit is not the one expected (always so on a NoDigit cell)
+    RightDigit, // expected digit, cell not marked wrong in this exercise
     CorrectedDigit // expected digit, cell marked wrong earlier in this exercise
 };
 
@@ -20,7 +20,7 @@ struct PlacementOutcome
     int ClickX = 0; // Column x CellWidth, twips
     int ClickY = 0; // Row x CellHeight, twips
     bool NewlyFilled = false; // the cell got its right digit for the first time
-    bool Completed = false;   // CellsFilled now equals CellsToFill; implies NewlyFilled
+    bool Completed = false; // CellsFilled now equals CellsToFill; implies NewlyFilled
 };
 
 // Judges a press at (X, Y), twips from the board's top-left corner, with SelectedDigit.

@@ -6,7 +6,7 @@ namespace repartix {
 struct WindowPosition
 {
     int Left = 0; // twips
-    int Top = 0;  // twips
+    int Top = 0; // twips
 };
 
 // Centres a window of the given outer size on the screen, all in twips: each difference is

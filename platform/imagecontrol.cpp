@@ -8,8 +8,7 @@
 
 namespace repartix {
 
-ImageControl::ImageControl(QWidget *parent)
-    : QWidget(parent)
+ImageControl::ImageControl(QWidget *parent) : QWidget(parent)
 {
     setMouseTracking(true);
 }

@@ -5,7 +5,6 @@
 
 #include <QMouseEvent>
 #include <QPainter>
-
 #include <algorithm>
 #include <cstdlib>
 
@@ -17,8 +16,7 @@ constexpr QRgb Black = 0xff000000;
 constexpr qsizetype MaxCachedPictures = 256;
 } // namespace
 
-PictureBox::PictureBox(QWidget *parent)
-    : QWidget(parent)
+PictureBox::PictureBox(QWidget *parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
@@ -98,8 +96,8 @@ void PictureBox::PaintPicture(const QImage &picture, int x, int y, int width, in
     const int sourceLeft = visible.left() - target.left();
     const int sourceTop = visible.top() - target.top();
     for (int row = 0; row < visible.height(); ++row) {
-        const auto *from = reinterpret_cast<const QRgb *>(source.constScanLine(sourceTop + row))
-            + sourceLeft;
+        const auto *from
+            = reinterpret_cast<const QRgb *>(source.constScanLine(sourceTop + row)) + sourceLeft;
         auto *to = reinterpret_cast<QRgb *>(m_image.scanLine(visible.top() + row)) + visible.left();
         if (op == RasterOp::SrcCopy) {
             std::copy_n(from, visible.width(), to);

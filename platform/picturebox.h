@@ -9,7 +9,7 @@ namespace repartix {
 
 enum class RasterOp {
     SrcCopy, // the picture replaces the rectangle's pixels
-    SrcAnd   // bitwise AND: white leaves the surface as it is, dark strokes darken it
+    SrcAnd // bitwise AND: white leaves the surface as it is, dark strokes darken it
 };
 
 // A drawing surface with a persistent image at one pixel per 15 twips. Everything is drawn into
@@ -23,7 +23,7 @@ class PictureBox : public QWidget
 public:
     explicit PictureBox(QWidget *parent = nullptr);
 
-    int Width() const { return m_widthTwips; }   // twips
+    int Width() const { return m_widthTwips; } // twips
     int Height() const { return m_heightTwips; } // twips
     void setWidth(int twips);
     void setHeight(int twips);

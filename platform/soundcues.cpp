@@ -53,8 +53,7 @@ SystemSoundCues::SystemSoundCues(QString folder, Beep beep, QObject *parent)
     : QObject(parent)
     , m_folder(std::move(folder))
     , m_beep(beep ? std::move(beep) : Beep([] { QApplication::beep(); }))
-{
-}
+{ }
 
 SystemSoundCues::~SystemSoundCues() = default;
 

@@ -25,13 +25,13 @@ QSize screenSizeTwips(const QWidget &widget)
     if (!screen)
         return {};
     const QSize pixels = screen->size();
-    return { pixels.width() * TwipsPerPixel, pixels.height() * TwipsPerPixel };
+    return {pixels.width() * TwipsPerPixel, pixels.height() * TwipsPerPixel};
 }
 
 QSize outerSizeTwips(const QWidget &window)
 {
     const QSize pixels = window.frameGeometry().size();
-    return { pixels.width() * TwipsPerPixel, pixels.height() * TwipsPerPixel };
+    return {pixels.width() * TwipsPerPixel, pixels.height() * TwipsPerPixel};
 }
 
 } // namespace repartix

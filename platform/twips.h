@@ -31,7 +31,7 @@ inline QPointF pixelsToTwips(QPointF pixels)
 
 inline QRect twipsToPixels(int left, int top, int width, int height)
 {
-    return { twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height) };
+    return {twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height)};
 }
 
 // Places and sizes a control in its parent, all in twips.

@@ -3,7 +3,6 @@
 
 #include <QImage>
 #include <QWidget>
-
 #include <functional>
 
 namespace repartix {
@@ -15,7 +14,7 @@ class Form3 : public QWidget
     Q_OBJECT
 
 public:
-    static constexpr int ClientWidth = 8520;  // twips
+    static constexpr int ClientWidth = 8520; // twips
     static constexpr int ClientHeight = 6405; // twips
 
     explicit Form3(std::function<void()> showMainWindow, QWidget *parent = nullptr);

@@ -14,9 +14,8 @@ namespace {
 
 QImage digitPicture(const Form1 &form, const char *folder, int digit)
 {
-    return LoadPicture(QStringLiteral("%1/%2/%3.gif")
-                           .arg(form.programFolder(), QLatin1String(folder))
-                           .arg(digit));
+    return LoadPicture(
+        QStringLiteral("%1/%2/%3.gif").arg(form.programFolder(), QLatin1String(folder)).arg(digit));
 }
 
 // A screen reader announces a picture button by its tooltip.

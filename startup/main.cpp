@@ -7,7 +7,6 @@
 #include "ui/uiresources.h"
 
 #include <QApplication>
-
 #include <memory>
 
 int main(int argc, char *argv[])

@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The six picture buttons: random problems, digit counts, browsing, and the start of an exercise.
-#include "ui/form1.h"
-
 #include "core/layout.h"
 #include "platform/imagecontrol.h"
 #include "platform/picturebox.h"
 #include "platform/soundcues.h"
+#include "ui/form1.h"
 
 #include <QLineEdit>
 
@@ -16,25 +15,34 @@ constexpr int FirstDividendWrapColumn = 5;
 constexpr int LastDividendWrapColumn = 8;
 constexpr int FirstDivisorWrapColumn = 10;
 constexpr int LastDivisorWrapColumn = 15;
+
+// Back from the longest number to the shortest: wipe the longer one and rule again first.
+void blankStatementCells(Board &board, int firstColumn, int lastColumn)
+{
+    for (int column = firstColumn; column <= lastColumn; ++column)
+        board.PaintBlankCell(0, column);
+    board.DrawGridLines();
+}
 } // namespace
 
 void Form1::newDividend()
 {
     std::string text = Text1->text().toStdString();
-    NewDividend(text, exercise.DividendExtraDigits, Random,
-                [this](int digit, int row, int column) {
-                    board().PaintStatementDigit(digit, row, column);
-                });
+    NewDividend(text, exercise.DividendExtraDigits, Random, statementDigitStep());
     Text1->setText(QString::fromStdString(text));
 }
 
 void Form1::newDivisor()
 {
     std::string text = Text2->text().toStdString();
-    NewDivisor(text, exercise.DivisorDigits, Random, [this](int digit, int row, int column) {
-        board().PaintStatementDigit(digit, row, column);
-    });
+    NewDivisor(text, exercise.DivisorDigits, Random, statementDigitStep());
     Text2->setText(QString::fromStdString(text));
+}
+
+DigitStep Form1::statementDigitStep()
+{
+    return
+        [this](int digit, int row, int column) { board().PaintStatementDigit(digit, row, column); };
 }
 
 void Form1::Command1_Click(int Index)
@@ -46,20 +54,13 @@ void Form1::Command1_Click(int Index)
         newDivisor();
         break;
     case 1:
-        // Back from the longest to the shortest: wipe the longer number first.
-        if (CycleDividendDigits(exercise.DividendExtraDigits)) {
-            for (int column = FirstDividendWrapColumn; column <= LastDividendWrapColumn; ++column)
-                board().PaintBlankCell(0, column);
-            board().DrawGridLines();
-        }
+        if (CycleDividendDigits(exercise.DividendExtraDigits))
+            blankStatementCells(board(), FirstDividendWrapColumn, LastDividendWrapColumn);
         newDividend();
         break;
     case 2:
-        if (CycleDivisorDigits(exercise.DivisorDigits)) {
-            for (int column = FirstDivisorWrapColumn; column <= LastDivisorWrapColumn; ++column)
-                board().PaintBlankCell(0, column);
-            board().DrawGridLines();
-        }
+        if (CycleDivisorDigits(exercise.DivisorDigits))
+            blankStatementCells(board(), FirstDivisorWrapColumn, LastDivisorWrapColumn);
         newDivisor();
         break;
     case 3:

@@ -27,9 +27,7 @@ constexpr int EntryMaxLength = 8;
 class LineControl : public QWidget
 {
 public:
-    LineControl(QWidget *parent, QColor colour)
-        : QWidget(parent)
-        , m_colour(colour)
+    LineControl(QWidget *parent, QColor colour) : QWidget(parent), m_colour(colour)
     {
         setAttribute(Qt::WA_TransparentForMouseEvents);
     }
@@ -50,8 +48,8 @@ void placeStroke(QWidget &stroke, int x1, int y1, int x2, int y2, int widthPixel
         stroke.setGeometry(twipsToPixels(x1) - half, twipsToPixels(y1), widthPixels,
                            twipsToPixels(y2 - y1) + 1);
     } else {
-        stroke.setGeometry(twipsToPixels(x1), twipsToPixels(y1) - half,
-                           twipsToPixels(x2 - x1) + 1, widthPixels);
+        stroke.setGeometry(twipsToPixels(x1), twipsToPixels(y1) - half, twipsToPixels(x2 - x1) + 1,
+                           widthPixels);
     }
 }
 
@@ -106,9 +104,9 @@ Form1::Form1(QString programFolder, SoundCues &sounds, QWidget *parent)
 {
     registerUiResources();
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Repartix 2.0 - %1 - %2")
-                       .arg(QLatin1String(FirstContactAddress),
-                            QLatin1String(SecondContactAddress)));
+    setWindowTitle(
+        QStringLiteral("Repartix 2.0 - %1 - %2")
+            .arg(QLatin1String(FirstContactAddress), QLatin1String(SecondContactAddress)));
     // Fixed border, close box, no minimise or maximise button.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
@@ -116,12 +114,10 @@ Form1::Form1(QString programFolder, SoundCues &sounds, QWidget *parent)
     setAutoFillBackground(true);
 
     createControls();
-    m_board = std::make_unique<Board>(BoardControls { *Picture1, *Picture2, *Image2, *Image3,
-                                                      *Image5, *Image7 },
-                                      exercise, Image8);
-    showResult = [this](std::int16_t ErrorCount) {
-        ShowResultDialog(this, m_programFolder, ErrorCount);
-    };
+    m_board = std::make_unique<Board>(
+        BoardControls {*Picture1, *Picture2, *Image2, *Image3, *Image5, *Image7}, exercise, Image8);
+    showResult
+        = [this](std::int16_t ErrorCount) { ShowResultDialog(this, m_programFolder, ErrorCount); };
 }
 
 Form1::~Form1() = default;
@@ -164,8 +160,8 @@ void Form1::createControls()
     Image7 = imageControl(Picture1, QStringLiteral("Image7"), 480, 2040, 615, 615, false);
 
     for (int i = 0; i < 10; ++i) {
-        Image1[i] = imageControl(this, QStringLiteral("Image1_%1").arg(i), 480 + 960 * i, 6840,
-                                 975, 1095, true);
+        Image1[i] = imageControl(this, QStringLiteral("Image1_%1").arg(i), 480 + 960 * i, 6840, 975,
+                                 1095, true);
         Image1[i]->setClickable(true);
         Image1[i]->setAccessibleName(QString::number(i));
         Image1[i]->setCursor(Qt::PointingHandCursor);
@@ -181,8 +177,8 @@ void Form1::createControls()
     Text1->installEventFilter(this);
     Text2->installEventFilter(this);
 
-    QWidget *focusOrder[] = { Picture2,   Picture1,   Command1[0], Command1[1], Command1[2],
-                              Command1[3], Command1[4], Text1,       Text2,       Command2 };
+    QWidget *focusOrder[] = {Picture2,    Picture1,    Command1[0], Command1[1], Command1[2],
+                             Command1[3], Command1[4], Text1,       Text2,       Command2};
     for (std::size_t i = 1; i < std::size(focusOrder); ++i)
         setTabOrder(focusOrder[i - 1], focusOrder[i]);
 }

@@ -9,7 +9,6 @@
 
 #include <QImage>
 #include <QWidget>
-
 #include <array>
 #include <functional>
 #include <memory>
@@ -89,6 +88,7 @@ private:
     int entryKeypress(QLineEdit &box, int KeyAscii);
     void newDividend();
     void newDivisor();
+    DigitStep statementDigitStep();
 
     QString m_programFolder;
     SoundCues &m_sounds;

@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The digit palette, the pointer image that carries the selected digit, and presses on the board.
-#include "ui/form1.h"
-
 #include "core/placementrules.h"
 #include "platform/imagecontrol.h"
 #include "platform/picturebox.h"
 #include "platform/soundcues.h"
+#include "ui/form1.h"
 
 #include <cmath>
 
@@ -69,7 +68,7 @@ void Form1::Picture1_MouseDown(QPointF twips)
     board().PaintBlankCell(outcome.Row, outcome.Column);
     board().PaintDigit(carrier->picture(), *carrier, outcome.Row, outcome.Column);
     m_sounds.play(outcome.Verdict == PlacementVerdict::WrongDigit ? QStringLiteral("fallo.wav")
-                                                                   : QStringLiteral("pulsa.wav"));
+                                                                  : QStringLiteral("pulsa.wav"));
 
     if (!outcome.Completed)
         return;

@@ -20,7 +20,7 @@ QIcon windowIcon()
     registerUiResources();
     // Bitmaps in the common sizes: cheaper at start-up than rendering the SVG.
     QIcon icon;
-    for (const int size : { 16, 32, 48, 64, 128, 256 })
+    for (const int size : {16, 32, 48, 64, 128, 256})
         icon.addFile(QStringLiteral(":/ui/repartix-%1.png").arg(size), QSize(size, size));
     return icon;
 }

@@ -7,7 +7,6 @@
 #include <QRandomGenerator>
 #include <QTimer>
 #include <QtTest>
-
 #include <memory>
 
 using namespace repartix;
@@ -61,6 +60,7 @@ void TestRobustness::badAssetTree_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<QByteArray>("content"); // a null array makes a folder of that name
 
+    // clang-format off
     QTest::newRow("digit picture of zero bytes") << "numerosgifs/3.gif" << QByteArray("");
     QTest::newRow("digit picture of random bytes") << "numerosgifsenunciado/9.gif" << randomBytes(5000);
     QTest::newRow("sound of random bytes") << "sonidos/pulsa.wav" << randomBytes(20000);
@@ -69,6 +69,7 @@ void TestRobustness::badAssetTree_data()
     QTest::newRow("result texts a folder") << "idioma/mensajebienmal.txt" << QByteArray();
     QTest::newRow("result texts of binary garbage") << "idioma/mensajebienmal.txt" << randomBytes(3000);
     QTest::newRow("saved divisions a file") << "guardadivisiones" << QByteArray("not a folder");
+    // clang-format on
 }
 
 void TestRobustness::badAssetTree()
@@ -106,7 +107,8 @@ void TestRobustness::badAssetTree()
             if (digit == NoDigit)
                 continue;
             QTest::mouseClick(form.Image1[digit], Qt::LeftButton);
-            QTest::mouseClick(form.Picture1, Qt::LeftButton, {}, MainWindow::cellCentre(row, column));
+            QTest::mouseClick(form.Picture1, Qt::LeftButton, {},
+                              MainWindow::cellCentre(row, column));
         }
     }
     QCOMPARE(dialogs, 1);

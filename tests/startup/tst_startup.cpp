@@ -6,7 +6,6 @@
 #include "tests/support/mainwindow.h"
 
 #include <QtTest>
-
 #include <memory>
 
 using namespace repartix;
@@ -89,7 +88,8 @@ void TestStartup::digitStylesLoaded()
 void TestStartup::missingPictureLeavesOnlyItEmpty()
 {
     ProgramFolder folder;
-    QVERIFY(QFile::rename(folder.file("numerosgifsmal/7.gif"), folder.file("numerosgifsmal/x.gif")));
+    QVERIFY(
+        QFile::rename(folder.file("numerosgifsmal/7.gif"), folder.file("numerosgifsmal/x.gif")));
     RecordingSounds sounds;
     Form1 form(folder.path(), sounds);
     Form1_Load(form);
@@ -105,6 +105,7 @@ void TestStartup::tooltips_data()
     QTest::addColumn<QByteArray>("file"); // empty: no file at all
     QTest::addColumn<QStringList>("expected"); // Command1(0..4), then Command2
 
+    // clang-format off
     QTest::newRow("five lines") << QByteArray("a\r\nb\r\nc\r\nd\r\ne\r\n")
                                 << QStringList { "a", "b", "c", "d", "d", "e" };
     QTest::newRow("a sixth line changes nothing")
@@ -112,6 +113,7 @@ void TestStartup::tooltips_data()
     QTest::newRow("three lines repeat the last") << QByteArray("a\r\nb\r\nc\r\n")
                                                  << QStringList { "a", "b", "c", "c", "c", "c" };
     QTest::newRow("missing file") << QByteArray() << QStringList { "", "", "", "", "", "" };
+    // clang-format on
 }
 
 void TestStartup::tooltips()
@@ -139,7 +141,7 @@ void TestStartup::savedDivisionsFolderEmptied()
     ProgramFolder folder;
     QTemporaryDir outside;
     const QString outsideFile = outside.path() + "/keep.bmp";
-    for (const char *name : { "1.bmp", "2.bmp", "10.bmp", ".hidden" })
+    for (const char *name : {"1.bmp", "2.bmp", "10.bmp", ".hidden"})
         QVERIFY(folder.write(QStringLiteral("guardadivisiones/") + name, "x"));
     QVERIFY(QDir().mkpath(folder.file("guardadivisiones/sub")));
     QVERIFY(QFile(outsideFile).open(QIODevice::WriteOnly));
@@ -149,20 +151,21 @@ void TestStartup::savedDivisionsFolderEmptied()
     Form1 form(folder.path(), sounds);
     Form1_Load(form);
 
-    QCOMPARE(form.savedDivisions.listing(),
-             (QStringList { "1.bmp", "10.bmp", "2.bmp", "link.bmp" }));
+    QCOMPARE(form.savedDivisions.listing(), (QStringList {"1.bmp", "10.bmp", "2.bmp", "link.bmp"}));
     QCOMPARE(QDir(folder.file("guardadivisiones"))
                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System,
                             QDir::Name),
-             (QStringList { ".hidden", "sub" }));
+             (QStringList {".hidden", "sub"}));
     QVERIFY(QFileInfo::exists(outsideFile));
 }
 
 void TestStartup::titleWindowLeadsToMainWindow_data()
 {
     QTest::addColumn<bool>("withAssets");
+    // clang-format off
     QTest::newRow("asset tree present") << true;
     QTest::newRow("asset tree missing altogether") << false;
+    // clang-format on
 }
 
 void TestStartup::titleWindowLeadsToMainWindow()

@@ -11,7 +11,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-
 #include <memory>
 #include <vector>
 
@@ -22,8 +21,7 @@ namespace repartix::test {
 struct MainWindow
 {
     explicit MainWindow(ProgramFolder::Assets assets = ProgramFolder::WithAssets)
-        : folder(assets)
-        , form(folder.path(), sounds)
+        : folder(assets), form(folder.path(), sounds)
     {
         form.showResult = [this](std::int16_t ErrorCount) {
             resultsShown.push_back(ErrorCount);
@@ -36,7 +34,7 @@ struct MainWindow
     }
 
     // Centre of a board cell, in the board's pixels.
-    static QPoint cellCentre(int row, int column) { return { column * 40 + 20, row * 40 + 20 }; }
+    static QPoint cellCentre(int row, int column) { return {column * 40 + 20, row * 40 + 20}; }
 
     void pick(int digit) { QTest::mouseClick(form.Image1[digit], Qt::LeftButton); }
 

@@ -25,13 +25,17 @@ public:
 
     bool isValid() const { return m_dir.isValid(); }
     QString path() const { return m_dir.path(); }
-    QString file(const QString &relative) const { return m_dir.path() + QLatin1Char('/') + relative; }
+    QString file(const QString &relative) const
+    {
+        return m_dir.path() + QLatin1Char('/') + relative;
+    }
 
     bool write(const QString &relative, const QByteArray &bytes) const
     {
         QDir().mkpath(QFileInfo(file(relative)).path());
         QFile out(file(relative));
-        return out.open(QIODevice::WriteOnly | QIODevice::Truncate) && out.write(bytes) == bytes.size();
+        return out.open(QIODevice::WriteOnly | QIODevice::Truncate)
+            && out.write(bytes) == bytes.size();
     }
 
 private:

@@ -42,6 +42,7 @@ void TestEntryBoxes::keyFilter_data()
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("expected");
 
+    // clang-format off
     QTest::newRow("zero into an empty box stays") << "" << "0" << "0";
     QTest::newRow("a digit after a zero replaces it") << "" << "07" << "7";
     QTest::newRow("backspace after a zero empties") << "" << "0<" << "";
@@ -54,6 +55,7 @@ void TestEntryBoxes::keyFilter_data()
     QTest::newRow("eight characters take no digit") << "12345678" << "9" << "12345678";
     QTest::newRow("eight characters take no backspace") << "12345678" << "<" << "12345678";
     QTest::newRow("delete has no character code and works") << "12345678" << "|~" << "2345678";
+    // clang-format on
 }
 
 void TestEntryBoxes::keyFilter()
@@ -63,7 +65,7 @@ void TestEntryBoxes::keyFilter()
     QFETCH(QString, expected);
 
     MainWindow window;
-    for (QLineEdit *box : { window.form.Text1, window.form.Text2 }) {
+    for (QLineEdit *box : {window.form.Text1, window.form.Text2}) {
         box->setText(start);
         box->setFocus();
         typeKeys(box, keys);
@@ -93,7 +95,7 @@ void TestEntryBoxes::disableAndEnableCommands()
 {
     MainWindow window;
     Form1 &form = window.form;
-    QList<QWidget *> commands { form.Command2, form.Text1, form.Text2 };
+    QList<QWidget *> commands {form.Command2, form.Text1, form.Text2};
     for (QPushButton *button : form.Command1)
         commands.append(button);
 

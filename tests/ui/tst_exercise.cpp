@@ -37,7 +37,7 @@ void TestExercise::solvedWithoutMistakes()
 {
     MainWindow window;
     window.start(QStringLiteral("9876"), QStringLiteral("7"));
-    QCOMPARE(window.sounds.takePlayed(), QStringList { QStringLiteral("empezar.wav") });
+    QCOMPARE(window.sounds.takePlayed(), QStringList {QStringLiteral("empezar.wav")});
     QVERIFY(window.form.Picture1->isEnabled());
     QVERIFY(window.form.Image2->isVisible());
     QVERIFY(!window.form.Command2->isEnabled());
@@ -50,7 +50,7 @@ void TestExercise::solvedWithoutMistakes()
         expected << QStringLiteral("num.wav") << QStringLiteral("pulsa.wav");
     expected << QStringLiteral("acierto.wav");
     QCOMPARE(window.sounds.played, expected);
-    QCOMPARE(window.resultsShown, std::vector<std::int16_t> { 0 });
+    QCOMPARE(window.resultsShown, std::vector<std::int16_t> {0});
     QVERIFY(!window.commandsEnabledDuringResult);
     QVERIFY(window.form.Command2->isEnabled());
     QVERIFY(window.form.Text1->isEnabled());
@@ -69,12 +69,11 @@ void TestExercise::solvedWithTwoMistakes()
     window.sounds.played.clear();
     window.pick(5);
     window.press(1, 10); // expects 1
-    window.press(5, 5);  // expects nothing
-    QCOMPARE(window.sounds.played,
-             (QStringList { "num.wav", "fallo.wav", "fallo.wav" }));
+    window.press(5, 5); // expects nothing
+    QCOMPARE(window.sounds.played, (QStringList {"num.wav", "fallo.wav", "fallo.wav"}));
 
     window.solve();
-    QCOMPARE(window.resultsShown, std::vector<std::int16_t> { 2 });
+    QCOMPARE(window.resultsShown, std::vector<std::int16_t> {2});
     QCOMPARE(window.form.exercise.ErrorCount, 2);
 }
 
@@ -130,7 +129,7 @@ void TestExercise::eightDigitQuotient()
     window.start(QStringLiteral("99999999"), QStringLiteral("2"));
     QCOMPARE(window.form.exercise.ExpectedDigit[1][17], 9);
     window.solve();
-    QCOMPARE(window.resultsShown, std::vector<std::int16_t> { 0 });
+    QCOMPARE(window.resultsShown, std::vector<std::int16_t> {0});
     QVERIFY(window.form.Command2->isEnabled());
 }
 
@@ -138,12 +137,14 @@ void TestExercise::unacceptableProblemIsReplaced_data()
 {
     QTest::addColumn<QString>("dividend");
     QTest::addColumn<QString>("divisor");
+    // clang-format off
     QTest::newRow("empty boxes") << "" << "";
     QTest::newRow("divisor of one") << "50" << "1";
     QTest::newRow("equal numbers") << "7" << "7";
     QTest::newRow("divisor greater") << "5" << "9";
     QTest::newRow("zeros only") << "000" << "2";
     QTest::newRow("pasted letters") << "12a4" << "3";
+    // clang-format on
 }
 
 void TestExercise::unacceptableProblemIsReplaced()
@@ -202,7 +203,7 @@ void TestExercise::digitCountButtonsWrap()
         QTest::mouseClick(form.Command1[1], Qt::LeftButton);
         dividendLengths << form.Text1->text().size();
     }
-    QCOMPARE(dividendLengths, (QList<int> { 6, 7, 8, 5 }));
+    QCOMPARE(dividendLengths, (QList<int> {6, 7, 8, 5}));
     // Columns 5 to 8 of the longer number are blank and ruled again: each looks like an empty
     // cell of a fresh board.
     MainWindow fresh;
@@ -214,7 +215,7 @@ void TestExercise::digitCountButtonsWrap()
         QTest::mouseClick(form.Command1[2], Qt::LeftButton);
         divisorLengths << form.Text2->text().size();
     }
-    QCOMPARE(divisorLengths, (QList<int> { 2, 3, 4, 1 }));
+    QCOMPARE(divisorLengths, (QList<int> {2, 3, 4, 1}));
     for (int column = 11; column <= 15; ++column)
         QCOMPARE(window.boardCell(0, column), fresh.boardCell(0, column));
     QCOMPARE(window.sounds.played.count(QStringLiteral("boton.wav")), 8);

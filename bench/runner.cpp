@@ -1,0 +1,236 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// repartix_bench: starts the measuring child programs over and over and prints the medians of
+// what they report beside the targets. A benchmark, not a test: it fails only when a child does.
+//
+// How the start of a process is timed: the runner reads CLOCK_MONOTONIC right before
+// QProcess::start(), and the child prints CLOCK_MONOTONIC when its window's first frame is out.
+// The difference holds everything a person waits for: fork and exec, dynamic loading and
+// relocation of Qt, static initialisers, the application object and the window. (The start time
+// in /proc/<pid>/stat counts in clock ticks, 10 ms, too coarse for this.) The fork and exec
+// overhead of QProcess is the same for both children, so the ratio stays fair.
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <vector>
+
+namespace {
+
+std::int64_t monotonicNs()
+{
+    timespec now {};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return std::int64_t(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+}
+
+double median(std::vector<double> values)
+{
+    if (values.empty())
+        return -1;
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+using Figures = QHash<QString, std::int64_t>;
+
+struct Child
+{
+    QString program;
+    QStringList arguments;
+};
+
+// Runs the child to its end; the start time it reports is turned into a duration from the
+// moment just before the process was started.
+bool runOnce(const Child &child, const QProcessEnvironment &environment, Figures &figures)
+{
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setProgram(child.program);
+    process.setArguments(child.arguments);
+    const std::int64_t startNs = monotonicNs();
+    process.start();
+    if (!process.waitForStarted(10'000) || !process.waitForFinished(60'000)) {
+        process.kill();
+        process.waitForFinished();
+        std::fprintf(stderr, "%s did not run to its end: %s\n", qPrintable(child.program),
+                     qPrintable(process.errorString()));
+        return false;
+    }
+    const QByteArray errors = process.readAllStandardError();
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        std::fprintf(stderr, "%s failed (exit %d):\n%s\n", qPrintable(child.program),
+                     process.exitCode(), errors.constData());
+        return false;
+    }
+    figures.clear();
+    for (const QByteArray &line : process.readAllStandardOutput().split('\n')) {
+        const QList<QByteArray> parts = line.trimmed().split(' ');
+        if (parts.size() == 2)
+            figures.insert(QString::fromLatin1(parts[0]), parts[1].toLongLong());
+    }
+    if (!figures.contains(QStringLiteral("shown_ns"))) {
+        std::fprintf(stderr, "%s reported no window:\n%s\n", qPrintable(child.program),
+                     errors.constData());
+        return false;
+    }
+    figures.insert(QStringLiteral("start_to_shown_ns"),
+                   figures.value(QStringLiteral("shown_ns")) - startNs);
+    return true;
+}
+
+bool copyFolder(const QString &from, const QString &to)
+{
+    if (!QDir().mkpath(to))
+        return false;
+    const QDir source(from);
+    for (const QFileInfo &entry : source.entryInfoList(QDir::Files)) {
+        if (!QFile::copy(entry.filePath(), to + QLatin1Char('/') + entry.fileName()))
+            return false;
+    }
+    return true;
+}
+
+void printRow(const char *measure, const QString &value, const QString &target, const char *verdict)
+{
+    std::printf("%-34s %12s   %-26s %s\n", measure, qPrintable(value), qPrintable(target), verdict);
+}
+
+QString ms(double ns, int decimals = 1)
+{
+    return QString::number(ns / 1e6, 'f', decimals);
+}
+
+QString mib(double kb)
+{
+    return QString::number(kb / 1024.0, 'f', 1);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Times the start of Repartix against a bare Qt window, and presses on its board."));
+    parser.addHelpOption();
+    const QCommandLineOption runsOption(QStringLiteral("runs"),
+                                        QStringLiteral("Measured runs of each child (15)."),
+                                        QStringLiteral("n"), QStringLiteral("15"));
+    const QCommandLineOption displayOption(
+        QStringLiteral("display"),
+        QStringLiteral("Show the windows on the display in DISPLAY instead of offscreen."));
+    const QCommandLineOption folderOption(
+        QStringLiteral("program-folder"),
+        QStringLiteral("Use this folder's assets in place (saved pictures are written there)."),
+        QStringLiteral("folder"));
+    parser.addOptions({runsOption, displayOption, folderOption});
+    parser.process(app);
+
+    const int runs = std::max(1, parser.value(runsOption).toInt());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (parser.isSet(displayOption)) {
+        if (!environment.contains(QStringLiteral("DISPLAY"))
+            && !environment.contains(QStringLiteral("WAYLAND_DISPLAY"))) {
+            std::fprintf(stderr, "--display needs DISPLAY or WAYLAND_DISPLAY\n");
+            return 2;
+        }
+    } else {
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    }
+    environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("qt.multimedia*=false"));
+
+    // By default a copy of the built program's asset folders, so that the pictures saved while
+    // measuring land in a temporary folder and not in the build tree.
+    QTemporaryDir scratch;
+    QString programFolder = parser.value(folderOption);
+    const bool usingScratch = programFolder.isEmpty();
+    if (usingScratch) {
+        programFolder = scratch.path();
+        for (const char *folder : {"sonidos", "numerosgifs", "numerosgifscor", "numerosgifsmal",
+                                   "numerosgifsenunciado", "idioma"}) {
+            const QString name = QString::fromLatin1(folder);
+            if (!copyFolder(QStringLiteral(REPARTIX_BENCH_ASSETS_DIR "/") + name,
+                            programFolder + QLatin1Char('/') + name)) {
+                std::fprintf(stderr, "cannot copy the asset folder %s\n", folder);
+                return 2;
+            }
+        }
+    }
+
+    const QString here = QCoreApplication::applicationDirPath();
+    const Child bare {here + QStringLiteral("/bench_bare"), {}};
+    const Child title {here + QStringLiteral("/bench_title"), {programFolder}};
+
+    // One unmeasured run each first, so that every measured run finds the libraries in the page
+    // cache; then the two children alternate, so that drift on the machine touches both alike.
+    QHash<QString, std::vector<double>> bareFigures;
+    QHash<QString, std::vector<double>> titleFigures;
+    Figures figures;
+    for (int run = -1; run < runs; ++run) {
+        if (!runOnce(bare, environment, figures))
+            return 1;
+        if (run >= 0)
+            for (auto it = figures.cbegin(); it != figures.cend(); ++it)
+                bareFigures[it.key()].push_back(double(it.value()));
+        // Each start finds an empty saved-divisions folder, as on a first start, and not the
+        // pictures the previous run saved while measuring.
+        if (usingScratch)
+            QDir(programFolder + QStringLiteral("/guardadivisiones")).removeRecursively();
+        if (!runOnce(title, environment, figures))
+            return 1;
+        if (run >= 0)
+            for (auto it = figures.cbegin(); it != figures.cend(); ++it)
+                titleFigures[it.key()].push_back(double(it.value()));
+    }
+
+    auto bareMedian
+        = [&](const char *key) { return median(bareFigures.value(QLatin1String(key))); };
+    auto titleMedian
+        = [&](const char *key) { return median(titleFigures.value(QLatin1String(key))); };
+    auto verdict = [](bool ok) { return ok ? "ok" : "OVER"; };
+
+    const double bareShown = bareMedian("start_to_shown_ns");
+    const double titleShown = titleMedian("start_to_shown_ns");
+    const double mainAfterClick = titleMedian("main_after_click_ns");
+    const double press = titleMedian("press_median_ns");
+    const double clear = titleMedian("clearboard_median_ns");
+    const double save = titleMedian("save_median_ns");
+    const double barePeak = bareMedian("shown_peak_kb");
+    const double titlePeak = titleMedian("shown_peak_kb");
+    const double mainPeak = titleMedian("main_peak_kb");
+
+    std::printf("Repartix start-up and board benchmark: %d runs per child, %s, medians\n", runs,
+                parser.isSet(displayOption) ? "on the display" : "offscreen");
+    std::printf("(micro-measures: median of each run's median over %lld presses, 100 clears, "
+                "50 saves)\n\n",
+                static_cast<long long>(titleMedian("press_samples")));
+    printRow("measure", QStringLiteral("median"), QStringLiteral("target"), "");
+    printRow("bare window shown (ms)", ms(bareShown), QStringLiteral("floor"), "");
+    printRow("title window shown (ms)", ms(titleShown),
+             QStringLiteral("<= 1.5 x bare = %1").arg(ms(1.5 * bareShown)),
+             verdict(titleShown <= 1.5 * bareShown));
+    printRow("click -> main window shown (ms)", ms(mainAfterClick), QStringLiteral("<= 60"),
+             verdict(mainAfterClick <= 60e6));
+    printRow("  of which Form1 constructed (ms)", ms(titleMedian("main_construct_ns")), QString(),
+             "");
+    printRow("  of which Form1_Load (ms)", ms(titleMedian("main_load_ns")), QString(), "");
+    printRow("board press painted (ms)", ms(press, 3), QStringLiteral("<= 1"),
+             verdict(press <= 1e6));
+    printRow("  board press, 90th pct (ms)", ms(titleMedian("press_p90_ns"), 3), QString(), "");
+    printRow("ClearBoard (ms)", ms(clear, 3), QString(), "");
+    printRow("SaveBoardPicture (ms)", ms(save, 3), QString(), "");
+    printRow("peak memory, bare shown (MiB)", mib(barePeak), QStringLiteral("floor"), "");
+    printRow("peak memory, title shown (MiB)", mib(titlePeak),
+             QStringLiteral("<= 1.3 x bare = %1").arg(mib(1.3 * barePeak)),
+             verdict(titlePeak <= 1.3 * barePeak));
+    printRow("peak memory, main window (MiB)", mib(mainPeak), QString(), "");
+    return 0;
+}
