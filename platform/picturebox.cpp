@@ -48,10 +48,11 @@ void PictureBox::resizeImage()
     // What was drawn stays, anchored at the top-left, as on a resized sheet of paper.
     QImage grown(pixels, QImage::Format_RGB32);
     grown.fill(White);
-    if (!m_image.isNull()) {
-        QPainter painter(&grown);
-        painter.drawImage(0, 0, m_image);
-    }
+    const int keptWidth = std::min(m_image.width(), grown.width());
+    const int keptHeight = std::min(m_image.height(), grown.height());
+    for (int row = 0; row < keptHeight; ++row)
+        std::copy_n(reinterpret_cast<const QRgb *>(m_image.constScanLine(row)), keptWidth,
+                    reinterpret_cast<QRgb *>(grown.scanLine(row)));
     m_image = std::move(grown);
     update();
 }

@@ -146,7 +146,12 @@ void TestRobustness::twoHundredDivisions()
 
     qInfo("resident memory: %ld kB after the tenth division, %ld kB after the 200th", afterTenth,
           atEnd);
+#if defined(__SANITIZE_ADDRESS__)
+    // AddressSanitizer holds freed memory back on purpose; its leak check covers this build.
+    Q_UNUSED(atEnd);
+#else
     QVERIFY2(atEnd - afterTenth < 4 * 1024, "memory grows with every division");
+#endif
 }
 
 QTEST_MAIN(TestRobustness)
