@@ -63,7 +63,6 @@ public:
     void PaintStatementDigit(int digit, int row, int column);
 
     const GridGeometry &geometry() const { return m_geometry; }
-    BoardControls &controls() { return m_controls; }
 
 private:
     void drawStatementText(const QString &text, int firstColumn);

@@ -36,6 +36,7 @@ void TestStartup::cleanup()
 void TestStartup::stateAfterLoad()
 {
     MainWindow window;
+    QVERIFY(window.exposed);
     const Form1 &form = window.form;
     const Exercise &e = form.exercise;
     QCOMPARE(e.DividendExtraDigits, 4);
