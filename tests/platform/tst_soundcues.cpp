@@ -1,16 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Runs without an audio device as well: decoding still happens, playing is silently skipped.
 #include "platform/soundcues.h"
+#include "tests/support/testfiles.h"
 
 #include <QDir>
 #include <QFile>
-#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
 #include <functional>
 
 using namespace repartix;
+using namespace repartix::test;
 
 namespace {
 
@@ -73,22 +74,6 @@ QByteArray wavWith(const std::function<void(WavShape &)> &change)
     WavShape shape;
     change(shape);
     return wav(shape);
-}
-
-QByteArray randomBytes(int size)
-{
-    QRandomGenerator generator(20240601);
-    QByteArray bytes(size, Qt::Uninitialized);
-    for (char &byte : bytes)
-        byte = char(generator.bounded(256));
-    return bytes;
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
 }
 
 // The decoding outcome of a few hundred samples arrives long before this.

@@ -3,6 +3,7 @@
 #include "platform/picturebox.h"
 #include "platform/pictures.h"
 #include "results/saveddivisions.h"
+#include "tests/support/testfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,6 +13,7 @@
 #include <optional>
 
 using namespace repartix;
+using namespace repartix::test;
 
 namespace {
 
@@ -43,13 +45,6 @@ QStringList allEntries(const QString &folder)
 {
     return QDir(folder).entryList(
         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
-    QCOMPARE(file.write(bytes), bytes.size());
 }
 
 // True when the permission bits do not stop this user (root) from writing into the folder.

@@ -3,8 +3,8 @@
 #include "platform/soundcues.h"
 #include "results/form2.h"
 #include "tests/support/mainwindow.h"
+#include "tests/support/testfiles.h"
 
-#include <QRandomGenerator>
 #include <QTimer>
 #include <QtTest>
 #include <memory>
@@ -23,15 +23,6 @@ private slots:
 };
 
 namespace {
-
-QByteArray randomBytes(int size)
-{
-    QByteArray bytes(size, Qt::Uninitialized);
-    QRandomGenerator generator(12345);
-    for (char &byte : bytes)
-        byte = static_cast<char>(generator.bounded(256));
-    return bytes;
-}
 
 long residentKilobytes()
 {
