@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Repartix: long division, written by hand on a squared board.
 #include "platform/soundcues.h"
+#include "startup/commandline.h"
 #include "startup/form1load.h"
 #include "startup/form3.h"
 #include "ui/form1.h"
@@ -11,6 +12,8 @@
 
 int main(int argc, char *argv[])
 {
+    if (const std::optional<int> status = repartix::answerInformationalOption(argc, argv))
+        return *status;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("repartix"));
     QApplication::setApplicationDisplayName(QStringLiteral("Repartix"));
