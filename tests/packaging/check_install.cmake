@@ -53,8 +53,8 @@ macro(fail text)
     list(APPEND failures "${text}")
 endmacro()
 
-function(install_into prefix)
-    file(REMOVE_RECURSE "${prefix}")
+# Runs cmake --install into <prefix>; the status and messages go to <out_var>_rc and <out_var>.
+function(run_install prefix out_var)
     set(config_args "")
     if(CONFIG)
         set(config_args --config "${CONFIG}")
@@ -62,8 +62,15 @@ function(install_into prefix)
     execute_process(
         COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${prefix}" ${config_args}
         RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
-    if(NOT rc EQUAL 0)
-        message(FATAL_ERROR "cmake --install failed (${rc}):\n${out}\n${err}")
+    set(${out_var}_rc "${rc}" PARENT_SCOPE)
+    set(${out_var} "${out}${err}" PARENT_SCOPE)
+endfunction()
+
+function(install_into prefix)
+    file(REMOVE_RECURSE "${prefix}")
+    run_install("${prefix}" install)
+    if(NOT install_rc EQUAL 0)
+        message(FATAL_ERROR "cmake --install failed (${install_rc}):\n${install}")
     endif()
 endfunction()
 
@@ -232,7 +239,9 @@ if(STEP STREQUAL "layout")
                 "<metadata_license>CC0-1.0</metadata_license>"
                 "<project_license>GPL-3.0-or-later</project_license>"
                 "<content_rating type=\"oars-1.1\""
-                "<url type=\"homepage\">https://example.org/repartix</url>")
+                "<url type=\"homepage\">https://example.org/repartix</url>"
+                "<screenshot type=\"default\">"
+                "/docs/screenshot.png</image>")
             string(FIND "${xml}" "${fragment}" at)
             if(at EQUAL -1)
                 fail("metainfo lacks ${fragment}")
@@ -300,6 +309,22 @@ elseif(STEP STREQUAL "destdir")
         foreach(folder IN LISTS asset_folders)
             check_link("${root}/${PROGRAM_DIR}/${folder}" "${root}/${DATA_DIR}/${folder}")
         endforeach()
+    endif()
+
+    # Installing again replaces the links it made, but never a file it did not make.
+    set(ENV{DESTDIR} "${STAGE}")
+    run_install("${PREFIX}" again)
+    if(NOT again_rc EQUAL 0)
+        fail("a second install over the first failed (${again_rc}):\n${again}")
+    endif()
+    file(REMOVE "${root}/${BIN_DIR}/repartix")
+    file(WRITE "${root}/${BIN_DIR}/repartix" "someone else's program\n")
+    run_install("${PREFIX}" over_file)
+    unset(ENV{DESTDIR})
+    file(READ "${root}/${BIN_DIR}/repartix" kept)
+    if(over_file_rc EQUAL 0 OR NOT over_file MATCHES "is not a link"
+       OR NOT kept STREQUAL "someone else's program\n")
+        fail("an install over a file in a link's place gave ${over_file_rc}, left '${kept}':\n${over_file}")
     endif()
 
 elseif(STEP STREQUAL "start")
