@@ -370,6 +370,7 @@ void TestSavedDivisions::failedSave()
         if (writableDespitePermissions(folder))
             QSKIP("This user writes into a read-only folder anyway (root); the other rows cover "
                   "the failed save.");
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Could not remove our own lock"));
         break;
     case WriteFailure::WriteStopsHalfway:
         limit.emplace(300); // the picture has 654 bytes

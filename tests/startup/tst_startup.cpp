@@ -156,7 +156,7 @@ void TestStartup::savedDivisionsFolderEmptied()
     QCOMPARE(QDir(folder.file("guardadivisiones"))
                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System,
                             QDir::Name),
-             (QStringList {".hidden", "sub"}));
+             (QStringList {".hidden", ".repartix.lock", "sub"})); // the running copy's lock
     QVERIFY(QFileInfo::exists(outsideFile));
 }
 
