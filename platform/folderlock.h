@@ -7,8 +7,9 @@
 namespace repartix {
 
 // Marks a folder as owned by this running copy for as long as the object lives, with a hidden
-// lock file in it. A lock left by a copy that died on this machine is taken over; one held by a
-// live copy, or written by a copy on another machine, is never taken, however old.
+// lock file in it. A lock left by a copy that died on this machine, or before the machine last
+// started, is taken over; one whose process still runs, or written on another machine, is never
+// taken, however old.
 class FolderLock
 {
 public:
@@ -25,6 +26,7 @@ public:
     static QString fileName();
 
 private:
+    QString m_path;
     QLockFile m_lock;
 };
 

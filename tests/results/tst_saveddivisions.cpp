@@ -8,8 +8,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <csignal>
@@ -86,6 +88,7 @@ enum class Shape { Ordinary, Missing, LinkToFolder, File, ReadOnly };
 enum class Stranger { LinkToOutsideFile, OrdinaryFile, SubFolder, DanglingLink };
 enum class WriteFailure { FolderRemoved, FolderMadeReadOnly, WriteStopsHalfway };
 enum class ProgramFolder { Writable, CannotExist, ReadOnly };
+enum class LockOwner { LiveUnderAnotherName, Ended, OnAnotherMachine, BeforeRestart };
 
 } // namespace
 
@@ -93,6 +96,7 @@ Q_DECLARE_METATYPE(Shape)
 Q_DECLARE_METATYPE(Stranger)
 Q_DECLARE_METATYPE(WriteFailure)
 Q_DECLARE_METATYPE(ProgramFolder)
+Q_DECLARE_METATYPE(LockOwner)
 
 class TestSavedDivisions : public QObject
 {
@@ -120,6 +124,8 @@ private slots:
 
     void startUpListingAndEmptying();
     void secondCopyInTheSameFolder();
+    void lockLeftInTheFolder_data();
+    void lockLeftInTheFolder();
 
     void folderBesideProgramOrPerUser_data();
     void folderBesideProgramOrPerUser();
@@ -643,6 +649,69 @@ void TestSavedDivisions::secondCopyInTheSameFolder()
     fourth.listFolder();
     QCOMPARE(fourth.folder(), perUserFolder());
     QVERIFY(!QFileInfo::exists(thirdFolder));
+}
+
+void TestSavedDivisions::lockLeftInTheFolder_data()
+{
+    QTest::addColumn<LockOwner>("owner");
+    QTest::addColumn<bool>("used");
+
+    QTest::newRow("held by a live process under another program name: not used")
+        << LockOwner::LiveUnderAnotherName << false;
+    QTest::newRow("left by a process that has ended: taken over") << LockOwner::Ended << true;
+    QTest::newRow("written on another machine: not used") << LockOwner::OnAnotherMachine << false;
+    QTest::newRow("written before the machine restarted: taken over")
+        << LockOwner::BeforeRestart << true;
+}
+
+void TestSavedDivisions::lockLeftInTheFolder()
+{
+    QFETCH(LockOwner, owner);
+    QFETCH(bool, used);
+
+    // A process that runs for the test, or one that has ended.
+    QProcess process;
+    process.setProgram(QStringLiteral("sleep"));
+    process.setArguments({QStringLiteral("60")});
+    process.start();
+    QVERIFY(process.waitForStarted());
+    const qint64 pid = process.processId();
+    if (owner == LockOwner::Ended) {
+        process.kill();
+        QVERIFY(process.waitForFinished());
+    }
+    const QByteArray machine = owner == LockOwner::OnAnotherMachine
+        ? QByteArray("another-machine-id")
+        : QSysInfo::machineUniqueId();
+    const QByteArray boot = owner == LockOwner::BeforeRestart ? QByteArray("an-earlier-boot")
+                                                              : QSysInfo::bootUniqueId();
+    const QString folder = path(QStringLiteral("guardadivisiones"));
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(SavePicture(picture(1), folder + QStringLiteral("/1.bmp")));
+    QVERIFY(writeBytes(folder + QLatin1Char('/') + LockName,
+                       QByteArray::number(pid) + "\nrepartix\n"
+                           + (owner == LockOwner::OnAnotherMachine
+                                  ? QByteArray("elsewhere")
+                                  : QSysInfo::machineHostName().toUtf8())
+                           + '\n' + machine + '\n' + boot + '\n'));
+    const auto before = folderState(folder);
+
+    if (!used)
+        QTest::ignoreMessage(QtWarningMsg,
+                             line(QStringLiteral("not saving divisions in \"%1\" \\(it is in use "
+                                                 "by another running copy \\(process %2 .*")
+                                      .arg(QRegularExpression::escape(folder))
+                                      .arg(pid)));
+    SavedDivisions saved(folder);
+    saved.listFolder();
+    saved.emptyFolder();
+    QCOMPARE(saved.folder(), used ? folder : perUserFolder());
+    if (used)
+        QCOMPARE(allEntries(folder), QStringList {LockName}); // the ended run's picture is gone
+    else
+        QCOMPARE(folderState(folder), before);
+    process.kill();
+    process.waitForFinished();
 }
 
 void TestSavedDivisions::folderBesideProgramOrPerUser_data()
