@@ -101,9 +101,7 @@ int openFolderAt(int parentFd, const QByteArray &path, QString *whyNot)
     if (fd >= 0)
         return fd;
     const int error = errno;
-    struct stat info
-    {
-    };
+    struct stat info = {};
     if (::fstatat(parentFd, path.constData(), &info, AT_SYMLINK_NOFOLLOW) == 0) {
         if (S_ISLNK(info.st_mode))
             *whyNot = QStringLiteral("it is a symbolic link");
@@ -146,9 +144,7 @@ std::optional<SaveFolder> SaveFolder::open(const QString &path, QString *whyNot)
 {
     const QString cleaned = QDir::cleanPath(path);
     const QByteArray bytes = nameBytes(cleaned);
-    struct stat info
-    {
-    };
+    struct stat info = {};
     if (::lstat(bytes.constData(), &info) != 0 && errno == ENOENT) {
         // Only the missing parents are made; the folder itself must be new, or a real folder.
         QDir().mkpath(QFileInfo(cleaned).path());
@@ -165,12 +161,8 @@ std::optional<SaveFolder> SaveFolder::open(const QString &path, QString *whyNot)
 
 bool SaveFolder::isStillAtItsPath() const
 {
-    struct stat atPath
-    {
-    };
-    struct stat held
-    {
-    };
+    struct stat atPath = {};
+    struct stat held = {};
     return ::lstat(nameBytes(m_path).constData(), &atPath) == 0 && ::fstat(m_fd, &held) == 0
         && S_ISDIR(atPath.st_mode) && atPath.st_dev == held.st_dev && atPath.st_ino == held.st_ino;
 }
@@ -194,9 +186,7 @@ std::optional<SaveFolder> SaveFolder::createSubFolder(const QString &name, QStri
 
 bool SaveFolder::isFile(const QString &name) const
 {
-    struct stat info
-    {
-    };
+    struct stat info = {};
     return isPlainName(name) && ::fstatat(m_fd, nameBytes(name).constData(), &info, 0) == 0
         && S_ISREG(info.st_mode);
 }
@@ -222,9 +212,7 @@ QStringList SaveFolder::subFolderNames() const
 {
     QStringList names;
     for (const QString &name : entryNames()) {
-        struct stat info
-        {
-        };
+        struct stat info = {};
         if (isPlainName(name)
             && ::fstatat(m_fd, nameBytes(name).constData(), &info, AT_SYMLINK_NOFOLLOW) == 0
             && S_ISDIR(info.st_mode))
@@ -303,9 +291,7 @@ QImage SaveFolder::readPicture(const QString &name, const FileIdentity &identity
                             O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return {};
-    struct stat info
-    {
-    };
+    struct stat info = {};
     QByteArray bytes;
     if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && identityOf(info) == identity)
         bytes = readAll(fd, info.st_size);
@@ -335,9 +321,7 @@ PendingPicture::Outcome PendingPicture::publishAs(const QString &name, QString *
     }
     const QByteArray from = nameBytes(m_temporaryName);
     const QByteArray to = nameBytes(name);
-    struct stat info
-    {
-    };
+    struct stat info = {};
     if (::fstat(m_fd, &info) != 0) {
         *whyNot = reason(errno);
         return Outcome::Failed;
@@ -381,9 +365,7 @@ PendingPicture::Outcome PendingPicture::writeInPlace(const QString &name, QStrin
         *whyNot = reason(errno);
         return Outcome::Failed;
     }
-    struct stat info
-    {
-    };
+    struct stat info = {};
     if (!writeAll(fd, m_bytes) || !flushed(fd) || ::fstat(fd, &info) != 0) {
         *whyNot = reason(errno);
         ::close(fd);
