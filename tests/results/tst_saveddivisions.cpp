@@ -56,7 +56,7 @@ bool writableDespitePermissions(const QString &folder)
 
 QRegularExpression line(const QString &pattern)
 {
-    return QRegularExpression(QStringLiteral("^Repartix: ") + pattern + QLatin1Char('$'));
+    return QRegularExpression(QStringLiteral("^repartix: ") + pattern + QLatin1Char('$'));
 }
 
 // Writes past this many bytes fail, as on a full disk, for as long as the object lives.
@@ -163,7 +163,7 @@ void TestSavedDivisions::init()
     m_board->setHeight(BoardPixels.height() * 15);
     QCOMPARE(m_board->image().size(), BoardPixels);
     // Every line on standard error is one the test expects.
-    QTest::failOnWarning(QRegularExpression(QStringLiteral("^Repartix:")));
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("^repartix:")));
 }
 
 void TestSavedDivisions::cleanup()
