@@ -100,13 +100,17 @@ void SavedDivisions::emptyFolder()
     }
 }
 
-void SavedDivisions::SaveBoardPicture(const QImage &boardImage, std::int16_t &SavedCount)
+QString SavedDivisions::SaveBoardPicture(const QImage &boardImage, std::int16_t &SavedCount)
 {
+    QString written;
     if (SavedCount < std::numeric_limits<std::int16_t>::max()) {
         ++SavedCount;
-        SavePicture(boardImage, pathOf(QString::number(SavedCount) + QStringLiteral(".bmp")));
+        const QString name = QString::number(SavedCount) + QStringLiteral(".bmp");
+        if (SavePicture(boardImage, pathOf(name)))
+            written = name;
     }
     m_browseList = inNumberOrder(listFiles(m_folder));
+    return written;
 }
 
 void SavedDivisions::BrowseNext(std::int16_t &BrowseIndex, PictureBox &Picture1) const

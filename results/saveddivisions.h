@@ -41,8 +41,9 @@ public:
     const QStringList &browseList() const { return m_browseList; }
 
     // SavedCount grows by one and the board is written to "<SavedCount>.bmp"; a failed write is
-    // skipped, the number stays used. At 32767 nothing is written and the count stays.
-    void SaveBoardPicture(const QImage &boardImage, std::int16_t &SavedCount);
+    // skipped, the number stays used. At 32767 nothing is written and the count stays. Gives the
+    // name of the file written, or an empty text when none was.
+    QString SaveBoardPicture(const QImage &boardImage, std::int16_t &SavedCount);
 
     // Step BrowseIndex through the browse list, wrapping at both ends, and show the picture
     // there on the board if it can be read. An empty list leaves everything as it is.

@@ -151,11 +151,11 @@ void TestSavedDivisions::savesNumberedPictures()
     writeFile(path(QStringLiteral("guardadivisiones/1.bmp")), "not a picture");
 
     std::int16_t SavedCount = 0;
-    saved.SaveBoardPicture(picture(1), SavedCount);
+    QCOMPARE(saved.SaveBoardPicture(picture(1), SavedCount), QStringLiteral("1.bmp"));
     QCOMPARE(SavedCount, 1);
     QCOMPARE(readBack(path(QStringLiteral("guardadivisiones/1.bmp"))), picture(1));
 
-    saved.SaveBoardPicture(picture(2), SavedCount);
+    QCOMPARE(saved.SaveBoardPicture(picture(2), SavedCount), QStringLiteral("2.bmp"));
     QCOMPARE(SavedCount, 2);
     QCOMPARE(readBack(path(QStringLiteral("guardadivisiones/2.bmp"))), picture(2));
     QCOMPARE(readBack(path(QStringLiteral("guardadivisiones/1.bmp"))), picture(1));
@@ -194,11 +194,12 @@ void TestSavedDivisions::failedWriteStillUsesTheNumber()
     }
 
     std::int16_t SavedCount = 0;
-    saved.SaveBoardPicture(picture(1), SavedCount);
+    QCOMPARE(saved.SaveBoardPicture(picture(1), SavedCount), QString());
     QCOMPARE(SavedCount, 1);
     QVERIFY(!fileExists(folder + QStringLiteral("/1.bmp")));
 
-    saved.SaveBoardPicture(picture(2), SavedCount);
+    QCOMPARE(saved.SaveBoardPicture(picture(2), SavedCount),
+             secondWritten ? QStringLiteral("2.bmp") : QString());
     QCOMPARE(SavedCount, 2);
     QCOMPARE(fileExists(folder + QStringLiteral("/2.bmp")), secondWritten);
     QCOMPARE(saved.browseList(),
@@ -218,7 +219,7 @@ void TestSavedDivisions::stopsAtTheLastNumber()
     const QString last = path(QStringLiteral("guardadivisiones/32767.bmp"));
     QCOMPARE(readBack(last), picture(1));
 
-    saved.SaveBoardPicture(picture(2), SavedCount);
+    QCOMPARE(saved.SaveBoardPicture(picture(2), SavedCount), QString());
     QCOMPARE(SavedCount, 32767);
     QCOMPARE(readBack(last), picture(1)); // not overwritten by the save past the limit
     QCOMPARE(allEntries(saved.folder()), QStringList {QStringLiteral("32767.bmp")});
