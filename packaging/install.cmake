@@ -15,7 +15,7 @@ set(REPARTIX_APP_ID "org.example.Repartix")
 install(TARGETS repartix RUNTIME DESTINATION "${REPARTIX_INSTALL_PROGRAM_DIR}")
 
 foreach(folder IN ITEMS sonidos numerosgifs numerosgifscor numerosgifsmal numerosgifsenunciado
-                        idioma)
+                        idioma ejercicios)
     install(DIRECTORY "${PROJECT_SOURCE_DIR}/assets/${folder}"
             DESTINATION "${REPARTIX_INSTALL_PROGRAM_DIR}"
             PATTERN "CMakeLists.txt" EXCLUDE)

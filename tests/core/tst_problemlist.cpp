@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/problemlist.h"
 
+#include <QFile>
 #include <QTest>
 #include <stdexcept>
 
@@ -42,6 +43,7 @@ private slots:
     void nextWrapsRoundAfterTheLastProblem();
     void takeListedProblemPaintsDigitByDigit();
     void failingDigitStepKeepsEarlierDigits();
+    void shippedExampleHoldsOnlyAcceptableProblems();
 };
 
 void TstProblemList::parseListLine_data()
@@ -225,6 +227,22 @@ void TstProblemList::failingDigitStepKeepsEarlierDigits()
                              TakeListedProblem(list, dividend, divisor, failing));
     QCOMPARE(QString::fromStdString(dividend), QStringLiteral("98"));
     QCOMPARE(QString::fromStdString(divisor), QStringLiteral("2"));
+}
+
+void TstProblemList::shippedExampleHoldsOnlyAcceptableProblems()
+{
+    QFile file(QStringLiteral(REPARTIX_ASSETS_DIR "/ejercicios/ejemplo.txt"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QVERIFY(bytes.endsWith("\r\n"));
+    std::vector<std::string> lines;
+    for (const QByteArray &line : bytes.chopped(2).split('\n'))
+        lines.push_back(line.endsWith('\r') ? line.chopped(1).toStdString() : line.toStdString());
+
+    const ProblemList list(lines);
+    QVERIFY(list.refusedLines().empty());
+    QVERIFY(list.problems().size() >= 5);
+    QCOMPARE(problemText(list.problems().front()), QStringLiteral("84/4"));
 }
 
 QTEST_APPLESS_MAIN(TstProblemList)

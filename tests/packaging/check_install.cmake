@@ -24,13 +24,15 @@ endforeach()
 set(asset_files
     sonidos/boton.wav sonidos/empezar.wav sonidos/num.wav sonidos/pulsa.wav
     sonidos/acierto.wav sonidos/fallo.wav
-    idioma/ayuda.txt idioma/mensajebienmal.txt)
+    idioma/ayuda.txt idioma/mensajebienmal.txt
+    ejercicios/ejemplo.txt)
 foreach(folder IN ITEMS numerosgifs numerosgifscor numerosgifsmal numerosgifsenunciado)
     foreach(digit RANGE 9)
         list(APPEND asset_files "${folder}/${digit}.gif")
     endforeach()
 endforeach()
-set(asset_folders sonidos numerosgifs numerosgifscor numerosgifsmal numerosgifsenunciado idioma)
+set(asset_folders sonidos numerosgifs numerosgifscor numerosgifsmal numerosgifsenunciado idioma
+    ejercicios)
 set(icon_sizes 16 32 48 64 128 256)
 
 set(failures "")
@@ -134,6 +136,10 @@ if(STEP STREQUAL "layout")
             endif()
         endforeach()
     endforeach()
+    # Only the example: a shipped list would replace the random problems of every installation.
+    if(EXISTS "${program_dir}/ejercicios/lista.txt")
+        fail("a problem list is installed: ${PROGRAM_DIR}/ejercicios/lista.txt")
+    endif()
     file(GLOB_RECURSE build_scripts "${program_dir}/*CMakeLists.txt")
     if(build_scripts)
         fail("build scripts installed: ${build_scripts}")
