@@ -4,8 +4,8 @@
 #include "core/recordline.h"
 #include "platform/appendfile.h"
 
-#include <QElapsedTimer>
 #include <QStandardPaths>
+#include <chrono>
 #include <cstdio>
 #include <utility>
 
@@ -40,10 +40,9 @@ RecordClock RecordClock::system()
 {
     return {[] { return QDateTime::currentDateTime(); },
             [] {
-                static QElapsedTimer timer;
-                if (!timer.isValid())
-                    timer.start();
-                return timer.elapsed();
+                return qint64(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                  std::chrono::steady_clock::now().time_since_epoch())
+                                  .count());
             }};
 }
 
