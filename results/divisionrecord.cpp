@@ -3,10 +3,10 @@
 
 #include "core/recordline.h"
 #include "platform/appendfile.h"
+#include "platform/diagnostics.h"
 
 #include <QStandardPaths>
 #include <chrono>
-#include <cstdio>
 #include <utility>
 
 namespace repartix {
@@ -80,14 +80,8 @@ bool DivisionRecord::divisionFinished(const QString &dividend, const QString &di
         result.error = QStringLiteral("there is no per-user data folder");
     else
         result = appendLine(m_folder, FileName, bytes(RecordLine(division)), bytes(RecordHeader()));
-    if (!result.written) {
-        // One line, whatever a path holds.
-        QString why = result.error;
-        why.replace(QLatin1Char('\n'), QLatin1Char(' '))
-            .replace(QLatin1Char('\r'), QLatin1Char(' '));
-        std::fprintf(stderr, "repartix: the division was not recorded: %s\n",
-                     why.toLocal8Bit().constData());
-    }
+    if (!result.written)
+        reportProblem(QStringLiteral("the division was not recorded: ") + result.error);
     return result.written;
 }
 

@@ -30,6 +30,7 @@ public:
 
     explicit DivisionRecord(QString folder, RecordClock clock = RecordClock::system());
 
+    const QString &folder() const { return m_folder; }
     QString filePath() const;
 
     // The start button: the time taken is measured from the latest call.

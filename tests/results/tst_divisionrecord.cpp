@@ -1,34 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "results/divisionrecord.h"
+#include "tests/support/scriptedclock.h"
 #include "tests/support/stderrcapture.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimeZone>
 
 using namespace repartix;
 using namespace repartix::test;
 
 namespace {
-
-// A clock the test moves by hand.
-struct ScriptedClock
-{
-    QDateTime wall {QDate(2026, 12, 3), QTime(9, 0, 0), QTimeZone(3600)};
-    qint64 steady = 1'000'000;
-
-    RecordClock clock()
-    {
-        return {[this] { return wall; }, [this] { return steady; }};
-    }
-    void advance(qint64 milliseconds)
-    {
-        wall = wall.addMSecs(milliseconds);
-        steady += milliseconds;
-    }
-};
 
 const QByteArray Header = "fecha_hora,dividendo,divisor,cociente,resto,cifras_a_escribir,"
                           "cifras_mal,segundos,imagen\r\n";
