@@ -137,6 +137,8 @@ const ListedProblem &ProblemList::next()
 void TakeListedProblem(ProblemList &list, std::string &dividend, std::string &divisor,
                        const DigitStep &digitStep)
 {
+    if (list.empty())
+        return;
     const ListedProblem &problem = list.next();
     // Each digit reaches the step before its text, so a step that throws leaves the text with
     // the digits before it.

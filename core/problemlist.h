@@ -67,7 +67,8 @@ private:
 
 // Writes the next problem of the list into both texts digit by digit, as NewDividend and
 // NewDivisor do: each digit reaches digitStep with its statement-row cell (dividend from column
-// 0, divisor from column 10) before it joins its text. Only for a list that is not empty.
+// 0, divisor from column 10) before it joins its text. An empty list leaves both texts as they
+// are.
 void TakeListedProblem(ProblemList &list, std::string &dividend, std::string &divisor,
                        const DigitStep &digitStep);
 

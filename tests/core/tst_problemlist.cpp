@@ -211,6 +211,12 @@ void TstProblemList::takeListedProblemPaintsDigitByDigit()
     steps.clear();
     TakeListedProblem(list, dividend, divisor, recordingStep(steps));
     QCOMPARE(QString::fromStdString(dividend + " " + divisor), QStringLiteral("9806 12"));
+
+    ProblemList empty;
+    steps.clear();
+    TakeListedProblem(empty, dividend, divisor, recordingStep(steps));
+    QCOMPARE(QString::fromStdString(dividend + " " + divisor), QStringLiteral("9806 12"));
+    QVERIFY(steps.isEmpty());
 }
 
 void TstProblemList::failingDigitStepKeepsEarlierDigits()
