@@ -185,22 +185,22 @@ void SavedDivisions::emptyFolder()
     }
 }
 
-void SavedDivisions::SaveBoardPicture(const QImage &boardImage, std::int16_t &SavedCount)
+QString SavedDivisions::SaveBoardPicture(const QImage &boardImage, std::int16_t &SavedCount)
 {
     if (SavedCount >= LastNumber)
-        return;
+        return {};
     const int first = SavedCount + 1;
     if (!m_saveFolder) {
         SavedCount = static_cast<std::int16_t>(first);
         warnNotSaved(pathOf(pictureName(first)), QStringLiteral("there is no folder to save in"));
-        return;
+        return {};
     }
     QString why;
     const std::unique_ptr<PendingPicture> pending = m_saveFolder->writePicture(boardImage, &why);
     if (!pending) {
         SavedCount = static_cast<std::int16_t>(first);
         warnNotSaved(pathOf(pictureName(first)), why);
-        return;
+        return {};
     }
     for (int number = first; number <= LastNumber; ++number) {
         const QString name = pictureName(number);
@@ -211,16 +211,17 @@ void SavedDivisions::SaveBoardPicture(const QImage &boardImage, std::int16_t &Sa
             SavedCount = static_cast<std::int16_t>(number);
             m_browseList.append(name);
             m_written.append(pending->identity());
-            return;
+            return name;
         case PendingPicture::Outcome::Failed:
             SavedCount = static_cast<std::int16_t>(number);
             warnNotSaved(pathOf(name), why);
-            return;
+            return {};
         }
     }
     SavedCount = LastNumber;
     warnNotSaved(pathOf(pictureName(first)),
                  QStringLiteral("every number up to %1 is taken").arg(LastNumber));
+    return {};
 }
 
 void SavedDivisions::BrowseNext(std::int16_t &BrowseIndex, PictureBox &Picture1) const

@@ -6,6 +6,7 @@
 #include "platform/soundcues.h"
 #include "ui/form1.h"
 
+#include <QLineEdit>
 #include <cmath>
 
 namespace repartix {
@@ -73,7 +74,10 @@ void Form1::Picture1_MouseDown(QPointF twips)
     if (!outcome.Completed)
         return;
     Image2->hide();
-    m_savedDivisions.SaveBoardPicture(Picture1->image(), m_exercise.SavedCount);
+    const QString picture
+        = m_savedDivisions.SaveBoardPicture(Picture1->image(), m_exercise.SavedCount);
+    m_record.divisionFinished(Text1->text(), Text2->text(), m_exercise.CellsToFill,
+                              m_exercise.ErrorCount, picture);
     m_sounds.play(QStringLiteral("acierto.wav"));
     m_showResult(m_exercise.ErrorCount);
     EnableCommands();
