@@ -489,7 +489,8 @@ def set_box(desktop, main, box, text):
     """Types the text into an emptied box with real keys."""
     left, width = box
     desktop.click_in(main, (twips_to_pixels(left + width // 2), twips_to_pixels(735 // 2)))
-    desktop.key("End", *["BackSpace"] * 9)
+    # Delete, since a box of eight digits takes no Backspace.
+    desktop.key("Home", *["Delete"] * 8)
     desktop.type_text(text)
 
 
@@ -631,7 +632,7 @@ def case_sounds(desktop, args):
     main = start_to_main_window(desktop)
     desktop.start_recording()
     repeats = args.repeats
-    gap = 1.2  # seconds from one action to the next; every cue is shorter
+    gap = args.gap  # seconds from one action to the next; every cue is shorter
     threshold = 1000  # of 32768: clearly above the null sink's silence (0)
     heard = {}
     missed = []
@@ -644,6 +645,7 @@ def case_sounds(desktop, args):
                  timeout=gap + 20)
         peak = desktop.peak(start, end)
         heard.setdefault(name, []).append(peak)
+        print(f"{name}: peak {peak}", flush=True)
         if peak < threshold:
             missed.append(name)
 
@@ -760,7 +762,8 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--program", required=True)
     parser.add_argument("--identity", required=True)
-    parser.add_argument("--repeats", type=int, default=3)
+    parser.add_argument("--repeats", type=int, default=5)
+    parser.add_argument("--gap", type=float, default=1.2)
     parser.add_argument("case", choices=sorted(CASES))
     args = parser.parse_args()
     for tool in ("Xvfb", "openbox", "pulseaudio", "pactl", "parec", "xdotool", "xwininfo",
