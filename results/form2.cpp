@@ -1,15 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "results/form2.h"
 
-#include "core/windowplacement.h"
 #include "platform/files.h"
 #include "platform/twips.h"
+#include "platform/windowplacement.h"
 
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
-#include <array>
 
 namespace repartix {
 
@@ -19,20 +17,10 @@ constexpr int ClientWidth = 5235; // twips
 constexpr int ClientHeight = 2520;
 
 // Lines 1..3 of the language file: the praise, the text before the error count, the button.
-std::array<QString, 3> readResultTexts(const QString &programFolder)
+QStringList readResultTexts(const QString &programFolder)
 {
-    std::array<QString, 3> texts;
-    const auto lines = readTextLines(programFolder + QStringLiteral("/idioma/mensajebienmal.txt"));
-    if (!lines)
-        return texts;
-    // A line the file does not have repeats the last one it had.
-    QString last;
-    for (int i = 0; i < int(texts.size()); ++i) {
-        if (i < lines->size())
-            last = lines->at(i);
-        texts[i] = last;
-    }
-    return texts;
+    return readTextLinesRepeatingLast(programFolder + QStringLiteral("/idioma/mensajebienmal.txt"),
+                                      3);
 }
 
 } // namespace
@@ -41,7 +29,7 @@ Form2::Form2(const QString &programFolder, std::int16_t ErrorCount, QWidget *par
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(twipsToPixels(ClientWidth), twipsToPixels(ClientHeight));
+    setFixedSizeTwips(*this, ClientWidth, ClientHeight);
 
     m_label1 = new QLabel(this);
     m_label1->setObjectName(QStringLiteral("Label1"));
@@ -67,16 +55,10 @@ Form2::Form2(const QString &programFolder, std::int16_t ErrorCount, QWidget *par
     m_command1->setFocus();
     connect(m_command1, &QPushButton::clicked, this, &QWidget::close);
 
-    // Centred exactly on the screen, in twips like the main window.
-    const QSize screenSize = screenSizeTwips(*this);
-    const QSize outer = outerSizeTwips(*this);
-    const WindowPosition position
-        = PlaceWindow(screenSize.width(), screenSize.height(), outer.width(), outer.height(), 0);
-    const QPoint origin = this->screen() ? this->screen()->geometry().topLeft() : QPoint();
-    moveTwips(*this, position.Left + origin.x() * TwipsPerPixel,
-              position.Top + origin.y() * TwipsPerPixel);
+    // Centred exactly, on the screen it appears on.
+    placeWindow(*this);
 
-    const std::array<QString, 3> texts = readResultTexts(programFolder);
+    const QStringList texts = readResultTexts(programFolder);
     QPalette colours = palette();
     if (ErrorCount != 0) {
         colours.setColor(QPalette::Window, QColor(255, 0, 0));

@@ -77,45 +77,48 @@ void TestRobustness::badAssetTree()
 
     // The real sounds and the real result dialog, so that broken files reach them.
     int beeps = 0;
-    SystemSoundCues sounds(folder.file("sonidos"), [&beeps] { ++beeps; });
-    Form1 form(folder.path(), sounds);
+    Program program(
+        folder.path(),
+        std::make_unique<SystemSoundCues>(folder.file("sonidos"), [&beeps] { ++beeps; }));
+    program.start();
+    QTest::mouseClick(program.titleWindow(), Qt::LeftButton);
+    Form1 &form = *program.mainWindow();
     int dialogs = 0;
-    form.showResult = [&](std::int16_t ErrorCount) {
+    form.setResultPresenter([&](std::int16_t ErrorCount) {
         ++dialogs;
         answerNextDialog();
         ShowResultDialog(&form, folder.path(), ErrorCount);
-    };
-    Form1_Load(form);
-    form.show();
+    });
     QVERIFY(QTest::qWaitForWindowExposed(&form));
 
-    form.Text1->setText(QStringLiteral("9876"));
-    form.Text2->setText(QStringLiteral("7"));
-    QTest::mouseClick(form.Command2, Qt::LeftButton);
+    const auto control = [&](const QString &name) { return form.findChild<QWidget *>(name); };
+    qobject_cast<QLineEdit *>(control("Text1"))->setText(QStringLiteral("9876"));
+    qobject_cast<QLineEdit *>(control("Text2"))->setText(QStringLiteral("7"));
+    QTest::mouseClick(control("Command2"), Qt::LeftButton);
     for (int row = 1; row < TableSize; ++row) {
         for (int column = 0; column < TableSize; ++column) {
-            const int digit = form.exercise.ExpectedDigit[row][column];
+            const int digit = form.exercise().ExpectedDigit[row][column];
             if (digit == NoDigit)
                 continue;
-            QTest::mouseClick(form.Image1[digit], Qt::LeftButton);
-            QTest::mouseClick(form.Picture1, Qt::LeftButton, {},
+            QTest::mouseClick(control(QStringLiteral("Image1_%1").arg(digit)), Qt::LeftButton);
+            QTest::mouseClick(control("Picture1"), Qt::LeftButton, {},
                               MainWindow::cellCentre(row, column));
         }
     }
     QCOMPARE(dialogs, 1);
-    QVERIFY(form.Command2->isEnabled());
+    QVERIFY(control("Command2")->isEnabled());
     QVERIFY(QApplication::activeModalWidget() == nullptr);
     QCoreApplication::processEvents();
+    qInfo("beeps: %d", beeps);
 }
 
 void TestRobustness::twoHundredDivisions()
 {
     MainWindow window;
-    Form1 &form = window.form;
     long afterTenth = 0;
     for (int division = 1; division <= 200; ++division) {
-        QTest::mouseClick(form.Command1[0], Qt::LeftButton); // a random problem
-        QTest::mouseClick(form.Command2, Qt::LeftButton);
+        QTest::mouseClick(window.command1(0), Qt::LeftButton); // a random problem
+        QTest::mouseClick(window.command2(), Qt::LeftButton);
         window.solve();
         QCOMPARE(window.resultsShown.size(), std::size_t(division));
         if (division == 10)
@@ -123,17 +126,17 @@ void TestRobustness::twoHundredDivisions()
     }
     const long atEnd = residentKilobytes();
 
-    QCOMPARE(form.exercise.SavedCount, 200);
-    const QStringList saved = form.savedDivisions.browseList();
+    QCOMPARE(window.exercise().SavedCount, 200);
+    const QStringList saved = window.form.savedDivisions().browseList();
     QCOMPARE(saved.size(), 200);
     QCOMPARE(saved.first(), QStringLiteral("1.bmp"));
     QCOMPARE(saved.last(), QStringLiteral("200.bmp"));
 
     // Browsing back from the start lands on the last division finished.
-    QTest::mouseClick(form.Command1[4], Qt::LeftButton);
-    QCOMPARE(form.exercise.BrowseIndex, 199);
-    const QImage last(form.savedDivisions.folder() + QStringLiteral("/200.bmp"));
-    QCOMPARE(form.Picture1->image(), last.convertToFormat(QImage::Format_RGB32));
+    QTest::mouseClick(window.command1(4), Qt::LeftButton);
+    QCOMPARE(window.exercise().BrowseIndex, 199);
+    const QImage last(window.form.savedDivisions().folder() + QStringLiteral("/200.bmp"));
+    QCOMPARE(window.board()->image(), last.convertToFormat(QImage::Format_RGB32));
 
     qInfo("resident memory: %ld kB after the tenth division, %ld kB after the 200th", afterTenth,
           atEnd);
