@@ -103,27 +103,26 @@ void TestEntryBoxes::eightCharactersWhateverTheWay()
 void TestEntryBoxes::tabMovesTheFocusInTheDesignedOrder()
 {
     MainWindow window;
-    Form1 &form = window.form;
-    QVERIFY(QTest::qWaitForWindowActive(&form));
-    form.Text1->setText(QStringLiteral("0"));
-    form.Text1->setFocus();
-    QTRY_COMPARE(QApplication::focusWidget(), form.Text1);
+    QVERIFY(QTest::qWaitForWindowActive(&window.form));
+    window.text1()->setText(QStringLiteral("0"));
+    window.text1()->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), window.text1());
 
     auto tab = [](Qt::Key key) {
         QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), key, QStringLiteral("\t"),
                             key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
     };
     tab(Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), form.Text2);
+    QCOMPARE(QApplication::focusWidget(), window.text2());
     tab(Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), form.Command2);
+    QCOMPARE(QApplication::focusWidget(), window.command2());
     tab(Qt::Key_Backtab);
-    QCOMPARE(QApplication::focusWidget(), form.Text2);
+    QCOMPARE(QApplication::focusWidget(), window.text2());
     tab(Qt::Key_Backtab);
-    QCOMPARE(QApplication::focusWidget(), form.Text1);
+    QCOMPARE(QApplication::focusWidget(), window.text1());
     tab(Qt::Key_Backtab);
-    QCOMPARE(QApplication::focusWidget(), form.Command1[4]);
-    QCOMPARE(form.Text1->text(), QStringLiteral("0"));
+    QCOMPARE(QApplication::focusWidget(), window.command1(4));
+    QCOMPARE(window.text1()->text(), QStringLiteral("0"));
 }
 
 void TestEntryBoxes::disableAndEnableCommands()
