@@ -233,10 +233,10 @@ class Desktop:
 
     # -- the program ---------------------------------------------------------------------
 
-    def install_program(self, change=None):
+    def install_program(self, change=None, name="programa"):
         """Copies the program and its asset folders into a fresh program folder."""
         source = os.path.dirname(os.path.abspath(self.program))
-        folder = self.path("programa")
+        folder = self.path(name)
         os.makedirs(folder)
         shutil.copy2(self.program, folder)
         for asset in ASSET_FOLDERS:
@@ -257,6 +257,11 @@ class Desktop:
                                program_env, cwd=self.path("home"),
                                stderr=open(self.stderr_path, "w"))
         return self.app
+
+    def end_program(self):
+        self.app.terminate()
+        self.app.wait(timeout=10)
+        self.processes.remove(self.app)
 
     def program_stderr(self):
         with open(self.stderr_path, encoding="utf-8", errors="replace") as f:
@@ -403,6 +408,10 @@ def wait_until_settled(desktop, window):
 
 def start_to_main_window(desktop, **kwargs):
     desktop.start_program(**kwargs)
+    return start_to_main_window_of_running(desktop)
+
+
+def start_to_main_window_of_running(desktop):
     title = desktop.title_window()
     x, y, w, h = desktop.geometry(title)
     desktop.click(x + w // 2, y + h // 2)
@@ -753,6 +762,46 @@ def case_missing_assets(desktop, args):
         check(relative not in stderr, f"an intact file is named: {relative}")
 
 
+def case_text_encodings(desktop, args):
+    """Texts saved as UTF-16 with a byte-order mark and old Mac line ends (CR) show as the
+    shipped UTF-8 ones: the result window of the same division is the same, pixel for pixel."""
+    def resave(folder):
+        for name, encoding in (("mensajebienmal.txt", "utf-16-le"), ("ayuda.txt", "utf-16-be")):
+            path = os.path.join(folder, "idioma", name)
+            with open(path, encoding="utf-8", newline="") as f:
+                lines = f.read().splitlines()
+            with open(path, "wb") as f:
+                bom = b"\xff\xfe" if encoding.endswith("le") else b"\xfe\xff"
+                f.write(bom + "\r".join(lines).encode(encoding))
+
+    def result_window_picture(folder):
+        desktop.start_program(folder)
+        main = start_to_main_window_of_running(desktop)
+        # The dividend box holds its one first digit: Backspace takes it.
+        desktop.click_in(main, (twips_to_pixels(TEXT1[0] + TEXT1[1] // 2), 20))
+        desktop.key("End", "BackSpace")
+        desktop.type_text("9")
+        desktop.click_in(main, button_centre(COMMAND2_LEFT))  # the divisor is 2 at start
+        for row, column, digit in ((1, 0, 1), (1, 10, 4)):  # 9 / 2: remainder 1, quotient 4
+            desktop.click_in(main, palette_centre(digit))
+            desktop.click_in(main, cell_centre(row, column))
+        result = desktop.wait_for_window("the result window", lambda w: w != main)
+        wait_until_settled(desktop, result)
+        x, y, w, h = desktop.geometry(result)
+        shot = desktop.screenshot()
+        picture = b"".join(shot[((y + row) * desktop.width + x) * 3:
+                                ((y + row) * desktop.width + x + w) * 3] for row in range(h))
+        desktop.end_program()
+        return (w, h), picture
+
+    shipped = result_window_picture(desktop.install_program(name="utf8"))
+    resaved = result_window_picture(desktop.install_program(resave, name="utf16"))
+    check(shipped[0] == resaved[0], f"result windows of {shipped[0]} and {resaved[0]}")
+    differing = sum(a != b for a, b in zip(shipped[1], resaved[1]))
+    print(f"result window {shipped[0][0]}x{shipped[0][1]}: {differing} bytes differ")
+    check(differing == 0, "the UTF-16 texts show differently from the UTF-8 ones")
+
+
 CASES = {
     "caption": (case_caption_and_title_click, {}),
     "placement": (case_placement, {"width": 1280, "height": 1024}),
@@ -762,6 +811,7 @@ CASES = {
     "sounds": (case_sounds, {}),
     "spanish": (case_spanish_context_menu, {}),
     "assets": (case_missing_assets, {}),
+    "texts": (case_text_encodings, {}),
 }
 
 
