@@ -422,7 +422,8 @@ def start_to_main_window_of_running(desktop):
 
 
 def case_caption_and_title_click(desktop, args):
-    """The title window, centred, leads to the main window on a click; the exact caption."""
+    """The title window is the only window at start and a click on it leads to the main
+    window, whose caption is exactly the design's."""
     identity = open(args.identity, encoding="utf-8").read()
     first = re.search(r'FirstContactAddress\[\] = "([^"]+)"', identity).group(1)
     second = re.search(r'SecondContactAddress\[\] = "([^"]+)"', identity).group(1)
@@ -455,7 +456,7 @@ def case_placement(desktop, args):
     desktop.start_program()
     title = desktop.title_window()
     # The title window has no frame: its outer size is its client size.
-    wait_for("the title window's place", lambda: desktop.geometry(title)[0] > 0)
+    wait_until_settled(desktop, title)
     check_place(desktop, "title window", desktop.outer(title), 0)
     x, y, w, h = desktop.geometry(title)
     desktop.click(x + w // 2, y + h // 2)
@@ -470,7 +471,7 @@ def case_scale_factor_2(desktop, args):
     """At scale factor 2 on a 1920 x 1080 screen both windows stay where they can be grabbed."""
     desktop.start_program(env={"QT_SCALE_FACTOR": "2"})
     title = desktop.title_window()
-    wait_for("the title window's place", lambda: desktop.geometry(title)[2] > 0)
+    wait_until_settled(desktop, title)
     tx, ty, tw, th = desktop.outer(title)
     print(f"title window: outer {tw}x{th} at ({tx}, {ty})")
     check(tx >= 0 and ty >= 0 and tx + tw <= desktop.width and ty + th <= desktop.height,
@@ -640,13 +641,14 @@ def case_division(desktop, args):
     wait_for("the result window to close", lambda: result not in desktop.program_windows())
 
 
-# Each cue and the action that plays it.
 def case_sounds(desktop, args):
     """Every one of the six cues heard, each several times in a row, in one recording."""
     main = start_to_main_window(desktop)
     desktop.start_recording()
     repeats = args.repeats
-    gap = args.gap  # seconds from one action to the next; every cue is shorter
+    # Seconds from one action to the next: longer than every cue but acierto.wav (1.6 s), whose
+    # loudest part comes early and which is followed by no cue of its own kind.
+    gap = args.gap
     threshold = 1000  # of 32768: clearly above the null sink's silence (0)
     heard = {}
     missed = []
