@@ -17,6 +17,8 @@ class TestRobustness : public QObject
     Q_OBJECT
 
 private slots:
+    // No window may outlive its test.
+    void cleanup() { QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty()); }
     void badAssetTree_data();
     void badAssetTree();
     void twoHundredDivisions();
@@ -50,16 +52,19 @@ void TestRobustness::badAssetTree_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QByteArray>("content"); // a null array makes a folder of that name
+    QTest::addColumn<int>("emptyPaletteDigit"); // -1: the whole palette shows
+    QTest::addColumn<int>("emptyStatementColumn"); // of 9876 / 7; -1: every digit shows
+    QTest::addColumn<int>("beeps"); // the system's sound in place of a cue
 
     // clang-format off
-    QTest::newRow("digit picture of zero bytes") << "numerosgifs/3.gif" << QByteArray("");
-    QTest::newRow("digit picture of random bytes") << "numerosgifsenunciado/9.gif" << randomBytes(5000);
-    QTest::newRow("sound of random bytes") << "sonidos/pulsa.wav" << randomBytes(20000);
-    QTest::newRow("tooltips of zero bytes") << "idioma/ayuda.txt" << QByteArray("");
-    QTest::newRow("tooltips of binary garbage") << "idioma/ayuda.txt" << randomBytes(100000);
-    QTest::newRow("result texts a folder") << "idioma/mensajebienmal.txt" << QByteArray();
-    QTest::newRow("result texts of binary garbage") << "idioma/mensajebienmal.txt" << randomBytes(3000);
-    QTest::newRow("saved divisions a file") << "guardadivisiones" << QByteArray("not a folder");
+    QTest::newRow("digit picture of zero bytes") << "numerosgifs/3.gif" << QByteArray("") << 3 << -1 << 0;
+    QTest::newRow("digit picture of random bytes") << "numerosgifsenunciado/9.gif" << randomBytes(5000) << -1 << 0 << 0;
+    QTest::newRow("sound of random bytes: each right digit beeps") << "sonidos/pulsa.wav" << randomBytes(20000) << -1 << -1 << 11;
+    QTest::newRow("tooltips of zero bytes") << "idioma/ayuda.txt" << QByteArray("") << -1 << -1 << 0;
+    QTest::newRow("tooltips of binary garbage") << "idioma/ayuda.txt" << randomBytes(100000) << -1 << -1 << 0;
+    QTest::newRow("result texts a folder") << "idioma/mensajebienmal.txt" << QByteArray() << -1 << -1 << 0;
+    QTest::newRow("result texts of binary garbage") << "idioma/mensajebienmal.txt" << randomBytes(3000) << -1 << -1 << 0;
+    QTest::newRow("saved divisions a file") << "guardadivisiones" << QByteArray("not a folder") << -1 << -1 << 0;
     // clang-format on
 }
 
@@ -67,6 +72,9 @@ void TestRobustness::badAssetTree()
 {
     QFETCH(QString, file);
     QFETCH(QByteArray, content);
+    QFETCH(int, emptyPaletteDigit);
+    QFETCH(int, emptyStatementColumn);
+    QFETCH(int, beeps);
 
     ProgramFolder folder;
     QFile::remove(folder.file(file));
@@ -76,10 +84,10 @@ void TestRobustness::badAssetTree()
         QVERIFY(folder.write(file, content));
 
     // The real sounds and the real result dialog, so that broken files reach them.
-    int beeps = 0;
+    int beepsHeard = 0;
     Program program(
         folder.path(),
-        std::make_unique<SystemSoundCues>(folder.file("sonidos"), [&beeps] { ++beeps; }));
+        std::make_unique<SystemSoundCues>(folder.file("sonidos"), [&beepsHeard] { ++beepsHeard; }));
     program.start();
     QTest::mouseClick(program.titleWindow(), Qt::LeftButton);
     Form1 &form = *program.mainWindow();
@@ -108,8 +116,22 @@ void TestRobustness::badAssetTree()
     QCOMPARE(dialogs, 1);
     QVERIFY(control("Command2")->isEnabled());
     QVERIFY(QApplication::activeModalWidget() == nullptr);
-    QCoreApplication::processEvents();
-    qInfo("beeps: %d", beeps);
+
+    // Only the broken picture is missing, and only the broken sound beeps.
+    for (int digit = 0; digit < 10; ++digit) {
+        const auto *image = form.findChild<ImageControl *>(QStringLiteral("Image1_%1").arg(digit));
+        QCOMPARE(image->picture().isNull(), digit == emptyPaletteDigit);
+    }
+    const QImage board = form.findChild<PictureBox *>(QStringLiteral("Picture1"))->image();
+    for (int column = 0; column < 4; ++column) {
+        const QImage cell = board.copy(column * 40 + 4, 4, 32, 32);
+        bool inked = false;
+        for (int y = 0; y < cell.height() && !inked; ++y)
+            for (int x = 0; x < cell.width() && !inked; ++x)
+                inked = qGray(cell.pixel(x, y)) < 128;
+        QVERIFY2(inked == (column != emptyStatementColumn), qPrintable(QString::number(column)));
+    }
+    QTRY_COMPARE(beepsHeard, beeps);
 }
 
 void TestRobustness::twoHundredDivisions()

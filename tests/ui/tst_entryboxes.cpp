@@ -12,6 +12,8 @@ class TestEntryBoxes : public QObject
     Q_OBJECT
 
 private slots:
+    // No window may outlive its test.
+    void cleanup() { QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty()); }
     void keyFilter_data();
     void keyFilter();
     void boxesAreIndependent();

@@ -14,6 +14,8 @@ class TestExercise : public QObject
     Q_OBJECT
 
 private slots:
+    // No window may outlive its test.
+    void cleanup() { QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty()); }
     void solvedWithoutMistakes();
     void solvedWithTwoMistakes();
     void verdictsPaintTheirStyle();
