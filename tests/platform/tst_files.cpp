@@ -118,7 +118,7 @@ private slots:
         QFETCH(QStringList, lines);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("ayuda.txt"));
-        writeFile(path, bytes);
+        QVERIFY(writeFile(path, bytes));
         const std::optional<QStringList> read = repartix::readTextLines(path);
         QVERIFY(read.has_value());
         QCOMPARE(*read, lines);
@@ -147,7 +147,7 @@ private slots:
             byte = char(generator.bounded(256));
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("basura.txt"));
-        writeFile(path, bytes);
+        QVERIFY(writeFile(path, bytes));
         const std::optional<QStringList> read = repartix::readTextLines(path);
         QVERIFY(read.has_value());
         QByteArray lineEnds = bytes; // CR LF, LF and CR each end one line

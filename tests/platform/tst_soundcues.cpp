@@ -226,8 +226,8 @@ private slots:
     {
         QFETCH(QByteArray, bytes);
         QTemporaryDir folder;
-        writeFile(folder.filePath(QStringLiteral("mal.wav")), bytes);
-        writeFile(folder.filePath(QStringLiteral("bien.wav")), wav(WavShape()));
+        QVERIFY(writeFile(folder.filePath(QStringLiteral("mal.wav")), bytes));
+        QVERIFY(writeFile(folder.filePath(QStringLiteral("bien.wav")), wav(WavShape())));
         int beeps = 0;
         SystemSoundCues cues(folder.path(), [&] { ++beeps; });
         QSignalSpy started(&cues, &SystemSoundCues::cueStarted);
@@ -259,7 +259,7 @@ private slots:
     {
         QFETCH(QByteArray, bytes);
         QTemporaryDir folder;
-        writeFile(folder.filePath(QStringLiteral("bien.wav")), bytes);
+        QVERIFY(writeFile(folder.filePath(QStringLiteral("bien.wav")), bytes));
         int beeps = 0;
         SystemSoundCues cues(folder.path(), [&] { ++beeps; });
         QSignalSpy started(&cues, &SystemSoundCues::cueStarted);
@@ -275,19 +275,19 @@ private slots:
     {
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("boton.wav"));
-        writeFile(path, undecodable());
+        QVERIFY(writeFile(path, undecodable()));
         int beeps = 0;
         SystemSoundCues cues(folder.path(), [&] { ++beeps; });
         QSignalSpy started(&cues, &SystemSoundCues::cueStarted);
         cues.play(QStringLiteral("boton.wav"));
         QCOMPARE(beeps, 1);
 
-        writeFile(path, wavWith([](WavShape &shape) { shape.dataBytes = 2000; }));
+        QVERIFY(writeFile(path, wavWith([](WavShape &shape) { shape.dataBytes = 2000; })));
         cues.play(QStringLiteral("boton.wav"));
         QCOMPARE(started.size(), 1);
         QCOMPARE(beeps, 1);
 
-        writeFile(path, wav(WavShape()).left(100));
+        QVERIFY(writeFile(path, wav(WavShape()).left(100)));
         cues.play(QStringLiteral("boton.wav"));
         QCOMPARE(beeps, 2);
         QCOMPARE(started.size(), 1);
