@@ -148,10 +148,38 @@ void PictureBox::setPicture(const QImage &picture)
     update();
 }
 
+void PictureBox::showOverlayFrame(int x, int y, int width, int height, QColor colour,
+                                  int thicknessPixels)
+{
+    const QRect frame = twipsToPixels(x, y, width, height);
+    if (frame == m_overlayRect && colour == m_overlayColour
+        && thicknessPixels == m_overlayThickness)
+        return;
+    update(m_overlayRect);
+    m_overlayRect = frame;
+    m_overlayColour = colour;
+    m_overlayThickness = std::max(1, thicknessPixels);
+    update(m_overlayRect);
+}
+
+void PictureBox::hideOverlayFrame()
+{
+    update(m_overlayRect);
+    m_overlayRect = {};
+}
+
 void PictureBox::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     painter.drawImage(event->rect(), m_image, event->rect());
+    if (m_overlayRect.isEmpty() || !event->rect().intersects(m_overlayRect))
+        return;
+    const int t = m_overlayThickness;
+    const QRect &r = m_overlayRect;
+    painter.fillRect(QRect(r.left(), r.top(), r.width(), t), m_overlayColour);
+    painter.fillRect(QRect(r.left(), r.bottom() - t + 1, r.width(), t), m_overlayColour);
+    painter.fillRect(QRect(r.left(), r.top(), t, r.height()), m_overlayColour);
+    painter.fillRect(QRect(r.right() - t + 1, r.top(), t, r.height()), m_overlayColour);
 }
 
 void PictureBox::mousePressEvent(QMouseEvent *event)
