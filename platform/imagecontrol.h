@@ -37,7 +37,6 @@ public:
         Undrawn // nothing at all
     };
     void setScreenLook(ScreenLook look);
-    ScreenLook screenLook() const { return m_look; }
 
 signals:
     void clicked();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/picturebox.h"
 
+#include "platform/frame.h"
 #include "platform/twips.h"
 
 #include <QMouseEvent>
@@ -162,24 +163,13 @@ void PictureBox::showOverlayFrame(int x, int y, int width, int height, QColor co
     update(m_overlayRect);
 }
 
-void PictureBox::hideOverlayFrame()
-{
-    update(m_overlayRect);
-    m_overlayRect = {};
-}
-
 void PictureBox::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     painter.drawImage(event->rect(), m_image, event->rect());
     if (m_overlayRect.isEmpty() || !event->rect().intersects(m_overlayRect))
         return;
-    const int t = m_overlayThickness;
-    const QRect &r = m_overlayRect;
-    painter.fillRect(QRect(r.left(), r.top(), r.width(), t), m_overlayColour);
-    painter.fillRect(QRect(r.left(), r.bottom() - t + 1, r.width(), t), m_overlayColour);
-    painter.fillRect(QRect(r.left(), r.top(), t, r.height()), m_overlayColour);
-    painter.fillRect(QRect(r.right() - t + 1, r.top(), t, r.height()), m_overlayColour);
+    paintFrame(painter, m_overlayRect, m_overlayColour, m_overlayThickness);
 }
 
 void PictureBox::mousePressEvent(QMouseEvent *event)

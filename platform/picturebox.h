@@ -43,9 +43,6 @@ public:
     // A frame drawn over the rectangle (twips) on screen only: it never enters the image, so a
     // saved picture never shows it. thicknessPixels lies inside the rectangle.
     void showOverlayFrame(int x, int y, int width, int height, QColor colour, int thicknessPixels);
-    void hideOverlayFrame();
-    // The frame's rectangle in pixels, empty while none is shown.
-    QRect overlayFrame() const { return m_overlayRect; }
 
 signals:
     void mouseDown(QPointF twips);

@@ -2,6 +2,7 @@
 // The main window and its controls, placed as the window design has them.
 #include "ui/form1.h"
 
+#include "platform/frame.h"
 #include "platform/imagecontrol.h"
 #include "platform/picturebox.h"
 #include "platform/soundcues.h"
@@ -53,12 +54,7 @@ protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter painter(this);
-        const QRect r = rect();
-        const int t = m_thickness;
-        painter.fillRect(QRect(r.left(), r.top(), r.width(), t), m_colour);
-        painter.fillRect(QRect(r.left(), r.bottom() - t + 1, r.width(), t), m_colour);
-        painter.fillRect(QRect(r.left(), r.top(), t, r.height()), m_colour);
-        painter.fillRect(QRect(r.right() - t + 1, r.top(), t, r.height()), m_colour);
+        paintFrame(painter, rect(), m_colour, m_thickness);
     }
 
 private:
@@ -213,7 +209,7 @@ void Form1::createControls()
     for (int i = 0; i < 5; ++i)
         connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
     connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
-    connect(Picture1, &PictureBox::mouseDown, this, &Form1::pressBoard);
+    connect(Picture1, &PictureBox::mouseDown, this, &Form1::Picture1_MouseDown);
     connect(Picture1, &PictureBox::mouseMove, this, &Form1::Picture1_MouseMove);
     connect(Image2, &ImageControl::mouseMoved, this, &Form1::Image2_MouseMove);
     Text1->installEventFilter(this);

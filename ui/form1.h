@@ -80,15 +80,15 @@ private:
     int Text2_Keypress(int KeyAscii);
 
     // Keyboard play beside the mouse handlers: a key does what the matching presses do.
-    bool Picture1_KeyDown(const QKeyEvent &event); // true when the key was the board's
+    bool Picture1_KeyDown(const QKeyEvent &event); // true: the key stops at the board
     void installBoardInput();
     void pickDigit(int Index); // Image1_Click, then the palette frame follows
-    void pressBoard(QPointF twips); // the cursor follows the press, then Picture1_MouseDown
     void placeDigitAtCursor(int digit);
     void startBoardCursor(); // at every start of an exercise: the cursor home, the focus here
     void moveBoardCursor(BoardCursor cursor);
     void showBoardCursor();
     void drawBoardCursor(); // on screen only, once shown
+    // After every judged press, by mouse or key: the cursor moves to its cell and tells it.
     void recordPlacement(const PlacementOutcome &outcome);
     void describeCursorCell();
     void setPointerOverBoard(bool over);

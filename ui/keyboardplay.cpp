@@ -106,16 +106,6 @@ void Form1::pickDigit(int Index)
         m_paletteFrame->setGeometry(Image1[Index]->geometry());
 }
 
-void Form1::pressBoard(QPointF twips)
-{
-    const GridGeometry &grid = board().geometry();
-    const int row = static_cast<int>(twips.y()) / grid.CellHeight;
-    const int column = static_cast<int>(twips.x()) / grid.CellWidth;
-    if (twips.x() >= 0 && twips.y() >= 0 && isCursorCell(row, column))
-        moveBoardCursor(BoardCursor {row, column});
-    Picture1_MouseDown(twips);
-}
-
 void Form1::placeDigitAtCursor(int digit)
 {
     pickDigit(digit);
@@ -161,7 +151,10 @@ void Form1::drawBoardCursor()
 void Form1::recordPlacement(const PlacementOutcome &outcome)
 {
     RecordPlacement(m_marks, outcome, m_exercise.SelectedDigit);
-    describeCursorCell();
+    if (isCursorCell(outcome.Row, outcome.Column))
+        moveBoardCursor(BoardCursor {outcome.Row, outcome.Column});
+    else
+        describeCursorCell();
 }
 
 void Form1::describeCursorCell()
