@@ -9,7 +9,6 @@
 #include <QAccessible>
 #include <QKeyEvent>
 #include <functional>
-#include <optional>
 #include <variant>
 
 namespace repartix {
