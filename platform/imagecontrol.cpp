@@ -5,6 +5,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 
 namespace repartix {
 
@@ -43,13 +44,36 @@ void ImageControl::applyGeometry()
     setGeometry(twipsToPixels(m_leftTwips, m_topTwips, m_widthTwips, m_heightTwips));
 }
 
+void ImageControl::setScreenLook(ScreenLook look)
+{
+    if (look == m_look)
+        return;
+    m_look = look;
+    update();
+}
+
 void ImageControl::paintEvent(QPaintEvent *)
 {
-    if (m_picture.isNull())
+    if (m_picture.isNull() || m_look == ScreenLook::Undrawn)
         return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(rect(), m_picture);
+    if (m_look == ScreenLook::Solid) {
+        painter.drawImage(rect(), m_picture);
+        return;
+    }
+    // Three quarters of the size, lifted off the paper: a soft shadow below and to the right,
+    // the digit faded over it. Multiplying lets white parts leave the paper as it is.
+    const int margin = std::max(1, width() / 8);
+    const QRect digit = rect().adjusted(margin, margin, -margin, -margin).translated(-2, -2);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0, 0, 0, 40));
+    painter.drawRoundedRect(digit.translated(4, 4), 4, 4);
+    painter.setBrush(QColor(255, 255, 255, 200));
+    painter.drawRoundedRect(digit, 4, 4);
+    painter.setOpacity(0.45);
+    painter.setCompositionMode(QPainter::CompositionMode_Multiply);
+    painter.drawImage(digit, m_picture);
 }
 
 void ImageControl::mousePressEvent(QMouseEvent *event)

@@ -29,6 +29,15 @@ public:
 
     void setClickable(bool clickable) { m_clickable = clickable; }
 
+    // How the picture is drawn on screen. The picture, the size and the visibility stay as they
+    // are; only the pixels on screen differ.
+    enum class ScreenLook {
+        Solid, // stretched over the whole control
+        Held, // smaller, faded and with a shadow: a digit in hand, plainly not ink on the paper
+        Undrawn // nothing at all
+    };
+    void setScreenLook(ScreenLook look);
+
 signals:
     void clicked();
     void mouseMoved(QPointF twips); // from the control's own top-left corner
@@ -48,6 +57,7 @@ private:
     int m_widthTwips = 0;
     int m_heightTwips = 0;
     bool m_clickable = false;
+    ScreenLook m_look = ScreenLook::Solid;
 };
 
 } // namespace repartix

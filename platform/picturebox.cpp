@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/picturebox.h"
 
+#include "platform/frame.h"
 #include "platform/twips.h"
 
 #include <QMouseEvent>
@@ -148,10 +149,27 @@ void PictureBox::setPicture(const QImage &picture)
     update();
 }
 
+void PictureBox::showOverlayFrame(int x, int y, int width, int height, QColor colour,
+                                  int thicknessPixels)
+{
+    const QRect frame = twipsToPixels(x, y, width, height);
+    if (frame == m_overlayRect && colour == m_overlayColour
+        && thicknessPixels == m_overlayThickness)
+        return;
+    update(m_overlayRect);
+    m_overlayRect = frame;
+    m_overlayColour = colour;
+    m_overlayThickness = std::max(1, thicknessPixels);
+    update(m_overlayRect);
+}
+
 void PictureBox::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     painter.drawImage(event->rect(), m_image, event->rect());
+    if (m_overlayRect.isEmpty() || !event->rect().intersects(m_overlayRect))
+        return;
+    paintFrame(painter, m_overlayRect, m_overlayColour, m_overlayThickness);
 }
 
 void PictureBox::mousePressEvent(QMouseEvent *event)

@@ -40,6 +40,10 @@ public:
 
     const QImage &image() const { return m_image; }
 
+    // A frame drawn over the rectangle (twips) on screen only: it never enters the image, so a
+    // saved picture never shows it. thicknessPixels lies inside the rectangle.
+    void showOverlayFrame(int x, int y, int width, int height, QColor colour, int thicknessPixels);
+
 signals:
     void mouseDown(QPointF twips);
     void mouseMove(QPointF twips);
@@ -56,6 +60,9 @@ private:
     int m_widthTwips = 0;
     int m_heightTwips = 0;
     QImage m_image;
+    QRect m_overlayRect; // pixels
+    QColor m_overlayColour;
+    int m_overlayThickness = 0;
     // Stretched copies of the few pictures painted over and over (blank cell, digits).
     QHash<QPair<qint64, quint64>, QImage> m_scaledCache;
 };

@@ -8,6 +8,8 @@
 
 #include <QFileInfo>
 #include <QString>
+#include <iterator>
+#include <optional>
 
 namespace repartix {
 
@@ -49,6 +51,25 @@ void checkSound(const QString &programFolder, const char *fileName)
         reportProblem(QStringLiteral("%1: %2").arg(path, problem));
 }
 
+// A line that is there and not empty replaces the built-in word; the rest keep theirs.
+void readAccessibleTexts(const QString &programFolder, AccessibleTexts &texts)
+{
+    const QString path = programFolder + QStringLiteral("/idioma/accesible.txt");
+    const std::optional<QStringList> lines = readTextLines(path);
+    if (!lines) {
+        const QString problem = whatIsWrong(path);
+        reportProblem(QStringLiteral("%1: %2").arg(
+            path, problem.isEmpty() ? QStringLiteral("cannot be read") : problem));
+        return;
+    }
+    QString *const words[] = {&texts.BoardName, &texts.Row,   &texts.Column,   &texts.Empty,
+                              &texts.Right,     &texts.Wrong, &texts.Corrected};
+    for (qsizetype i = 0; i < qsizetype(std::size(words)) && i < lines->size(); ++i) {
+        if (!lines->at(i).trimmed().isEmpty())
+            *words[i] = lines->at(i).trimmed();
+    }
+}
+
 } // namespace
 
 LoadedAssets LoadAssets(const QString &programFolder)
@@ -76,6 +97,8 @@ LoadedAssets LoadAssets(const QString &programFolder)
     const QString resultFile = programFolder + QStringLiteral("/idioma/mensajebienmal.txt");
     if (const QString problem = whatIsWrong(resultFile); !problem.isEmpty())
         reportProblem(QStringLiteral("%1: %2").arg(resultFile, problem));
+
+    readAccessibleTexts(programFolder, assets.Accessible);
 
     for (const char *sound :
          {"boton.wav", "empezar.wav", "num.wav", "pulsa.wav", "acierto.wav", "fallo.wav"})

@@ -88,6 +88,7 @@ void Form1::Command2_Click()
     Image2->show();
     DisableCommands();
     m_sounds.play(QStringLiteral("empezar.wav"));
+    startBoardCursor();
 }
 
 } // namespace repartix

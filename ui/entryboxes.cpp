@@ -12,6 +12,7 @@ namespace repartix {
 namespace {
 
 constexpr int Backspace = 8;
+constexpr int EnterKey = 13;
 
 } // namespace
 
@@ -41,6 +42,15 @@ bool Form1::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress && (watched == Text1 || watched == Text2)) {
         const auto &key = static_cast<const QKeyEvent &>(*event);
+        if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) {
+            // The filter cancels Enter like any other key that is not a digit; then it starts.
+            if (watched == Text1)
+                Text1_Keypress(EnterKey);
+            else
+                Text2_Keypress(EnterKey);
+            Command2->click();
+            return true;
+        }
         const int KeyAscii = keyAsciiOf(key.key(), key.text());
         if (KeyAscii == 0)
             return false; // no character code: the box handles it as usual

@@ -2,6 +2,7 @@
 // The main window and its controls, placed as the window design has them.
 #include "ui/form1.h"
 
+#include "platform/frame.h"
 #include "platform/imagecontrol.h"
 #include "platform/picturebox.h"
 #include "platform/soundcues.h"
@@ -37,6 +38,28 @@ protected:
 
 private:
     QColor m_colour;
+};
+
+// A frame around the picked digit of the palette; presses go through to the digit.
+class FrameControl : public QWidget
+{
+public:
+    FrameControl(QWidget *parent, QColor colour, int thickness)
+        : QWidget(parent), m_colour(colour), m_thickness(thickness)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        paintFrame(painter, rect(), m_colour, m_thickness);
+    }
+
+private:
+    QColor m_colour;
+    int m_thickness;
 };
 
 // A stroke from (x1, y1) to (x2, y2) in twips, horizontal or vertical, widthPixels thick and
@@ -155,14 +178,15 @@ void Form1::createControls()
     Picture2 = frame;
     Picture2->setObjectName(QStringLiteral("Picture2"));
     setGeometryTwips(*Picture2, 120, 840, 11175, 6015);
-    Picture2->setFocusPolicy(Qt::TabFocus);
+    // The frame keeps its place in the focus order but passes the focus on to the board it holds.
+    Picture2->setFocusPolicy(Qt::NoFocus);
 
     Picture1 = new PictureBox(Picture2);
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->Move(120, 120);
     Picture1->setWidth(10815);
     Picture1->setHeight(5655);
-    Picture1->setFocusPolicy(Qt::TabFocus);
+    Picture1->setFocusPolicy(Qt::StrongFocus);
 
     Image2 = imageControl(Picture1, QStringLiteral("Image2"), 480, 3840, 615, 615, false);
     Image3 = imageControl(Picture1, QStringLiteral("Image3"), 1680, 3840, 570, 585, false);
@@ -176,8 +200,11 @@ void Form1::createControls()
         Image1[i]->setClickable(true);
         Image1[i]->setAccessibleName(QString::number(i));
         Image1[i]->setCursor(Qt::PointingHandCursor);
-        connect(Image1[i], &ImageControl::clicked, this, [this, i] { Image1_Click(i); });
+        connect(Image1[i], &ImageControl::clicked, this, [this, i] { pickDigit(i); });
     }
+    m_paletteFrame = new FrameControl(this, KeyboardOrange, 3);
+    m_paletteFrame->setObjectName(QStringLiteral("PaletteFrame"));
+    m_paletteFrame->setGeometry(Image1[0]->geometry());
 
     for (int i = 0; i < 5; ++i)
         connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
@@ -187,6 +214,7 @@ void Form1::createControls()
     connect(Image2, &ImageControl::mouseMoved, this, &Form1::Image2_MouseMove);
     Text1->installEventFilter(this);
     Text2->installEventFilter(this);
+    installBoardInput();
 
     QWidget *focusOrder[] = {Picture2,    Picture1,    Command1[0], Command1[1], Command1[2],
                              Command1[3], Command1[4], Text1,       Text2,       Command2};

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "board/board.h"
+#include "core/boardcursor.h"
 #include "core/exercise.h"
 #include "core/problemrules.h"
 #include "platform/randomsource.h"
@@ -9,12 +10,14 @@
 #include "results/saveddivisions.h"
 #include "ui/loadedassets.h"
 
+#include <QColor>
 #include <QImage>
 #include <QWidget>
 #include <array>
 #include <functional>
 #include <memory>
 
+class QKeyEvent;
 class QLineEdit;
 class QPushButton;
 
@@ -68,6 +71,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The keyboard's marks, the board cursor and the palette frame: a colour no digit style uses.
+    static constexpr QColor KeyboardOrange {255, 128, 0};
+
     // Handlers, named after control and event.
     void Command1_Click(int Index);
     void Command2_Click();
@@ -78,6 +84,20 @@ private:
     // Return the key code to apply; 0 cancels the key.
     int Text1_Keypress(int KeyAscii);
     int Text2_Keypress(int KeyAscii);
+
+    // Keyboard play beside the mouse handlers: a key does what the matching presses do.
+    bool Picture1_KeyDown(const QKeyEvent &event); // true: the key stops at the board
+    void installBoardInput();
+    void pickDigit(int Index); // Image1_Click, then the palette frame follows
+    void placeDigitAtCursor(int digit);
+    void startBoardCursor(); // at every start of an exercise: the cursor home, the focus here
+    void moveBoardCursor(BoardCursor cursor);
+    void showBoardCursor();
+    void drawBoardCursor(); // on screen only, once shown
+    // After every judged press, by mouse or key: the cursor moves to its cell and tells it.
+    void recordPlacement(const PlacementOutcome &outcome);
+    void describeCursorCell();
+    void setPointerOverBoard(bool over);
 
     void LoadAssets(LoadedAssets assets);
     void DisableCommands();
@@ -103,6 +123,7 @@ private:
     ImageControl *Image5 = nullptr; // the selected digit in the Wrong style
     ImageControl *Image7 = nullptr; // the selected digit in the Corrected style
     std::array<ImageControl *, 10> Image1 {}; // the palette, Plain style
+    QWidget *m_paletteFrame = nullptr; // around the picked digit of the palette
     // The hidden style arrays hold only pictures, element k showing digit k.
     std::array<QImage, 10> Image6; // Corrected
     std::array<QImage, 10> Image4; // Wrong
@@ -118,6 +139,11 @@ private:
     RandomDraw m_random;
     ResultPresenter m_showResult;
     std::unique_ptr<Board> m_board; // made once the controls it draws with exist
+
+    BoardCursor m_cursor;
+    bool m_cursorShown = false; // from the first key on the board, for the rest of the run
+    CellMarks m_marks {}; // what each cell shows, for the board's accessible description
+    CellWords m_cellWords;
 };
 
 } // namespace repartix

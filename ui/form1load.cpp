@@ -54,6 +54,12 @@ void Form1::LoadAssets(LoadedAssets assets)
         setButtonToolTip(*Command1[i], assets.Command1ToolTips[i]);
     setButtonToolTip(*Command2, assets.Command2ToolTip);
     m_problemList = std::move(assets.Problems);
+    const AccessibleTexts &words = assets.Accessible;
+    Picture1->setAccessibleName(words.BoardName);
+    m_cellWords = CellWords {words.Row.toStdString(),   words.Column.toStdString(),
+                             words.Empty.toStdString(), words.Right.toStdString(),
+                             words.Wrong.toStdString(), words.Corrected.toStdString()};
+    describeCursorCell();
 }
 
 } // namespace repartix

@@ -9,9 +9,22 @@
 
 namespace repartix {
 
+// What a screen reader says about the board, one line each of "idioma/accesible.txt" in this
+// order; a missing file or line keeps the Spanish words.
+struct AccessibleTexts
+{
+    QString BoardName = QStringLiteral("Cuadrícula de la división");
+    QString Row = QStringLiteral("fila");
+    QString Column = QStringLiteral("columna");
+    QString Empty = QStringLiteral("vacía");
+    QString Right = QStringLiteral("correcta");
+    QString Wrong = QStringLiteral("equivocada");
+    QString Corrected = QStringLiteral("corregida");
+};
+
 // What the main window shows from the folders beside the program: the four digit styles,
 // element k showing digit k (a null picture where the file was missing or unreadable), and the
-// tooltips of the picture buttons.
+// tooltips of the picture buttons, and the board's words for assistive technology.
 struct LoadedAssets
 {
     std::array<QImage, 10> Plain; // the palette and the right digits
@@ -21,6 +34,7 @@ struct LoadedAssets
     std::array<QString, 5> Command1ToolTips; // by index; 3 and 4 are the browse buttons
     QString Command2ToolTip;
     ProblemList Problems; // a teacher's list; empty for random problems
+    AccessibleTexts Accessible;
 };
 
 } // namespace repartix

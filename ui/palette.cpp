@@ -70,6 +70,7 @@ void Form1::Picture1_MouseDown(QPointF twips)
     board().PaintDigit(carrier->picture(), *carrier, outcome.Row, outcome.Column);
     m_sounds.play(outcome.Verdict == PlacementVerdict::WrongDigit ? QStringLiteral("fallo.wav")
                                                                   : QStringLiteral("pulsa.wav"));
+    recordPlacement(outcome);
 
     if (!outcome.Completed)
         return;

@@ -64,6 +64,7 @@ void TestRobustness::badAssetTree_data()
     QTest::newRow("tooltips of binary garbage") << "idioma/ayuda.txt" << randomBytes(100000) << -1 << -1 << 0;
     QTest::newRow("result texts a folder") << "idioma/mensajebienmal.txt" << QByteArray() << -1 << -1 << 0;
     QTest::newRow("result texts of binary garbage") << "idioma/mensajebienmal.txt" << randomBytes(3000) << -1 << -1 << 0;
+    QTest::newRow("board words of binary garbage") << "idioma/accesible.txt" << randomBytes(3000) << -1 << -1 << 0;
     QTest::newRow("saved divisions a file") << "guardadivisiones" << QByteArray("not a folder") << -1 << -1 << 0;
     // clang-format on
 }

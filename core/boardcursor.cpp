@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/boardcursor.h"
+
+#include <algorithm>
+
+namespace repartix {
+
+BoardCursor MoveCursor(BoardCursor cursor, CursorStep step)
+{
+    switch (step) {
+    case CursorStep::Up:
+        cursor.Row = std::max(CursorTopRow, cursor.Row - 1);
+        break;
+    case CursorStep::Down:
+        cursor.Row = std::min(CursorBottomRow, cursor.Row + 1);
+        break;
+    case CursorStep::Left:
+        cursor.Column = std::max(CursorLeftColumn, cursor.Column - 1);
+        break;
+    case CursorStep::Right:
+        cursor.Column = std::min(CursorRightColumn, cursor.Column + 1);
+        break;
+    }
+    return cursor;
+}
+
+void RecordPlacement(CellMarks &marks, const PlacementOutcome &outcome, std::uint8_t digit)
+{
+    if (outcome.Verdict == PlacementVerdict::Ignored || !insideTables(outcome.Row, outcome.Column))
+        return;
+    marks[outcome.Row][outcome.Column] = CellMark {digit, outcome.Verdict};
+}
+
+std::string DescribeCell(int row, int column, const CellMark &mark, const CellWords &words)
+{
+    std::string text = words.Row + ' ' + std::to_string(row + 1) + ", " + words.Column + ' '
+        + std::to_string(column + 1) + ": ";
+    switch (mark.Verdict) {
+    case PlacementVerdict::Ignored:
+        return text + words.Empty;
+    case PlacementVerdict::WrongDigit:
+        return text + std::to_string(mark.Digit) + ' ' + words.Wrong;
+    case PlacementVerdict::RightDigit:
+        return text + std::to_string(mark.Digit) + ' ' + words.Right;
+    case PlacementVerdict::CorrectedDigit:
+        return text + std::to_string(mark.Digit) + ' ' + words.Corrected;
+    }
+    return text;
+}
+
+} // namespace repartix

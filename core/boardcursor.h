@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "core/exercise.h"
+#include "core/placementrules.h"
+
+#include <cstdint>
+#include <string>
+
+namespace repartix {
+
+// The cells the keyboard cursor can stand on: every written row (the statement row 0 is not
+// written on) and every column of the board.
+inline constexpr int CursorTopRow = 1;
+inline constexpr int CursorBottomRow = 8;
+inline constexpr int CursorLeftColumn = 0;
+inline constexpr int CursorRightColumn = 17;
+
+constexpr bool isCursorCell(int row, int column)
+{
+    return row >= CursorTopRow && row <= CursorBottomRow && column >= CursorLeftColumn
+        && column <= CursorRightColumn;
+}
+
+// The cell that the digit keys write into. Each exercise starts on the first quotient digit.
+struct BoardCursor
+{
+    int Row = 1; // CursorTopRow..CursorBottomRow
+    int Column = 10; // CursorLeftColumn..CursorRightColumn
+};
+
+enum class CursorStep { Up, Down, Left, Right };
+
+// One cell in the given direction; at an edge the cursor stays where it is.
+BoardCursor MoveCursor(BoardCursor cursor, CursorStep step);
+
+// What a cell shows since the exercise started: the digit written there last and its verdict.
+// Ignored with NoDigit for a cell nothing has been written into.
+struct CellMark
+{
+    std::uint8_t Digit = NoDigit;
+    PlacementVerdict Verdict = PlacementVerdict::Ignored;
+};
+
+using CellMarks = CellTable<CellMark>;
+
+// Records a judged placement of digit; an Ignored outcome changes nothing.
+void RecordPlacement(CellMarks &marks, const PlacementOutcome &outcome, std::uint8_t digit);
+
+// The words a description is made of, UTF-8, in the child's language.
+struct CellWords
+{
+    std::string Row;
+    std::string Column;
+    std::string Empty;
+    std::string Right;
+    std::string Wrong;
+    std::string Corrected;
+};
+
+// "fila 2, columna 11: vacía" or "fila 2, columna 11: 3 correcta". Rows and columns are counted
+// from 1, as a person counts them, so table row 1 is "fila 2".
+std::string DescribeCell(int row, int column, const CellMark &mark, const CellWords &words);
+
+} // namespace repartix

@@ -1,0 +1,127 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/boardcursor.h"
+
+#include <QTest>
+
+using namespace repartix;
+
+Q_DECLARE_METATYPE(repartix::CursorStep)
+Q_DECLARE_METATYPE(repartix::PlacementVerdict)
+
+class TstBoardCursor : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void startsOnTheFirstQuotientDigit();
+    void moves_data();
+    void moves();
+    void marksFollowTheLastPlacement();
+    void describe_data();
+    void describe();
+};
+
+void TstBoardCursor::startsOnTheFirstQuotientDigit()
+{
+    const BoardCursor cursor;
+    QCOMPARE(cursor.Row, 1);
+    QCOMPARE(cursor.Column, 10);
+}
+
+void TstBoardCursor::moves_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<CursorStep>("step");
+    QTest::addColumn<int>("newRow");
+    QTest::addColumn<int>("newColumn");
+
+    // clang-format off
+    QTest::newRow("up from row 2 goes to row 1") << 2 << 10 << CursorStep::Up << 1 << 10;
+    QTest::newRow("up from row 1 stays off the statement row") << 1 << 10 << CursorStep::Up << 1 << 10;
+    QTest::newRow("down from row 7 goes to row 8") << 7 << 4 << CursorStep::Down << 8 << 4;
+    QTest::newRow("down from row 8 stays at the bottom edge") << 8 << 4 << CursorStep::Down << 8 << 4;
+    QTest::newRow("left from column 1 goes to column 0") << 3 << 1 << CursorStep::Left << 3 << 0;
+    QTest::newRow("left from column 0 stays at the left edge") << 3 << 0 << CursorStep::Left << 3 << 0;
+    QTest::newRow("right from column 16 goes to column 17") << 5 << 16 << CursorStep::Right << 5 << 17;
+    QTest::newRow("right from column 17 stays at the right edge") << 5 << 17 << CursorStep::Right << 5 << 17;
+    QTest::newRow("right in the middle changes only the column") << 4 << 9 << CursorStep::Right << 4 << 10;
+    // clang-format on
+}
+
+void TstBoardCursor::moves()
+{
+    QFETCH(int, row);
+    QFETCH(int, column);
+    QFETCH(CursorStep, step);
+    QFETCH(int, newRow);
+    QFETCH(int, newColumn);
+
+    const BoardCursor moved = MoveCursor(BoardCursor {row, column}, step);
+    QCOMPARE(moved.Row, newRow);
+    QCOMPARE(moved.Column, newColumn);
+    QVERIFY(isCursorCell(moved.Row, moved.Column));
+}
+
+void TstBoardCursor::marksFollowTheLastPlacement()
+{
+    CellMarks marks {};
+    PlacementOutcome outcome;
+    outcome.Row = 2;
+    outcome.Column = 3;
+
+    outcome.Verdict = PlacementVerdict::WrongDigit;
+    RecordPlacement(marks, outcome, 5);
+    QCOMPARE(marks[2][3].Digit, 5);
+    QCOMPARE(marks[2][3].Verdict, PlacementVerdict::WrongDigit);
+
+    outcome.Verdict = PlacementVerdict::CorrectedDigit;
+    RecordPlacement(marks, outcome, 4);
+    QCOMPARE(marks[2][3].Digit, 4);
+    QCOMPARE(marks[2][3].Verdict, PlacementVerdict::CorrectedDigit);
+
+    // A press on the statement row writes nothing, so the cell's mark stays.
+    outcome.Verdict = PlacementVerdict::Ignored;
+    RecordPlacement(marks, outcome, 9);
+    QCOMPARE(marks[2][3].Digit, 4);
+
+    outcome = {};
+    outcome.Verdict = PlacementVerdict::WrongDigit;
+    outcome.Row = 21;
+    RecordPlacement(marks, outcome, 1); // outside the tables: nothing to record, nothing touched
+    QCOMPARE(marks[0][0].Digit, NoDigit);
+}
+
+void TstBoardCursor::describe_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("digit");
+    QTest::addColumn<PlacementVerdict>("verdict");
+    QTest::addColumn<QString>("text");
+
+    // clang-format off
+    QTest::newRow("an empty cell, counted from one")
+        << 1 << 10 << int(NoDigit) << PlacementVerdict::Ignored << "fila 2, columna 11: vacía";
+    QTest::newRow("a right digit") << 1 << 10 << 3 << PlacementVerdict::RightDigit << "fila 2, columna 11: 3 correcta";
+    QTest::newRow("a wrong digit") << 4 << 0 << 5 << PlacementVerdict::WrongDigit << "fila 5, columna 1: 5 equivocada";
+    QTest::newRow("a corrected digit") << 8 << 17 << 4 << PlacementVerdict::CorrectedDigit << "fila 9, columna 18: 4 corregida";
+    QTest::newRow("a zero is a digit like any other") << 2 << 1 << 0 << PlacementVerdict::RightDigit << "fila 3, columna 2: 0 correcta";
+    // clang-format on
+}
+
+void TstBoardCursor::describe()
+{
+    QFETCH(int, row);
+    QFETCH(int, column);
+    QFETCH(int, digit);
+    QFETCH(PlacementVerdict, verdict);
+    QFETCH(QString, text);
+
+    const CellWords words {"fila", "columna", "vacía", "correcta", "equivocada", "corregida"};
+    const CellMark mark {static_cast<std::uint8_t>(digit), verdict};
+    QCOMPARE(QString::fromStdString(DescribeCell(row, column, mark, words)), text);
+}
+
+QTEST_APPLESS_MAIN(TstBoardCursor)
+#include "tst_boardcursor.moc"
