@@ -2,8 +2,8 @@
 #include "results/form2.h"
 
 #include "core/windowplacement.h"
-#include "platform/files.h"
 #include "platform/twips.h"
+#include "results/resulttexts.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -17,23 +17,6 @@ namespace {
 
 constexpr int ClientWidth = 5235; // twips
 constexpr int ClientHeight = 2520;
-
-// Lines 1..3 of the language file: the praise, the text before the error count, the button.
-std::array<QString, 3> readResultTexts(const QString &programFolder)
-{
-    std::array<QString, 3> texts;
-    const auto lines = readTextLines(programFolder + QStringLiteral("/idioma/mensajebienmal.txt"));
-    if (!lines)
-        return texts;
-    // A line the file does not have repeats the last one it had.
-    QString last;
-    for (int i = 0; i < int(texts.size()); ++i) {
-        if (i < lines->size())
-            last = lines->at(i);
-        texts[i] = last;
-    }
-    return texts;
-}
 
 } // namespace
 
@@ -78,13 +61,8 @@ Form2::Form2(const QString &programFolder, std::int16_t ErrorCount, QWidget *par
 
     const std::array<QString, 3> texts = readResultTexts(programFolder);
     QPalette colours = palette();
-    if (ErrorCount != 0) {
-        colours.setColor(QPalette::Window, QColor(255, 0, 0));
-        m_label1->setText(texts[1] + QString::number(ErrorCount));
-    } else {
-        colours.setColor(QPalette::Window, QColor(0, 0, 255));
-        m_label1->setText(texts[0]);
-    }
+    colours.setColor(QPalette::Window, ErrorCount != 0 ? QColor(255, 0, 0) : QColor(0, 0, 255));
+    m_label1->setText(resultMessage(texts, ErrorCount));
     setPalette(colours);
     setAutoFillBackground(true);
     m_command1->setText(texts[2]);
