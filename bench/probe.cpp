@@ -2,21 +2,12 @@
 #include "bench/probe.h"
 
 #include <QWindow>
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <fstream>
 #include <string>
 
 namespace repartix::bench {
-
-std::int64_t monotonicNs()
-{
-    timespec now {};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return std::int64_t(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
-}
 
 long peakResidentKb()
 {
@@ -35,15 +26,6 @@ void report(const char *key, std::int64_t value)
 {
     std::printf("%s %lld\n", key, static_cast<long long>(value));
     std::fflush(stdout);
-}
-
-std::int64_t median(std::vector<std::int64_t> values)
-{
-    if (values.empty())
-        return -1;
-    const auto middle = values.begin() + values.size() / 2;
-    std::nth_element(values.begin(), middle, values.end());
-    return *middle;
 }
 
 ProbeApplication::ProbeApplication(int &argc, char **argv) : QApplication(argc, argv) { }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "bench/clock.h"
+
 #include <QApplication>
 #include <QPointer>
 #include <QWidget>
@@ -10,17 +12,11 @@
 
 namespace repartix::bench {
 
-// CLOCK_MONOTONIC in nanoseconds: one clock for every process on the machine, so a time taken in
-// the runner and one taken in a child can be subtracted.
-std::int64_t monotonicNs();
-
 // VmHWM of /proc/self/status: the peak resident set so far, KiB; -1 when unreadable.
 long peakResidentKb();
 
 // One "key value" line on standard output, the form in which the runner collects figures.
 void report(const char *key, std::int64_t value);
-
-std::int64_t median(std::vector<std::int64_t> values);
 
 // A QApplication that tells when a watched widget's window has handled its first expose event,
 // that is when its first frame has been painted and handed to the window system.

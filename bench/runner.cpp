@@ -8,6 +8,8 @@
 // relocation of Qt, static initialisers, the application object and the window. (The start time
 // in /proc/<pid>/stat counts in clock ticks, 10 ms, too coarse for this.) The fork and exec
 // overhead of QProcess is the same for both children, so the ratio stays fair.
+#include "bench/clock.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
@@ -22,22 +24,8 @@
 
 namespace {
 
-std::int64_t monotonicNs()
-{
-    timespec now {};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return std::int64_t(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
-}
-
-double median(std::vector<double> values)
-{
-    if (values.empty())
-        return -1;
-    std::sort(values.begin(), values.end());
-    const std::size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
-
+using repartix::bench::median;
+using repartix::bench::monotonicNs;
 using Figures = QHash<QString, std::int64_t>;
 
 struct Child
@@ -99,7 +87,7 @@ bool copyFolder(const QString &from, const QString &to)
 
 void printRow(const char *measure, const QString &value, const QString &target, const char *verdict)
 {
-    std::printf("%-34s %12s   %-26s %s\n", measure, qPrintable(value), qPrintable(target), verdict);
+    std::printf("%-42s %12s   %-26s %s\n", measure, qPrintable(value), qPrintable(target), verdict);
 }
 
 QString ms(double ns, int decimals = 1)
@@ -110,6 +98,11 @@ QString ms(double ns, int decimals = 1)
 QString mib(double kb)
 {
     return QString::number(kb / 1024.0, 'f', 1);
+}
+
+QString ratio(double part, double whole)
+{
+    return QString::number(part / whole, 'f', 2);
 }
 
 } // namespace
@@ -201,7 +194,7 @@ int main(int argc, char *argv[])
     const double titleShown = titleMedian("start_to_shown_ns");
     const double mainAfterClick = titleMedian("main_after_click_ns");
     const double press = titleMedian("press_median_ns");
-    const double clear = titleMedian("clearboard_median_ns");
+    const double clear = titleMedian("start_median_ns");
     const double save = titleMedian("save_median_ns");
     const double barePeak = bareMedian("shown_peak_kb");
     const double titlePeak = titleMedian("shown_peak_kb");
@@ -209,23 +202,29 @@ int main(int argc, char *argv[])
 
     std::printf("Repartix start-up and board benchmark: %d runs per child, %s, medians\n", runs,
                 parser.isSet(displayOption) ? "on the display" : "offscreen");
-    std::printf("(micro-measures: median of each run's median over %lld presses, 100 clears, "
-                "50 saves)\n\n",
-                static_cast<long long>(titleMedian("press_samples")));
+    std::printf(
+        "(micro-measures: median of each run's median over %lld presses, the starts among them, "
+        "50 saves)\n\n",
+        static_cast<long long>(titleMedian("press_samples")));
     printRow("measure", QStringLiteral("median"), QStringLiteral("target"), "");
     printRow("bare window shown (ms)", ms(bareShown), QStringLiteral("floor"), "");
     printRow("title window shown (ms)", ms(titleShown),
-             QStringLiteral("<= 1.5 x bare = %1").arg(ms(1.5 * bareShown)),
-             verdict(titleShown <= 1.5 * bareShown));
-    printRow("click -> main window shown (ms)", ms(mainAfterClick), QStringLiteral("<= 60"),
-             verdict(mainAfterClick <= 60e6));
-    printRow("  of which Form1 constructed (ms)", ms(titleMedian("main_construct_ns")), QString(),
-             "");
-    printRow("  of which Form1_Load (ms)", ms(titleMedian("main_load_ns")), QString(), "");
+             QStringLiteral("<= 1.2 x bare = %1").arg(ms(1.2 * bareShown)),
+             verdict(titleShown <= 1.2 * bareShown));
+    printRow("  title / bare", ratio(titleShown, bareShown), QStringLiteral("<= 1.2"),
+             verdict(titleShown <= 1.2 * bareShown));
+    printRow("main window prepared, hidden (ms)", ms(titleMedian("main_prepare_ns")),
+             QStringLiteral("while the title is up"), "");
+    printRow("click -> main window shown (ms)", ms(mainAfterClick), QStringLiteral("<= 16"),
+             verdict(mainAfterClick <= 16e6));
+    printRow("  click -> shown / bare", ratio(mainAfterClick, bareShown), QStringLiteral("<= 0.2"),
+             verdict(mainAfterClick <= 0.2 * bareShown));
+    printRow("  of which load sequence and show() (ms)", ms(titleMedian("main_click_handled_ns")),
+             QString(), "");
     printRow("board press painted (ms)", ms(press, 3), QStringLiteral("<= 1"),
              verdict(press <= 1e6));
     printRow("  board press, 90th pct (ms)", ms(titleMedian("press_p90_ns"), 3), QString(), "");
-    printRow("ClearBoard (ms)", ms(clear, 3), QString(), "");
+    printRow("start button: clear board, draw problem (ms)", ms(clear, 3), QString(), "");
     printRow("SaveBoardPicture (ms)", ms(save, 3), QString(), "");
     printRow("peak memory, bare shown (MiB)", mib(barePeak), QStringLiteral("floor"), "");
     printRow("peak memory, title shown (MiB)", mib(titlePeak),

@@ -61,16 +61,23 @@ public:
 
     // Resets the exercise tables and paints every cell blank, ruling the board at each visit.
     void ClearBoard();
+    // The painting half of ClearBoard alone, for tables the core has already cleared.
+    void PaintClearBoard();
     // The statement row from the entry texts: blank and rule, then the Statement digits.
     void DrawDividend(const QString &text);
     void DrawDivisor(const QString &text);
     // The digit step of NewDividend and NewDivisor: blank the cell, paint the Statement digit.
     void PaintStatementDigit(int digit, int row, int column);
+    // Back from the longest random number to the shortest: the statement cells the longer one
+    // covered, with the empty cells beside them, blanked and the board ruled again.
+    void BlankLongestDividend();
+    void BlankLongestDivisor();
 
     const GridGeometry &geometry() const { return m_geometry; }
 
 private:
     void drawStatementText(const QString &text, int firstColumn);
+    void blankStatementCells(int firstColumn, int lastColumn);
     // Redraws the bracket if the rectangle (twips) came near it.
     void keepBracket(int x, int y, int width, int height);
 

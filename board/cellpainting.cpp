@@ -37,4 +37,14 @@ void Board::ClearBoard()
     });
 }
 
+void Board::PaintClearBoard()
+{
+    for (int row = 0; row < TableSize; ++row) {
+        for (int column = 0; column < TableSize; ++column) {
+            PaintBlankCell(row, column);
+            DrawGridLines();
+        }
+    }
+}
+
 } // namespace repartix

@@ -38,9 +38,8 @@ void Board::SetUpGrid()
         }
     }
 
-    const int frameWidth = m_controls.Picture2.width() * TwipsPerPixel;
-    const int frameHeight = m_controls.Picture2.height() * TwipsPerPixel;
-    board.Move((frameWidth - board.Width()) / 2, (frameHeight - board.Height()) / 2);
+    const QSize frame = sizeTwips(m_controls.Picture2);
+    board.Move((frame.width() - board.Width()) / 2, (frame.height() - board.Height()) / 2);
 }
 
 void Board::DrawGridLines()

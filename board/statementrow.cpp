@@ -8,6 +8,12 @@ namespace {
 constexpr int DivisorColumn = 10;
 constexpr int LastDividendSideColumn = 9;
 constexpr int LastDivisorBlankColumn = 14;
+// An 8-digit dividend reaches column 7, a 4-digit divisor column 13; the shortest random numbers
+// (5 and 1 digits) end at columns 4 and 10.
+constexpr int FirstDividendWrapColumn = 5;
+constexpr int LastDividendWrapColumn = 8;
+constexpr int FirstDivisorWrapColumn = 10;
+constexpr int LastDivisorWrapColumn = 15;
 } // namespace
 
 void Board::DrawDividend(const QString &text)
@@ -45,6 +51,23 @@ void Board::PaintStatementDigit(int digit, int row, int column)
         return;
     PaintBlankCell(row, column);
     PaintDigit(m_Image8[digit], m_controls.Image2, row, column);
+}
+
+void Board::BlankLongestDividend()
+{
+    blankStatementCells(FirstDividendWrapColumn, LastDividendWrapColumn);
+}
+
+void Board::BlankLongestDivisor()
+{
+    blankStatementCells(FirstDivisorWrapColumn, LastDivisorWrapColumn);
+}
+
+void Board::blankStatementCells(int firstColumn, int lastColumn)
+{
+    for (int column = firstColumn; column <= lastColumn; ++column)
+        PaintBlankCell(0, column);
+    DrawGridLines();
 }
 
 } // namespace repartix

@@ -1,18 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/layout.h"
 
-#include <charconv>
+#include "core/digits.h"
 
 namespace repartix {
 
 namespace {
-
-std::int32_t valueOf(std::string_view digits)
-{
-    std::int32_t value = 0;
-    std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    return value;
-}
 
 std::string paddedWithZeros(std::string digits, std::size_t length)
 {

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/problemrules.h"
 
+#include "core/digits.h"
+
 #include <algorithm>
-#include <charconv>
 
 namespace repartix {
 
@@ -14,13 +15,6 @@ bool isDigitText(std::string_view text)
 {
     return !text.empty() && text.size() <= MaxDigits
         && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-std::int32_t valueOf(std::string_view digits)
-{
-    std::int32_t value = 0;
-    std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    return value;
 }
 
 // The integer part of r x span, kept in 0..span - 1 so that a generator which lets a draw round

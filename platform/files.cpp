@@ -83,3 +83,20 @@ std::optional<QStringList> readTextLines(const QString &path)
 }
 
 } // namespace repartix
+
+namespace repartix {
+
+QStringList readTextLinesRepeatingLast(const QString &path, int count)
+{
+    const QStringList lines = readTextLines(path).value_or(QStringList());
+    QStringList result;
+    QString last;
+    for (int i = 0; i < count; ++i) {
+        if (i < lines.size())
+            last = lines.at(i);
+        result.append(last);
+    }
+    return result;
+}
+
+} // namespace repartix

@@ -24,3 +24,11 @@ QStringList listFiles(const QString &folder);
 std::optional<QStringList> readTextLines(const QString &path);
 
 } // namespace repartix
+
+namespace repartix {
+
+// The first count lines of a text file as its reader sees them: a line the file does not have
+// repeats the last one it had, and all are empty when the file has none or cannot be read.
+QStringList readTextLinesRepeatingLast(const QString &path, int count);
+
+} // namespace repartix

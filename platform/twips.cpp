@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/twips.h"
 
-#include <QGuiApplication>
-#include <QScreen>
 #include <QWidget>
 
 namespace repartix {
@@ -17,21 +15,14 @@ void moveTwips(QWidget &widget, int left, int top)
     widget.move(twipsToPixels(left), twipsToPixels(top));
 }
 
-QSize screenSizeTwips(const QWidget &widget)
+void setFixedSizeTwips(QWidget &widget, int width, int height)
 {
-    const QScreen *screen = widget.screen();
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return {};
-    const QSize pixels = screen->size();
-    return {pixels.width() * TwipsPerPixel, pixels.height() * TwipsPerPixel};
+    widget.setFixedSize(twipsToPixels(width), twipsToPixels(height));
 }
 
-QSize outerSizeTwips(const QWidget &window)
+QSize sizeTwips(const QWidget &widget)
 {
-    const QSize pixels = window.frameGeometry().size();
-    return {pixels.width() * TwipsPerPixel, pixels.height() * TwipsPerPixel};
+    return widget.size() * TwipsPerPixel;
 }
 
 } // namespace repartix

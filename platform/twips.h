@@ -37,11 +37,9 @@ inline QRect twipsToPixels(int left, int top, int width, int height)
 // Places and sizes a control in its parent, all in twips.
 void setGeometryTwips(QWidget &widget, int left, int top, int width, int height);
 void moveTwips(QWidget &widget, int left, int top);
-
-// The screen that shows (or will show) the widget, in twips.
-QSize screenSizeTwips(const QWidget &widget);
-
-// The window's outer size (frame included, once the window system has given it one), in twips.
-QSize outerSizeTwips(const QWidget &window);
+// A window or control that the user cannot resize.
+void setFixedSizeTwips(QWidget &widget, int width, int height);
+// The widget's size, in twips.
+QSize sizeTwips(const QWidget &widget);
 
 } // namespace repartix

@@ -1,15 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "results/form2.h"
 
-#include "core/windowplacement.h"
 #include "platform/twips.h"
+#include "platform/windowplacement.h"
 #include "results/resulttexts.h"
 
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
-#include <array>
 
 namespace repartix {
 
@@ -24,7 +22,7 @@ Form2::Form2(const QString &programFolder, std::int16_t ErrorCount, QWidget *par
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(twipsToPixels(ClientWidth), twipsToPixels(ClientHeight));
+    setFixedSizeTwips(*this, ClientWidth, ClientHeight);
 
     m_label1 = new QLabel(this);
     m_label1->setObjectName(QStringLiteral("Label1"));
@@ -50,16 +48,10 @@ Form2::Form2(const QString &programFolder, std::int16_t ErrorCount, QWidget *par
     m_command1->setFocus();
     connect(m_command1, &QPushButton::clicked, this, &QWidget::close);
 
-    // Centred exactly on the screen, in twips like the main window.
-    const QSize screenSize = screenSizeTwips(*this);
-    const QSize outer = outerSizeTwips(*this);
-    const WindowPosition position
-        = PlaceWindow(screenSize.width(), screenSize.height(), outer.width(), outer.height(), 0);
-    const QPoint origin = this->screen() ? this->screen()->geometry().topLeft() : QPoint();
-    moveTwips(*this, position.Left + origin.x() * TwipsPerPixel,
-              position.Top + origin.y() * TwipsPerPixel);
+    // Centred exactly, on the screen it appears on.
+    placeWindow(*this);
 
-    const std::array<QString, 3> texts = readResultTexts(programFolder);
+    const QStringList texts = readResultTexts(programFolder);
     QPalette colours = palette();
     colours.setColor(QPalette::Window, ErrorCount != 0 ? QColor(255, 0, 0) : QColor(0, 0, 255));
     m_label1->setText(resultMessage(texts, ErrorCount));

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "startup/form3.h"
 
-#include "core/windowplacement.h"
 #include "platform/twips.h"
+#include "platform/windowplacement.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -22,18 +22,14 @@ Form3::Form3(std::function<void()> showMainWindow, QWidget *parent)
     setObjectName(QStringLiteral("Form3"));
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setFixedSize(twipsToPixels(ClientWidth), twipsToPixels(ClientHeight));
+    setFixedSizeTwips(*this, ClientWidth, ClientHeight);
     setCursor(Qt::PointingHandCursor);
     m_picture = QImage(QStringLiteral(":/startup/title.png"));
 }
 
 void Form3::Form_Load()
 {
-    const QSize screen = screenSizeTwips(*this);
-    const QSize outer = outerSizeTwips(*this);
-    const WindowPosition place
-        = PlaceWindow(screen.width(), screen.height(), outer.width(), outer.height());
-    moveTwips(*this, place.Left, place.Top);
+    placeWindow(*this);
 }
 
 void Form3::Form_Click()

@@ -1,62 +1,85 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "startup/loadassets.h"
 
+#include "platform/diagnostics.h"
 #include "platform/files.h"
-#include "platform/imagecontrol.h"
 #include "platform/pictures.h"
-#include "ui/form1.h"
 
-#include <QPushButton>
+#include <QFileInfo>
+#include <QString>
 
 namespace repartix {
 
 namespace {
 
-QImage digitPicture(const Form1 &form, const char *folder, int digit)
+// Why a file the program needs cannot serve, for the line on standard error.
+QString whatIsWrong(const QString &path)
 {
-    return LoadPicture(
-        QStringLiteral("%1/%2/%3.gif").arg(form.programFolder(), QLatin1String(folder)).arg(digit));
+    const QFileInfo info(path);
+    if (!info.exists())
+        return QStringLiteral("missing");
+    if (!info.isFile())
+        return QStringLiteral("not a file");
+    if (!info.isReadable())
+        return QStringLiteral("cannot be read");
+    return {};
 }
 
-// A screen reader announces a picture button by its tooltip.
-void setToolTip(QPushButton &button, const QString &text)
+QImage digitPicture(const QString &programFolder, const char *folder, int digit)
 {
-    button.setToolTip(text);
-    button.setAccessibleName(text);
+    const QString path
+        = QStringLiteral("%1/%2/%3.gif").arg(programFolder, QLatin1String(folder)).arg(digit);
+    QImage picture = LoadPicture(path);
+    if (picture.isNull()) {
+        const QString problem = whatIsWrong(path);
+        reportProblem(QStringLiteral("%1: %2").arg(
+            path, problem.isEmpty() ? QStringLiteral("not a picture that can be read") : problem));
+    }
+    return picture;
+}
+
+// The sounds are played only later, one at a time; a parent at a terminal learns at once
+// which cue will give the system's beep instead.
+void checkSound(const QString &programFolder, const char *fileName)
+{
+    const QString path = programFolder + QStringLiteral("/sonidos/") + QLatin1String(fileName);
+    const QString problem = whatIsWrong(path);
+    if (!problem.isEmpty())
+        reportProblem(QStringLiteral("%1: %2").arg(path, problem));
 }
 
 } // namespace
 
-void LoadAssets(Form1 &form)
+LoadedAssets LoadAssets(const QString &programFolder)
 {
-    form.board().SetUpGrid();
-
+    LoadedAssets assets;
     for (int i = 0; i < 10; ++i) {
-        form.Image1[i]->setPicture(digitPicture(form, "numerosgifs", i));
-        form.Image6[i] = digitPicture(form, "numerosgifscor", i);
-        form.Image4[i] = digitPicture(form, "numerosgifsmal", i);
-        form.Image8[i] = digitPicture(form, "numerosgifsenunciado", i);
+        assets.Plain[i] = digitPicture(programFolder, "numerosgifs", i);
+        assets.Corrected[i] = digitPicture(programFolder, "numerosgifscor", i);
+        assets.Wrong[i] = digitPicture(programFolder, "numerosgifsmal", i);
+        assets.Statement[i] = digitPicture(programFolder, "numerosgifsenunciado", i);
     }
-    form.Image2->setPicture(form.Image1[0]->picture());
 
-    // A line that cannot be read repeats the last one that could; the fourth line serves both
-    // browse buttons.
-    const QStringList lines
-        = readTextLines(form.programFolder() + QStringLiteral("/idioma/ayuda.txt"))
-              .value_or(QStringList());
-    QString currentLine;
-    qsizetype next = 0;
-    const auto readLine = [&] {
-        if (next < lines.size())
-            currentLine = lines.at(next++);
-    };
-    for (int i = 0; i <= 3; ++i) {
-        readLine();
-        setToolTip(*form.Command1[i], currentLine);
-    }
-    setToolTip(*form.Command1[4], currentLine);
-    readLine();
-    setToolTip(*form.Command2, currentLine);
+    // Lines 1 to 4 go to Command1(0..3); the fourth serves both browse buttons, the fifth the
+    // start button.
+    const QString toolTipFile = programFolder + QStringLiteral("/idioma/ayuda.txt");
+    if (const QString problem = whatIsWrong(toolTipFile); !problem.isEmpty())
+        reportProblem(QStringLiteral("%1: %2").arg(toolTipFile, problem));
+    const QStringList lines = readTextLinesRepeatingLast(toolTipFile, 5);
+    for (int i = 0; i < 4; ++i)
+        assets.Command1ToolTips[i] = lines.at(i);
+    assets.Command1ToolTips[4] = lines.at(3);
+    assets.Command2ToolTip = lines.at(4);
+
+    // Read again at every result window; a missing one is worth a word now.
+    const QString resultFile = programFolder + QStringLiteral("/idioma/mensajebienmal.txt");
+    if (const QString problem = whatIsWrong(resultFile); !problem.isEmpty())
+        reportProblem(QStringLiteral("%1: %2").arg(resultFile, problem));
+
+    for (const char *sound :
+         {"boton.wav", "empezar.wav", "num.wav", "pulsa.wav", "acierto.wav", "fallo.wav"})
+        checkSound(programFolder, sound);
+    return assets;
 }
 
 } // namespace repartix

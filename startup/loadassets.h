@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "ui/loadedassets.h"
+
+class QString;
+
 namespace repartix {
 
-class Form1;
-
-// Once at start-up: sets up the grid, loads the four digit styles from the folders beside the
-// program and the button tooltips from "idioma/ayuda.txt". A file that is missing or unreadable
-// leaves its picture or tooltip empty; the rest loads as usual.
-void LoadAssets(Form1 &form);
+// Reads the four digit styles from the folders beside the program and the button tooltips from
+// "idioma/ayuda.txt". A file that is missing or unreadable leaves its picture or tooltip empty,
+// the rest loads as usual, and one line on standard error names the file and what is wrong.
+// Nothing is shown yet: the main window takes the result in its load sequence.
+LoadedAssets LoadAssets(const QString &programFolder);
 
 } // namespace repartix

@@ -97,10 +97,10 @@ ImageControl *imageControl(QWidget *parent, const QString &name, int left, int t
 
 Form1::Form1(QString programFolder, SoundCues &sounds, QWidget *parent)
     : QWidget(parent)
-    , savedDivisions(savedDivisionsFolder(programFolder))
-    , Random([this] { return randomSource(); })
     , m_programFolder(std::move(programFolder))
     , m_sounds(sounds)
+    , m_savedDivisions(savedDivisionsFolder(m_programFolder))
+    , m_random([this] { return m_randomSource(); })
 {
     registerUiResources();
     setObjectName(QStringLiteral("Form1"));
@@ -110,17 +110,28 @@ Form1::Form1(QString programFolder, SoundCues &sounds, QWidget *parent)
     // Fixed border, close box, no minimise or maximise button.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    setFixedSize(twipsToPixels(ClientWidth), twipsToPixels(ClientHeight));
+    setFixedSizeTwips(*this, ClientWidth, ClientHeight);
     setAutoFillBackground(true);
 
     createControls();
     m_board = std::make_unique<Board>(
-        BoardControls {*Picture1, *Picture2, *Image2, *Image3, *Image5, *Image7}, exercise, Image8);
-    showResult
+        BoardControls {*Picture1, *Picture2, *Image2, *Image3, *Image5, *Image7}, m_exercise,
+        Image8);
+    m_showResult
         = [this](std::int16_t ErrorCount) { ShowResultDialog(this, m_programFolder, ErrorCount); };
 }
 
 Form1::~Form1() = default;
+
+void Form1::setResultPresenter(ResultPresenter presenter)
+{
+    m_showResult = std::move(presenter);
+}
+
+void Form1::setRandomDraw(RandomDraw random)
+{
+    m_random = std::move(random);
+}
 
 void Form1::createControls()
 {

@@ -6,6 +6,7 @@
 #include "core/problemrules.h"
 #include "platform/randomsource.h"
 #include "results/saveddivisions.h"
+#include "ui/loadedassets.h"
 
 #include <QImage>
 #include <QWidget>
@@ -24,7 +25,8 @@ class SoundCues;
 
 // The main window: the entry boxes and picture buttons along the top, the squared board in its
 // frame, the digit palette along the bottom. It owns the exercise and every control; the
-// handlers read a control, call the core, and update the view.
+// handlers read a control, call the core, and update the view. Its controls carry the names of
+// the window design as object names, which is how tests and tools find them.
 class Form1 : public QWidget
 {
     Q_OBJECT
@@ -35,9 +37,31 @@ public:
     static constexpr int ClientWidth = 11400;
     static constexpr int ClientHeight = 7995;
 
+    // Shows the result of a finished division and returns once the child has closed it.
+    using ResultPresenter = std::function<void(std::int16_t ErrorCount)>;
+
     Form1(QString programFolder, SoundCues &sounds, QWidget *parent = nullptr);
     ~Form1() override;
 
+    // The load sequence, run once before the window first shows: placement, seeding, the assets,
+    // the digit-count settings, a clear board, the first pointer pictures, the board disabled
+    // and the pointer hidden, then the saved-divisions folder listed and emptied.
+    void Form_Load(LoadedAssets assets);
+
+    // The result window by default; tests answer in its place.
+    void setResultPresenter(ResultPresenter presenter);
+    // Where random problems come from; seeded from the clock by Form_Load unless replaced.
+    void setRandomDraw(RandomDraw random);
+
+    // Read-only views of the state, for tests and the benchmark.
+    const Exercise &exercise() const { return m_exercise; }
+    const SavedDivisions &savedDivisions() const { return m_savedDivisions; }
+    const GridGeometry &gridGeometry() const { return m_board->geometry(); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
     // Handlers, named after control and event.
     void Command1_Click(int Index);
     void Command2_Click();
@@ -45,14 +69,20 @@ public:
     void Picture1_MouseDown(QPointF twips);
     void Picture1_MouseMove(QPointF twips);
     void Image2_MouseMove(QPointF twips);
-    // Returns the key code to apply; 0 cancels the key.
+    // Return the key code to apply; 0 cancels the key.
     int Text1_Keypress(int KeyAscii);
     int Text2_Keypress(int KeyAscii);
 
+    void LoadAssets(LoadedAssets assets);
     void DisableCommands();
     void EnableCommands();
 
-    const QString &programFolder() const { return m_programFolder; }
+    void createControls();
+    int entryKeypress(QLineEdit &box, int KeyAscii);
+    void newDividend();
+    void newDivisor();
+    DigitStep statementDigitStep();
+    Board &board() { return *m_board; }
 
     // Controls, by their names in the window design.
     std::array<QPushButton *, 5> Command1 {};
@@ -71,27 +101,13 @@ public:
     std::array<QImage, 10> Image4; // Wrong
     std::array<QImage, 10> Image8; // Statement
 
-    Exercise exercise;
-    Board &board() { return *m_board; }
-    SavedDivisions savedDivisions;
-    RandomSource randomSource;
-    RandomDraw Random;
-
-    // Shows the result dialog modally; replaceable so that tests can answer it.
-    std::function<void(std::int16_t ErrorCount)> showResult;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
-private:
-    void createControls();
-    int entryKeypress(QLineEdit &box, int KeyAscii);
-    void newDividend();
-    void newDivisor();
-    DigitStep statementDigitStep();
-
     QString m_programFolder;
     SoundCues &m_sounds;
+    Exercise m_exercise;
+    SavedDivisions m_savedDivisions;
+    RandomSource m_randomSource;
+    RandomDraw m_random;
+    ResultPresenter m_showResult;
     std::unique_ptr<Board> m_board; // made once the controls it draws with exist
 };
 

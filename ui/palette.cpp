@@ -30,7 +30,7 @@ void Form1::Image1_Click(int Index)
     Image2->setPicture(Image1[Index]->picture());
     Image5->setPicture(Image4[Index]);
     Image7->setPicture(Image6[Index]);
-    exercise.SelectedDigit = static_cast<std::uint8_t>(Index);
+    m_exercise.SelectedDigit = static_cast<std::uint8_t>(Index);
 }
 
 void Form1::Picture1_MouseMove(QPointF twips)
@@ -49,7 +49,7 @@ void Form1::Picture1_MouseDown(QPointF twips)
 {
     const GridGeometry &grid = board().geometry();
     const PlacementOutcome outcome
-        = JudgePlacement(twips.x(), twips.y(), grid.CellWidth, grid.CellHeight, exercise);
+        = JudgePlacement(twips.x(), twips.y(), grid.CellWidth, grid.CellHeight, m_exercise);
 
     const ImageControl *carrier = nullptr;
     switch (outcome.Verdict) {
@@ -73,9 +73,9 @@ void Form1::Picture1_MouseDown(QPointF twips)
     if (!outcome.Completed)
         return;
     Image2->hide();
-    savedDivisions.SaveBoardPicture(Picture1->image(), exercise.SavedCount);
+    m_savedDivisions.SaveBoardPicture(Picture1->image(), m_exercise.SavedCount);
     m_sounds.play(QStringLiteral("acierto.wav"));
-    showResult(exercise.ErrorCount);
+    m_showResult(m_exercise.ErrorCount);
     EnableCommands();
 }
 

@@ -33,6 +33,8 @@ class TestCellPainting : public QObject
     Q_OBJECT
 
 private slots:
+    // No window may outlive its test.
+    void cleanup() { QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty()); }
     void clearBoardLeavesWhiteCellsAndTheGrid()
     {
         BoardFixture f;

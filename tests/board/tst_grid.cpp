@@ -44,6 +44,8 @@ class TestGrid : public QObject
     Q_OBJECT
 
 private slots:
+    // No window may outlive its test.
+    void cleanup() { QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty()); }
     void setUpGridTrimsAndCentresTheBoard()
     {
         BoardFixture f;

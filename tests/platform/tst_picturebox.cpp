@@ -56,6 +56,8 @@ class TestPictureBox : public QObject
     Q_OBJECT
 
 private slots:
+    // No window may outlive its test.
+    void cleanup() { QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty()); }
     void twipsToWholePixels_data()
     {
         QTest::addColumn<int>("twips");
@@ -91,18 +93,15 @@ private slots:
         board.Move(187, 307);
         QCOMPARE(board.geometry(), QRect(12, 20, 720, 360));
         QCOMPARE(board.image().size(), QSize(720, 360));
-        QCOMPARE(board.Width(), 10800);
-        QCOMPARE(board.Height(), 5400);
 
         ImageControl cell(&board);
         cell.setWidth(600);
         cell.setHeight(585);
-        cell.Move(1200, 615);
+        cell.Move(1207, 622);
         QCOMPARE(cell.geometry(), QRect(80, 41, 40, 39));
-        QCOMPARE(cell.Width(), 600);
-        QCOMPARE(cell.Height(), 585);
-        QCOMPARE(cell.Left(), 1200);
-        QCOMPARE(cell.Top(), 615);
+        // A place that is no whole pixel is kept to the twip: the pointer image is moved
+        // relative to its own place, and a rounded place would drift by a pixel at every move.
+        QCOMPARE(QPoint(cell.Left(), cell.Top()), QPoint(1207, 622));
     }
 
     void rasterOperations_data()

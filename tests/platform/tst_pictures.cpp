@@ -55,7 +55,7 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("4.gif"));
         if (!bytes.isNull())
-            writeFile(path, bytes);
+            QVERIFY(writeFile(path, bytes));
         QVERIFY(LoadPicture(path).isNull());
     }
 
@@ -63,7 +63,7 @@ private slots:
     {
         QTemporaryDir dir;
         const QString gif = dir.filePath(QStringLiteral("1.gif"));
-        writeFile(gif, TwoPixelGif);
+        QVERIFY(writeFile(gif, TwoPixelGif));
         const QImage twoPixels = LoadPicture(gif);
         QCOMPARE(twoPixels.size(), QSize(2, 1));
         QCOMPARE(twoPixels.pixel(0, 0), 0xff000000);
@@ -95,7 +95,7 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("1.bmp"));
-        writeFile(path, randomBytes(100000));
+        QVERIFY(writeFile(path, randomBytes(100000)));
         QVERIFY(SavePicture(sample(), path));
         QCOMPARE(LoadPicture(path).convertToFormat(QImage::Format_RGB32), sample());
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),

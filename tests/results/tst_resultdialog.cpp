@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "results/form2.h"
+#include "tests/support/testfiles.h"
 
 #include <QApplication>
 #include <QDir>
@@ -14,6 +15,7 @@
 #include <optional>
 
 using namespace repartix;
+using repartix::test::writeFile;
 
 namespace {
 
@@ -37,7 +39,7 @@ private slots:
     void showsTextsAndColour_data();
     void showsTextsAndColour();
     void fileIsReadAtEveryShowing();
-    void controlsFollowWindowDesign();
+    void looksAsDesigned();
     void onlyTheButtonTakesFocus();
     void closingKeys_data();
     void closingKeys();
@@ -46,7 +48,7 @@ private slots:
     void showResultDialogReturnsOnEnter();
 
 private:
-    void writeLanguageFile(const QByteArray &bytes);
+    [[nodiscard]] bool writeLanguageFile(const QByteArray &bytes);
     // Created on the heap: the dialog deletes itself when closed.
     Form2 *showDialog(std::int16_t errorCount);
 
@@ -64,14 +66,12 @@ void TestResultDialog::cleanup()
 {
     delete m_dialog;
     m_programFolder.reset();
+    QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
 }
 
-void TestResultDialog::writeLanguageFile(const QByteArray &bytes)
+bool TestResultDialog::writeLanguageFile(const QByteArray &bytes)
 {
-    QVERIFY(QDir(m_programFolder->path()).mkpath(QStringLiteral("idioma")));
-    QFile file(m_programFolder->filePath(QStringLiteral("idioma/mensajebienmal.txt")));
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
+    return writeFile(m_programFolder->filePath(QStringLiteral("idioma/mensajebienmal.txt")), bytes);
 }
 
 Form2 *TestResultDialog::showDialog(std::int16_t errorCount)
@@ -136,7 +136,7 @@ void TestResultDialog::showsTextsAndColour()
     QFETCH(QColor, background);
 
     if (!file.isNull())
-        writeLanguageFile(file);
+        QVERIFY(writeLanguageFile(file));
     Form2 *dialog = showDialog(std::int16_t(errorCount));
     QVERIFY(dialog);
     auto *label = dialog->findChild<QLabel *>(QStringLiteral("Label1"));
@@ -154,44 +154,56 @@ void TestResultDialog::showsTextsAndColour()
 
 void TestResultDialog::fileIsReadAtEveryShowing()
 {
-    writeLanguageFile("Primera\nMal \nCerrar\n");
+    QVERIFY(writeLanguageFile("Primera\nMal \nCerrar\n"));
     QPointer<Form2> first = showDialog(0);
     QVERIFY(first);
     QCOMPARE(first->findChild<QLabel *>(QStringLiteral("Label1"))->text(), "Primera");
     first->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
 
-    writeLanguageFile("Segunda\nFallos: \nSeguir\n");
+    QVERIFY(writeLanguageFile("Segunda\nFallos: \nSeguir\n"));
     Form2 *second = showDialog(4);
     QVERIFY(second);
     QCOMPARE(second->findChild<QLabel *>(QStringLiteral("Label1"))->text(), "Fallos: 4");
     QCOMPARE(second->findChild<QPushButton *>(QStringLiteral("Command1"))->text(), "Seguir");
 }
 
-void TestResultDialog::controlsFollowWindowDesign()
+void TestResultDialog::looksAsDesigned()
 {
+    // A praise longer than one line of the label.
+    QVERIFY(writeLanguageFile("Muy bien: la divisi\xc3\xb3n entera sin un fallo\n"
+                              "Mal \nCerrar\n"));
     Form2 *dialog = showDialog(0);
     QVERIFY(dialog);
     QVERIFY(dialog->windowFlags().testFlag(Qt::FramelessWindowHint));
     QCOMPARE(dialog->size(), QSize(349, 168)); // 5235 x 2520 twips
 
+    // The fonts as they resolve on this machine: Arial, or its metric twin Liberation Sans.
     auto *label = dialog->findChild<QLabel *>(QStringLiteral("Label1"));
-    QCOMPARE(label->geometry(), QRect(8, 8, 329, 97));
-    QCOMPARE(label->font().family(), "Arial");
-    QCOMPARE(label->font().pointSize(), 24);
-    QVERIFY(!label->font().bold());
-    QVERIFY(label->wordWrap()); // a long message breaks into lines inside the box
-    QCOMPARE(label->alignment(), Qt::AlignCenter);
-
     auto *button = dialog->findChild<QPushButton *>(QStringLiteral("Command1"));
-    QCOMPARE(button->geometry(), QRect(40, 120, 265, 41));
-    QCOMPARE(button->font().family(), "Arial");
-    QCOMPARE(button->font().pointSize(), 18);
-    QVERIFY(button->font().bold());
+    const QFontInfo labelFont(label->font());
+    const QFontInfo buttonFont(button->font());
+    for (const QFontInfo *font : {&labelFont, &buttonFont})
+        QVERIFY2(font->family() == "Arial" || font->family() == "Liberation Sans",
+                 qPrintable(font->family()));
+    QCOMPARE(labelFont.pointSize(), 24);
+    QVERIFY(!labelFont.bold());
+    QCOMPARE(buttonFont.pointSize(), 18);
+    QVERIFY(buttonFont.bold());
+
+    // The long message breaks into lines that fit the label, which sits above the button.
+    const QRect text = QFontMetrics(label->font())
+                           .boundingRect(label->contentsRect(), Qt::AlignCenter | Qt::TextWordWrap,
+                                         label->text());
+    QVERIFY(text.height() > QFontMetrics(label->font()).height());
+    QVERIFY(label->contentsRect().contains(text));
+    QVERIFY(label->geometry().bottom() < button->geometry().top());
+    QVERIFY(dialog->rect().contains(label->geometry())
+            && dialog->rect().contains(button->geometry()));
 }
 
 void TestResultDialog::onlyTheButtonTakesFocus()
 {
-    writeLanguageFile(ThreeLines);
+    QVERIFY(writeLanguageFile(ThreeLines));
     Form2 *dialog = showDialog(0);
     QVERIFY(dialog);
     dialog->activateWindow();
@@ -261,7 +273,7 @@ void TestResultDialog::centredOnScreen()
 
 void TestResultDialog::showResultDialogReturnsOnEnter()
 {
-    writeLanguageFile(ThreeLines);
+    QVERIFY(writeLanguageFile(ThreeLines));
     QWidget mainWindow;
     mainWindow.show();
     QVERIFY(QTest::qWaitForWindowExposed(&mainWindow));

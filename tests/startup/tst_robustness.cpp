@@ -17,6 +17,8 @@ class TestRobustness : public QObject
     Q_OBJECT
 
 private slots:
+    // No window may outlive its test.
+    void cleanup() { QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty()); }
     void badAssetTree_data();
     void badAssetTree();
     void twoHundredDivisions();
@@ -50,16 +52,19 @@ void TestRobustness::badAssetTree_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QByteArray>("content"); // a null array makes a folder of that name
+    QTest::addColumn<int>("emptyPaletteDigit"); // -1: the whole palette shows
+    QTest::addColumn<int>("emptyStatementColumn"); // of 9876 / 7; -1: every digit shows
+    QTest::addColumn<int>("beeps"); // the system's sound in place of a cue
 
     // clang-format off
-    QTest::newRow("digit picture of zero bytes") << "numerosgifs/3.gif" << QByteArray("");
-    QTest::newRow("digit picture of random bytes") << "numerosgifsenunciado/9.gif" << randomBytes(5000);
-    QTest::newRow("sound of random bytes") << "sonidos/pulsa.wav" << randomBytes(20000);
-    QTest::newRow("tooltips of zero bytes") << "idioma/ayuda.txt" << QByteArray("");
-    QTest::newRow("tooltips of binary garbage") << "idioma/ayuda.txt" << randomBytes(100000);
-    QTest::newRow("result texts a folder") << "idioma/mensajebienmal.txt" << QByteArray();
-    QTest::newRow("result texts of binary garbage") << "idioma/mensajebienmal.txt" << randomBytes(3000);
-    QTest::newRow("saved divisions a file") << "guardadivisiones" << QByteArray("not a folder");
+    QTest::newRow("digit picture of zero bytes") << "numerosgifs/3.gif" << QByteArray("") << 3 << -1 << 0;
+    QTest::newRow("digit picture of random bytes") << "numerosgifsenunciado/9.gif" << randomBytes(5000) << -1 << 0 << 0;
+    QTest::newRow("sound of random bytes: each right digit beeps") << "sonidos/pulsa.wav" << randomBytes(20000) << -1 << -1 << 11;
+    QTest::newRow("tooltips of zero bytes") << "idioma/ayuda.txt" << QByteArray("") << -1 << -1 << 0;
+    QTest::newRow("tooltips of binary garbage") << "idioma/ayuda.txt" << randomBytes(100000) << -1 << -1 << 0;
+    QTest::newRow("result texts a folder") << "idioma/mensajebienmal.txt" << QByteArray() << -1 << -1 << 0;
+    QTest::newRow("result texts of binary garbage") << "idioma/mensajebienmal.txt" << randomBytes(3000) << -1 << -1 << 0;
+    QTest::newRow("saved divisions a file") << "guardadivisiones" << QByteArray("not a folder") << -1 << -1 << 0;
     // clang-format on
 }
 
@@ -67,6 +72,9 @@ void TestRobustness::badAssetTree()
 {
     QFETCH(QString, file);
     QFETCH(QByteArray, content);
+    QFETCH(int, emptyPaletteDigit);
+    QFETCH(int, emptyStatementColumn);
+    QFETCH(int, beeps);
 
     ProgramFolder folder;
     QFile::remove(folder.file(file));
@@ -76,46 +84,63 @@ void TestRobustness::badAssetTree()
         QVERIFY(folder.write(file, content));
 
     // The real sounds and the real result dialog, so that broken files reach them.
-    int beeps = 0;
-    SystemSoundCues sounds(folder.file("sonidos"), [&beeps] { ++beeps; });
-    Form1 form(folder.path(), sounds);
+    int beepsHeard = 0;
+    Program program(
+        folder.path(),
+        std::make_unique<SystemSoundCues>(folder.file("sonidos"), [&beepsHeard] { ++beepsHeard; }));
+    program.start();
+    QTest::mouseClick(program.titleWindow(), Qt::LeftButton);
+    Form1 &form = *program.mainWindow();
     int dialogs = 0;
-    form.showResult = [&](std::int16_t ErrorCount) {
+    form.setResultPresenter([&](std::int16_t ErrorCount) {
         ++dialogs;
         answerNextDialog();
         ShowResultDialog(&form, folder.path(), ErrorCount);
-    };
-    Form1_Load(form);
-    form.show();
+    });
     QVERIFY(QTest::qWaitForWindowExposed(&form));
 
-    form.Text1->setText(QStringLiteral("9876"));
-    form.Text2->setText(QStringLiteral("7"));
-    QTest::mouseClick(form.Command2, Qt::LeftButton);
+    const auto control = [&](const QString &name) { return form.findChild<QWidget *>(name); };
+    qobject_cast<QLineEdit *>(control("Text1"))->setText(QStringLiteral("9876"));
+    qobject_cast<QLineEdit *>(control("Text2"))->setText(QStringLiteral("7"));
+    QTest::mouseClick(control("Command2"), Qt::LeftButton);
     for (int row = 1; row < TableSize; ++row) {
         for (int column = 0; column < TableSize; ++column) {
-            const int digit = form.exercise.ExpectedDigit[row][column];
+            const int digit = form.exercise().ExpectedDigit[row][column];
             if (digit == NoDigit)
                 continue;
-            QTest::mouseClick(form.Image1[digit], Qt::LeftButton);
-            QTest::mouseClick(form.Picture1, Qt::LeftButton, {},
+            QTest::mouseClick(control(QStringLiteral("Image1_%1").arg(digit)), Qt::LeftButton);
+            QTest::mouseClick(control("Picture1"), Qt::LeftButton, {},
                               MainWindow::cellCentre(row, column));
         }
     }
     QCOMPARE(dialogs, 1);
-    QVERIFY(form.Command2->isEnabled());
+    QVERIFY(control("Command2")->isEnabled());
     QVERIFY(QApplication::activeModalWidget() == nullptr);
-    QCoreApplication::processEvents();
+
+    // Only the broken picture is missing, and only the broken sound beeps.
+    for (int digit = 0; digit < 10; ++digit) {
+        const auto *image = form.findChild<ImageControl *>(QStringLiteral("Image1_%1").arg(digit));
+        QCOMPARE(image->picture().isNull(), digit == emptyPaletteDigit);
+    }
+    const QImage board = form.findChild<PictureBox *>(QStringLiteral("Picture1"))->image();
+    for (int column = 0; column < 4; ++column) {
+        const QImage cell = board.copy(column * 40 + 4, 4, 32, 32);
+        bool inked = false;
+        for (int y = 0; y < cell.height() && !inked; ++y)
+            for (int x = 0; x < cell.width() && !inked; ++x)
+                inked = qGray(cell.pixel(x, y)) < 128;
+        QVERIFY2(inked == (column != emptyStatementColumn), qPrintable(QString::number(column)));
+    }
+    QTRY_COMPARE(beepsHeard, beeps);
 }
 
 void TestRobustness::twoHundredDivisions()
 {
     MainWindow window;
-    Form1 &form = window.form;
     long afterTenth = 0;
     for (int division = 1; division <= 200; ++division) {
-        QTest::mouseClick(form.Command1[0], Qt::LeftButton); // a random problem
-        QTest::mouseClick(form.Command2, Qt::LeftButton);
+        QTest::mouseClick(window.command1(0), Qt::LeftButton); // a random problem
+        QTest::mouseClick(window.command2(), Qt::LeftButton);
         window.solve();
         QCOMPARE(window.resultsShown.size(), std::size_t(division));
         if (division == 10)
@@ -123,17 +148,17 @@ void TestRobustness::twoHundredDivisions()
     }
     const long atEnd = residentKilobytes();
 
-    QCOMPARE(form.exercise.SavedCount, 200);
-    const QStringList saved = form.savedDivisions.browseList();
+    QCOMPARE(window.exercise().SavedCount, 200);
+    const QStringList saved = window.form.savedDivisions().browseList();
     QCOMPARE(saved.size(), 200);
     QCOMPARE(saved.first(), QStringLiteral("1.bmp"));
     QCOMPARE(saved.last(), QStringLiteral("200.bmp"));
 
     // Browsing back from the start lands on the last division finished.
-    QTest::mouseClick(form.Command1[4], Qt::LeftButton);
-    QCOMPARE(form.exercise.BrowseIndex, 199);
-    const QImage last(form.savedDivisions.folder() + QStringLiteral("/200.bmp"));
-    QCOMPARE(form.Picture1->image(), last.convertToFormat(QImage::Format_RGB32));
+    QTest::mouseClick(window.command1(4), Qt::LeftButton);
+    QCOMPARE(window.exercise().BrowseIndex, 199);
+    const QImage last(window.form.savedDivisions().folder() + QStringLiteral("/200.bmp"));
+    QCOMPARE(window.board()->image(), last.convertToFormat(QImage::Format_RGB32));
 
     qInfo("resident memory: %ld kB after the tenth division, %ld kB after the 200th", afterTenth,
           atEnd);

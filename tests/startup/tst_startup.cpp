@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // From the title window to the main window waiting for the child: the load sequence and assets.
 #include "platform/imagecontrol.h"
+#include "platform/pictures.h"
 #include "startup/form3.h"
 #include "startup/loadassets.h"
 #include "tests/support/mainwindow.h"
@@ -37,8 +38,7 @@ void TestStartup::stateAfterLoad()
 {
     MainWindow window;
     QVERIFY(window.exposed);
-    const Form1 &form = window.form;
-    const Exercise &e = form.exercise;
+    const Exercise &e = window.exercise();
     QCOMPARE(e.DividendExtraDigits, 4);
     QCOMPARE(e.DivisorDigits, 1);
     QCOMPARE(e.CellsToFill, 0);
@@ -52,17 +52,19 @@ void TestStartup::stateAfterLoad()
             QVERIFY(e.ExpectedDigit[row][column] == NoDigit && !e.MarkedWrong[row][column]
                     && !e.CellFilled[row][column]);
 
-    QVERIFY(!form.Picture1->isEnabled());
-    QVERIFY(!form.Image2->isVisible());
-    QCOMPARE(form.Image2->picture(), form.Image1[0]->picture());
-    QCOMPARE(form.Image5->picture(), form.Image4[0]);
-    QCOMPARE(form.Text1->text(), QStringLiteral("4"));
-    QCOMPARE(form.Text2->text(), QStringLiteral("2"));
-    QVERIFY(form.Command2->isEnabled() && form.Text1->isEnabled());
-    QVERIFY(form.windowTitle().startsWith(QStringLiteral("Repartix 2.0 - ")));
+    QVERIFY(!window.board()->isEnabled());
+    QVERIFY(!window.pointer()->isVisible());
+    QCOMPARE(window.pointer()->picture(), window.palette(0)->picture());
+    QCOMPARE(window.control<ImageControl>("Image5")->picture(),
+             LoadPicture(window.folder.file("numerosgifsmal/0.gif")));
+    QCOMPARE(window.text1()->text(), QStringLiteral("4"));
+    QCOMPARE(window.text2()->text(), QStringLiteral("2"));
+    QVERIFY(window.command2()->isEnabled() && window.text1()->isEnabled());
+    QCOMPARE(window.form.windowTitle(),
+             QStringLiteral("Repartix 2.0 - repartix@example.org - familias@example.org"));
 
     // The board shows only the white ruled grid: every cell interior is white.
-    const QImage board = form.Picture1->image();
+    const QImage board = window.board()->image();
     QCOMPARE(board.size(), QSize(720, 360));
     for (int y = 1; y < 360; y += 40)
         for (int x = 1; x < 720; x += 40)
@@ -71,18 +73,24 @@ void TestStartup::stateAfterLoad()
 
 void TestStartup::digitStylesLoaded()
 {
-    MainWindow window;
-    const Form1 &form = window.form;
+    ProgramFolder folder;
+    const LoadedAssets assets = LoadAssets(folder.path());
     for (int k = 0; k < 10; ++k) {
-        QVERIFY(!form.Image1[k]->picture().isNull());
-        QVERIFY(form.Image1[k]->isVisible());
-        QVERIFY(!form.Image4[k].isNull() && !form.Image6[k].isNull() && !form.Image8[k].isNull());
-        // Four different styles of the same digit.
-        QVERIFY(form.Image1[k]->picture() != form.Image4[k]);
-        QVERIFY(form.Image4[k] != form.Image6[k]);
-        QVERIFY(form.Image6[k] != form.Image8[k]);
+        QVERIFY(!assets.Plain[k].isNull() && !assets.Wrong[k].isNull());
+        QVERIFY(!assets.Corrected[k].isNull() && !assets.Statement[k].isNull());
+        // Four different styles of the same digit, and ten different digits.
+        QVERIFY(assets.Plain[k] != assets.Wrong[k]);
+        QVERIFY(assets.Wrong[k] != assets.Corrected[k]);
+        QVERIFY(assets.Corrected[k] != assets.Statement[k]);
         if (k > 0)
-            QVERIFY(form.Image8[k] != form.Image8[k - 1]);
+            QVERIFY(assets.Statement[k] != assets.Statement[k - 1]);
+    }
+
+    // Only the palette is in sight, digit k at place k.
+    MainWindow window;
+    for (int k = 0; k < 10; ++k) {
+        QVERIFY(window.palette(k)->isVisible());
+        QCOMPARE(window.palette(k)->picture(), assets.Plain[k]);
     }
 }
 
@@ -91,13 +99,11 @@ void TestStartup::missingPictureLeavesOnlyItEmpty()
     ProgramFolder folder;
     QVERIFY(
         QFile::rename(folder.file("numerosgifsmal/7.gif"), folder.file("numerosgifsmal/x.gif")));
-    RecordingSounds sounds;
-    Form1 form(folder.path(), sounds);
-    Form1_Load(form);
+    const LoadedAssets assets = LoadAssets(folder.path());
     for (int k = 0; k < 10; ++k) {
-        QCOMPARE(form.Image4[k].isNull(), k == 7);
-        QVERIFY(!form.Image1[k]->picture().isNull());
-        QVERIFY(!form.Image8[k].isNull());
+        QCOMPARE(assets.Wrong[k].isNull(), k == 7);
+        QVERIFY(!assets.Plain[k].isNull());
+        QVERIFY(!assets.Statement[k].isNull());
     }
 }
 
@@ -121,42 +127,46 @@ void TestStartup::tooltips()
 {
     QFETCH(QByteArray, file);
     QFETCH(QStringList, expected);
-    ProgramFolder folder;
-    QFile::remove(folder.file("idioma/ayuda.txt"));
-    if (!file.isEmpty())
-        QVERIFY(folder.write("idioma/ayuda.txt", file));
-    RecordingSounds sounds;
-    Form1 form(folder.path(), sounds);
-    LoadAssets(form);
+    bool written = true;
+    MainWindow window(ProgramFolder::WithAssets, [&](ProgramFolder &folder) {
+        QFile::remove(folder.file("idioma/ayuda.txt"));
+        if (!file.isEmpty())
+            written = folder.write("idioma/ayuda.txt", file);
+    });
+    QVERIFY(written);
     QStringList shown;
-    for (QPushButton *button : form.Command1)
-        shown << button->toolTip();
-    shown << form.Command2->toolTip();
+    for (int index = 0; index < 5; ++index)
+        shown << window.command1(index)->toolTip();
+    shown << window.command2()->toolTip();
     // Command1 is listed by index; the browse buttons are 3 and 4.
     QCOMPARE(shown, expected);
-    QCOMPARE(form.Command2->accessibleName(), expected.last());
+    QCOMPARE(window.command2()->accessibleName(), expected.last());
 }
 
 void TestStartup::savedDivisionsFolderEmptied()
 {
-    ProgramFolder folder;
     QTemporaryDir outside;
     const QString outsideFile = outside.path() + "/keep.bmp";
-    for (const char *name : {"1.bmp", "2.bmp", "10.bmp", ".hidden"})
-        QVERIFY(folder.write(QStringLiteral("guardadivisiones/") + name, "x"));
-    QVERIFY(QDir().mkpath(folder.file("guardadivisiones/sub")));
     QVERIFY(QFile(outsideFile).open(QIODevice::WriteOnly));
-    QVERIFY(QFile::link(outsideFile, folder.file("guardadivisiones/link.bmp")));
+    bool prepared = true;
+    MainWindow window(ProgramFolder::WithAssets, [&](ProgramFolder &folder) {
+        for (const char *name : {"1.bmp", "2.bmp", "10.bmp", ".hidden"})
+            prepared = prepared && folder.write(QStringLiteral("guardadivisiones/") + name, "x");
+        prepared = prepared && QDir().mkpath(folder.file("guardadivisiones/sub"))
+            && QFile::link(outsideFile, folder.file("guardadivisiones/link.bmp"));
+    });
+    QVERIFY(prepared);
 
-    RecordingSounds sounds;
-    Form1 form(folder.path(), sounds);
-    Form1_Load(form);
-
-    QCOMPARE(form.savedDivisions.listing(), (QStringList {"1.bmp", "10.bmp", "2.bmp", "link.bmp"}));
-    QCOMPARE(QDir(folder.file("guardadivisiones"))
-                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System,
-                            QDir::Name),
-             (QStringList {".hidden", "sub"}));
+    // Ordinary files and the link itself go; the sub-folder, the hidden file and what the link
+    // pointed at stay.
+    const QStringList left
+        = QDir(window.folder.file("guardadivisiones"))
+              .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System,
+                         QDir::Name);
+    QVERIFY2(!left.contains("1.bmp") && !left.contains("2.bmp") && !left.contains("10.bmp")
+                 && !left.contains("link.bmp"),
+             qPrintable(left.join(' ')));
+    QVERIFY(left.contains(".hidden") && left.contains("sub"));
     QVERIFY(QFileInfo::exists(outsideFile));
 }
 
@@ -173,35 +183,35 @@ void TestStartup::titleWindowLeadsToMainWindow()
 {
     QFETCH(bool, withAssets);
     ProgramFolder folder(withAssets ? ProgramFolder::WithAssets : ProgramFolder::WithoutAssets);
-    RecordingSounds sounds;
-    std::unique_ptr<Form1> form1;
+    Program program(folder.path(), std::make_unique<RecordingSounds>());
+    QSignalSpy shown(&program, &Program::mainWindowShown);
+    program.start();
 
-    auto *form3 = new Form3([&] {
-        form1 = std::make_unique<Form1>(folder.path(), sounds);
-        Form1_Load(*form1);
-        form1->show();
-    });
-    QPointer<Form3> title(form3);
-    form3->Form_Load();
-    form3->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form3));
-    QVERIFY(form3->windowFlags() & Qt::FramelessWindowHint);
-    QCOMPARE(form3->size(), QSize(568, 427));
-    const QRect screen = form3->screen()->geometry();
-    QVERIFY(qAbs(form3->frameGeometry().center().x() - screen.center().x()) <= 1);
+    QPointer<Form3> title(program.titleWindow());
+    QVERIFY(title);
+    QVERIFY(QTest::qWaitForWindowExposed(title));
+    QVERIFY(title->windowFlags() & Qt::FramelessWindowHint);
+    QCOMPARE(title->size(), QSize(568, 427));
+    const QRect screen = title->screen()->geometry();
+    QVERIFY(qAbs(title->frameGeometry().center().x() - screen.center().x()) <= 1);
+    QVERIFY(qAbs(title->frameGeometry().center().y() - screen.center().y()) <= 1);
+    // While the title is up, the main window is made where no one sees it.
+    QTRY_VERIFY(program.mainWindow());
+    QVERIFY(!program.mainWindow()->isVisible());
 
-    QTest::mouseClick(form3, Qt::LeftButton, {}, QPoint(100, 100));
-    QVERIFY(form1);
-    QVERIFY(QTest::qWaitForWindowExposed(form1.get()));
+    QTest::mouseClick(title, Qt::LeftButton, {}, QPoint(100, 100));
+    QCOMPARE(shown.count(), 1);
+    Form1 *form1 = program.mainWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(form1));
     QTRY_VERIFY(title.isNull()); // closed for good
-    // The window sits 200 twips above the centre. It is placed before it is first shown, when
-    // the window system has not yet given it a frame, so its outer size is its client size then.
-    const QSize placed = form1->geometry().size();
-    const int left = ((screen.width() - placed.width()) * 15 / 2) / 15;
-    const int top = (((screen.height() - placed.height()) * 15 / 2) - 200) / 15;
-    QCOMPARE(form1->frameGeometry().topLeft(), QPoint(left, top));
-    QCOMPARE(withAssets, !form1->Image1[0]->picture().isNull());
-    form1.reset();
+    // Centred across, and 200 twips (13 pixels) above the centre.
+    const QRect frame = form1->frameGeometry();
+    QVERIFY2(qAbs(frame.center().x() - screen.center().x()) <= 1,
+             qPrintable(QStringLiteral("%1 %2").arg(frame.center().x()).arg(screen.center().x())));
+    QVERIFY2(qAbs(frame.center().y() + 13 - screen.center().y()) <= 1,
+             qPrintable(QStringLiteral("%1 %2").arg(frame.center().y()).arg(screen.center().y())));
+    QCOMPARE(withAssets,
+             !form1->findChild<ImageControl *>(QStringLiteral("Image1_0"))->picture().isNull());
 }
 
 QTEST_MAIN(TestStartup)

@@ -4,78 +4,119 @@
 #include "core/exercise.h"
 #include "platform/imagecontrol.h"
 #include "platform/picturebox.h"
-#include "startup/form1load.h"
+#include "startup/program.h"
 #include "tests/support/programfolder.h"
 #include "ui/form1.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <functional>
 #include <memory>
 #include <vector>
 
 namespace repartix::test {
 
-// The real main window over a temporary program folder, loaded as at start-up and shown, with
-// the cues recorded and the result dialog answered by the test.
+// The real program over a temporary program folder, started as main() starts it: the title
+// window, a click on it, the main window loaded and shown. The cues are recorded and the result
+// window is answered by the test. Controls are found by their names in the window design.
 struct MainWindow
 {
-    explicit MainWindow(ProgramFolder::Assets assets = ProgramFolder::WithAssets)
-        : folder(assets), form(folder.path(), sounds)
+    // prepare runs on the program folder before the program starts.
+    explicit MainWindow(ProgramFolder::Assets assets = ProgramFolder::WithAssets,
+                        const std::function<void(ProgramFolder &)> &prepare = {})
+        : folder(assets)
+        , sounds(*new RecordingSounds)
+        , program(prepareFolder(folder, prepare), std::unique_ptr<SoundCues>(&sounds))
+        , form(openMainWindow(program))
     {
-        form.showResult = [this](std::int16_t ErrorCount) {
+        form.setResultPresenter([this](std::int16_t ErrorCount) {
             resultsShown.push_back(ErrorCount);
-            commandsEnabledDuringResult = form.Command2->isEnabled();
-        };
-        Form1_Load(form);
-        form.show();
+            commandsEnabledDuringResult = command2()->isEnabled();
+        });
         exposed = QTest::qWaitForWindowExposed(&form);
         sounds.played.clear();
     }
 
+    template<typename Control> Control *control(const QString &name) const
+    {
+        return form.findChild<Control *>(name);
+    }
+    QPushButton *command1(int index) const
+    {
+        return control<QPushButton>(QStringLiteral("Command1_%1").arg(index));
+    }
+    QPushButton *command2() const { return control<QPushButton>(QStringLiteral("Command2")); }
+    QLineEdit *text1() const { return control<QLineEdit>(QStringLiteral("Text1")); }
+    QLineEdit *text2() const { return control<QLineEdit>(QStringLiteral("Text2")); }
+    PictureBox *board() const { return control<PictureBox>(QStringLiteral("Picture1")); }
+    ImageControl *pointer() const { return control<ImageControl>(QStringLiteral("Image2")); }
+    ImageControl *palette(int digit) const
+    {
+        return control<ImageControl>(QStringLiteral("Image1_%1").arg(digit));
+    }
+    const Exercise &exercise() const { return form.exercise(); }
+
     // Centre of a board cell, in the board's pixels.
     static QPoint cellCentre(int row, int column) { return {column * 40 + 20, row * 40 + 20}; }
 
-    void pick(int digit) { QTest::mouseClick(form.Image1[digit], Qt::LeftButton); }
+    void pick(int digit) const { QTest::mouseClick(palette(digit), Qt::LeftButton); }
 
-    void press(int row, int column, Qt::MouseButton button = Qt::LeftButton)
+    void press(int row, int column, Qt::MouseButton button = Qt::LeftButton) const
     {
-        QTest::mousePress(form.Picture1, button, {}, cellCentre(row, column));
-        QTest::mouseRelease(form.Picture1, button, {}, cellCentre(row, column));
+        QTest::mousePress(board(), button, {}, cellCentre(row, column));
+        QTest::mouseRelease(board(), button, {}, cellCentre(row, column));
     }
 
-    void start(const QString &dividend, const QString &divisor)
+    void start(const QString &dividend, const QString &divisor) const
     {
-        form.Text1->setText(dividend);
-        form.Text2->setText(divisor);
-        QTest::mouseClick(form.Command2, Qt::LeftButton);
+        text1()->setText(dividend);
+        text2()->setText(divisor);
+        QTest::mouseClick(command2(), Qt::LeftButton);
     }
 
     // Every expected cell, in row order: picks its digit and presses it.
-    void solve()
+    void solve() const
     {
         std::vector<std::pair<int, int>> cells;
         for (int row = 1; row < TableSize; ++row)
             for (int column = 0; column < TableSize; ++column)
-                if (form.exercise.ExpectedDigit[row][column] != NoDigit)
+                if (exercise().ExpectedDigit[row][column] != NoDigit)
                     cells.emplace_back(row, column);
         for (auto [row, column] : cells) {
-            pick(form.exercise.ExpectedDigit[row][column]);
+            pick(exercise().ExpectedDigit[row][column]);
             press(row, column);
         }
     }
 
     QImage boardCell(int row, int column) const
     {
-        return form.Picture1->image().copy(column * 40, row * 40, 40, 40);
+        return board()->image().copy(column * 40, row * 40, 40, 40);
     }
 
     ProgramFolder folder;
-    RecordingSounds sounds;
-    Form1 form;
+    RecordingSounds &sounds; // owned by the program
+    Program program;
+    Form1 &form;
     std::vector<std::int16_t> resultsShown;
     bool commandsEnabledDuringResult = true;
     bool exposed = false;
+
+private:
+    static QString prepareFolder(ProgramFolder &folder,
+                                 const std::function<void(ProgramFolder &)> &prepare)
+    {
+        if (prepare)
+            prepare(folder);
+        return folder.path();
+    }
+
+    static Form1 &openMainWindow(Program &program)
+    {
+        program.start();
+        QTest::mouseClick(program.titleWindow(), Qt::LeftButton);
+        return *program.mainWindow();
+    }
 };
 
 } // namespace repartix::test

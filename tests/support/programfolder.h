@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/soundcues.h"
+#include "tests/support/testfiles.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -30,12 +31,9 @@ public:
         return m_dir.path() + QLatin1Char('/') + relative;
     }
 
-    bool write(const QString &relative, const QByteArray &bytes) const
+    [[nodiscard]] bool write(const QString &relative, const QByteArray &bytes) const
     {
-        QDir().mkpath(QFileInfo(file(relative)).path());
-        QFile out(file(relative));
-        return out.open(QIODevice::WriteOnly | QIODevice::Truncate)
-            && out.write(bytes) == bytes.size();
+        return writeFile(file(relative), bytes);
     }
 
 private:

@@ -2,19 +2,24 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QString>
 #include <QTest>
 
 namespace repartix::test {
 
-// Writes the bytes as the whole file; a failure fails the running test.
-inline void writeFile(const QString &path, const QByteArray &bytes)
+// Writes the bytes as the whole file, making its folder first when missing. The caller checks
+// the result: QVERIFY(writeFile(...)).
+[[nodiscard]] inline bool writeFile(const QString &path, const QByteArray &bytes)
 {
+    if (!QDir().mkpath(QFileInfo(path).path()))
+        return false;
     QFile file(path);
-    QVERIFY2(file.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(path));
-    QCOMPARE(file.write(bytes), bytes.size());
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+        && file.write(bytes) == bytes.size() && file.flush();
 }
 
 // Garbage for a file that should hold a picture, a sound or a text: the same bytes every run,

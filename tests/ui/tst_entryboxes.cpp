@@ -12,6 +12,8 @@ class TestEntryBoxes : public QObject
     Q_OBJECT
 
 private slots:
+    // No window may outlive its test.
+    void cleanup() { QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty()); }
     void keyFilter_data();
     void keyFilter();
     void boxesAreIndependent();
@@ -65,7 +67,7 @@ void TestEntryBoxes::keyFilter()
     QFETCH(QString, expected);
 
     MainWindow window;
-    for (QLineEdit *box : {window.form.Text1, window.form.Text2}) {
+    for (QLineEdit *box : {window.text1(), window.text2()}) {
         box->setText(start);
         box->setFocus();
         typeKeys(box, keys);
@@ -76,44 +78,46 @@ void TestEntryBoxes::keyFilter()
 void TestEntryBoxes::boxesAreIndependent()
 {
     MainWindow window;
-    window.form.Text1->setText(QStringLiteral("0"));
-    window.form.Text2->setText(QStringLiteral("0"));
-    typeKeys(window.form.Text2, QStringLiteral("5"));
-    QCOMPARE(window.form.Text2->text(), QStringLiteral("5"));
-    QCOMPARE(window.form.Text1->text(), QStringLiteral("0"));
+    window.text1()->setText(QStringLiteral("0"));
+    window.text2()->setText(QStringLiteral("0"));
+    typeKeys(window.text2(), QStringLiteral("5"));
+    QCOMPARE(window.text2()->text(), QStringLiteral("5"));
+    QCOMPARE(window.text1()->text(), QStringLiteral("0"));
 }
 
 void TestEntryBoxes::eightCharactersWhateverTheWay()
 {
     MainWindow window;
-    window.form.Text1->selectAll();
-    window.form.Text1->insert(QStringLiteral("1234567890"));
-    QCOMPARE(window.form.Text1->text().size(), 8);
+    window.text1()->selectAll();
+    window.text1()->insert(QStringLiteral("1234567890"));
+    QCOMPARE(window.text1()->text().size(), 8);
 }
 
 void TestEntryBoxes::disableAndEnableCommands()
 {
     MainWindow window;
-    Form1 &form = window.form;
-    QList<QWidget *> commands {form.Command2, form.Text1, form.Text2};
-    for (QPushButton *button : form.Command1)
-        commands.append(button);
+    QList<QWidget *> commands {window.command2(), window.text1(), window.text2()};
+    for (int index = 0; index < 5; ++index)
+        commands.append(window.command1(index));
 
-    form.DisableCommands();
+    // The start button locks all eight while the division is solved.
+    window.start(QStringLiteral("4"), QStringLiteral("2"));
     for (QWidget *command : commands)
         QVERIFY2(!command->isEnabled(), qPrintable(command->objectName()));
-    QTest::mouseClick(form.Command1[0], Qt::LeftButton);
-    typeKeys(form.Text1, QStringLiteral("9"));
-    QCOMPARE(form.Text1->text(), QStringLiteral("4"));
+    window.sounds.played.clear();
+    QTest::mouseClick(window.command1(0), Qt::LeftButton);
+    typeKeys(window.text1(), QStringLiteral("9"));
+    QCOMPARE(window.text1()->text(), QStringLiteral("4"));
     QVERIFY(window.sounds.played.isEmpty());
     // The palette is never locked.
     window.pick(3);
-    QCOMPARE(form.exercise.SelectedDigit, 3);
+    QCOMPARE(window.exercise().SelectedDigit, 3);
 
-    form.EnableCommands();
+    // The finished division unlocks them.
+    window.solve();
     for (QWidget *command : commands)
         QVERIFY2(command->isEnabled(), qPrintable(command->objectName()));
-    QTest::mouseClick(form.Command1[0], Qt::LeftButton);
+    QTest::mouseClick(window.command1(0), Qt::LeftButton);
     QCOMPARE(window.sounds.played.last(), QStringLiteral("boton.wav"));
 }
 

@@ -14,6 +14,8 @@ class TestExercise : public QObject
     Q_OBJECT
 
 private slots:
+    // No window may outlive its test.
+    void cleanup() { QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty()); }
     void solvedWithoutMistakes();
     void solvedWithTwoMistakes();
     void verdictsPaintTheirStyle();
@@ -25,8 +27,40 @@ private slots:
     void commandsDoNothingDuringAnExercise();
     void digitCountButtonsWrap();
     void pointerFollowsTheMouse();
+    void errorCountStartsAfreshWithEveryExercise();
     void browsingShowsThisRunsPictures();
 };
+
+enum class Ink { None, Blue, Red, Green, Dark };
+
+// The colour of what is drawn in a cell: the mean of its pixels that are not white.
+static Ink inkOf(const QImage &cell)
+{
+    long r = 0, g = 0, b = 0, count = 0;
+    for (int y = 0; y < cell.height(); ++y) {
+        for (int x = 0; x < cell.width(); ++x) {
+            const QColor c = cell.pixelColor(x, y);
+            if (c.red() + c.green() + c.blue() > 3 * 230)
+                continue;
+            r += c.red();
+            g += c.green();
+            b += c.blue();
+            ++count;
+        }
+    }
+    if (count == 0)
+        return Ink::None;
+    r /= count;
+    g /= count;
+    b /= count;
+    if (b > r + 40 && b > g + 20)
+        return Ink::Blue;
+    if (r > g + 40 && r > b + 40)
+        return Ink::Red;
+    if (g > r + 40 && g > b + 20)
+        return Ink::Green;
+    return Ink::Dark;
+}
 
 static bool sameImage(const QImage &a, const QImage &b)
 {
@@ -38,10 +72,10 @@ void TestExercise::solvedWithoutMistakes()
     MainWindow window;
     window.start(QStringLiteral("9876"), QStringLiteral("7"));
     QCOMPARE(window.sounds.takePlayed(), QStringList {QStringLiteral("empezar.wav")});
-    QVERIFY(window.form.Picture1->isEnabled());
-    QVERIFY(window.form.Image2->isVisible());
-    QVERIFY(!window.form.Command2->isEnabled());
-    QCOMPARE(window.form.exercise.CellsToFill, 11);
+    QVERIFY(window.board()->isEnabled());
+    QVERIFY(window.pointer()->isVisible());
+    QVERIFY(!window.command2()->isEnabled());
+    QCOMPARE(window.exercise().CellsToFill, 11);
 
     window.solve();
 
@@ -52,14 +86,14 @@ void TestExercise::solvedWithoutMistakes()
     QCOMPARE(window.sounds.played, expected);
     QCOMPARE(window.resultsShown, std::vector<std::int16_t> {0});
     QVERIFY(!window.commandsEnabledDuringResult);
-    QVERIFY(window.form.Command2->isEnabled());
-    QVERIFY(window.form.Text1->isEnabled());
-    QVERIFY(!window.form.Image2->isVisible());
-    QVERIFY(window.form.Picture1->isEnabled()); // presses are still judged after completion
+    QVERIFY(window.command2()->isEnabled());
+    QVERIFY(window.text1()->isEnabled());
+    QVERIFY(!window.pointer()->isVisible());
+    QVERIFY(window.board()->isEnabled()); // presses are still judged after completion
 
-    const QImage saved = LoadPicture(window.form.savedDivisions.folder() + "/1.bmp");
+    const QImage saved = LoadPicture(window.form.savedDivisions().folder() + "/1.bmp");
     QVERIFY(!saved.isNull());
-    QVERIFY(sameImage(saved, window.form.Picture1->image()));
+    QVERIFY(sameImage(saved, window.board()->image()));
 }
 
 void TestExercise::solvedWithTwoMistakes()
@@ -74,42 +108,38 @@ void TestExercise::solvedWithTwoMistakes()
 
     window.solve();
     QCOMPARE(window.resultsShown, std::vector<std::int16_t> {2});
-    QCOMPARE(window.form.exercise.ErrorCount, 2);
+    QCOMPARE(window.exercise().ErrorCount, 2);
 }
 
 void TestExercise::verdictsPaintTheirStyle()
 {
     MainWindow window;
-    Form1 &form = window.form;
     window.start(QStringLiteral("9876"), QStringLiteral("7"));
 
-    // The style pictures are told apart by their colour, so compare what each press leaves in
-    // the cell with a cell painted directly in that style.
-    const auto paintedWith = [&](const QImage &picture) {
-        form.board().PaintBlankCell(8, 17);
-        form.board().PaintDigit(picture, *form.Image2, 8, 17);
-        return window.boardCell(8, 17);
-    };
-
+    // The styles are told apart as a child tells them: by the colour of the ink.
     window.pick(4);
     window.press(1, 11); // expects 4
-    QCOMPARE(window.boardCell(1, 11), paintedWith(form.Image1[4]->picture()));
+    QCOMPARE(inkOf(window.boardCell(1, 11)), Ink::Blue);
 
     window.pick(7);
     window.press(1, 10); // expects 1
-    QCOMPARE(window.boardCell(1, 10), paintedWith(form.Image4[7]));
+    QCOMPARE(inkOf(window.boardCell(1, 10)), Ink::Red);
 
     window.pick(1);
     window.press(1, 10);
-    QCOMPARE(window.boardCell(1, 10), paintedWith(form.Image6[1]));
-    QVERIFY(window.boardCell(1, 10) != paintedWith(form.Image1[1]->picture()));
+    QCOMPARE(inkOf(window.boardCell(1, 10)), Ink::Green);
+
+    // A right digit after a wrong one elsewhere is still plain.
+    window.pick(4);
+    window.press(1, 11);
+    QCOMPARE(inkOf(window.boardCell(1, 11)), Ink::Blue);
 
     // Row 0 is the problem itself: nothing is painted or played.
-    const QImage statement = form.Picture1->image().copy(0, 0, 720, 40);
+    const QImage statement = window.board()->image().copy(0, 0, 720, 40);
     window.sounds.played.clear();
     window.press(0, 2);
     QVERIFY(window.sounds.played.isEmpty());
-    QCOMPARE(form.Picture1->image().copy(0, 0, 720, 40), statement);
+    QCOMPARE(window.board()->image().copy(0, 0, 720, 40), statement);
 }
 
 void TestExercise::everyMouseButtonWrites()
@@ -120,17 +150,17 @@ void TestExercise::everyMouseButtonWrites()
     window.press(1, 11, Qt::RightButton);
     window.pick(1);
     window.press(1, 12, Qt::MiddleButton);
-    QCOMPARE(window.form.exercise.CellsFilled, 2);
+    QCOMPARE(window.exercise().CellsFilled, 2);
 }
 
 void TestExercise::eightDigitQuotient()
 {
     MainWindow window;
     window.start(QStringLiteral("99999999"), QStringLiteral("2"));
-    QCOMPARE(window.form.exercise.ExpectedDigit[1][17], 9);
+    QCOMPARE(window.exercise().ExpectedDigit[1][17], 9);
     window.solve();
     QCOMPARE(window.resultsShown, std::vector<std::int16_t> {0});
-    QVERIFY(window.form.Command2->isEnabled());
+    QVERIFY(window.command2()->isEnabled());
 }
 
 void TestExercise::unacceptableProblemIsReplaced_data()
@@ -152,56 +182,53 @@ void TestExercise::unacceptableProblemIsReplaced()
     QFETCH(QString, dividend);
     QFETCH(QString, divisor);
     MainWindow window;
-    Form1 &form = window.form;
     window.start(dividend, divisor);
 
-    const int a = form.Text1->text().toInt();
-    const int b = form.Text2->text().toInt();
-    QVERIFY2(a >= 1000 && a <= 9999, qPrintable(form.Text1->text()));
-    QVERIFY2(b >= 2 && b <= 9, qPrintable(form.Text2->text()));
+    const int a = window.text1()->text().toInt();
+    const int b = window.text2()->text().toInt();
+    QVERIFY2(a >= 1000 && a <= 9999, qPrintable(window.text1()->text()));
+    QVERIFY2(b >= 2 && b <= 9, qPrintable(window.text2()->text()));
 
     // The board shows the new problem, drawn as the statement digits.
     MainWindow reference;
-    reference.start(form.Text1->text(), form.Text2->text());
-    QCOMPARE(form.Picture1->image().copy(0, 0, 720, 40),
-             reference.form.Picture1->image().copy(0, 0, 720, 40));
+    reference.start(window.text1()->text(), window.text2()->text());
+    QCOMPARE(window.board()->image().copy(0, 0, 720, 40),
+             reference.board()->image().copy(0, 0, 720, 40));
 }
 
 void TestExercise::leadingZerosAreDropped()
 {
     MainWindow window;
     window.start(QStringLiteral("0045"), QStringLiteral("02"));
-    QCOMPARE(window.form.Text1->text(), QStringLiteral("45"));
-    QCOMPARE(window.form.Text2->text(), QStringLiteral("2"));
-    QCOMPARE(window.form.exercise.ExpectedDigit[1][10], 2); // 45 / 2 = 22
+    QCOMPARE(window.text1()->text(), QStringLiteral("45"));
+    QCOMPARE(window.text2()->text(), QStringLiteral("2"));
+    QCOMPARE(window.exercise().ExpectedDigit[1][10], 2); // 45 / 2 = 22
 }
 
 void TestExercise::commandsDoNothingDuringAnExercise()
 {
     MainWindow window;
-    Form1 &form = window.form;
     window.start(QStringLiteral("9876"), QStringLiteral("7"));
     window.sounds.played.clear();
-    const QImage before = form.Picture1->image();
+    const QImage before = window.board()->image();
 
-    for (QPushButton *button : form.Command1)
-        QTest::mouseClick(button, Qt::LeftButton);
-    QTest::mouseClick(form.Command2, Qt::LeftButton);
-    QTest::keyClicks(form.Text1, QStringLiteral("5"));
+    for (int index = 0; index < 5; ++index)
+        QTest::mouseClick(window.command1(index), Qt::LeftButton);
+    QTest::mouseClick(window.command2(), Qt::LeftButton);
+    QTest::keyClicks(window.text1(), QStringLiteral("5"));
 
     QVERIFY(window.sounds.played.isEmpty());
-    QCOMPARE(form.Text1->text(), QStringLiteral("9876"));
-    QCOMPARE(form.Picture1->image(), before);
+    QCOMPARE(window.text1()->text(), QStringLiteral("9876"));
+    QCOMPARE(window.board()->image(), before);
 }
 
 void TestExercise::digitCountButtonsWrap()
 {
     MainWindow window;
-    Form1 &form = window.form;
     QList<int> dividendLengths;
     for (int i = 0; i < 4; ++i) {
-        QTest::mouseClick(form.Command1[1], Qt::LeftButton);
-        dividendLengths << form.Text1->text().size();
+        QTest::mouseClick(window.command1(1), Qt::LeftButton);
+        dividendLengths << window.text1()->text().size();
     }
     QCOMPARE(dividendLengths, (QList<int> {6, 7, 8, 5}));
     // Columns 5 to 8 of the longer number are blank and ruled again: each looks like an empty
@@ -212,8 +239,8 @@ void TestExercise::digitCountButtonsWrap()
 
     QList<int> divisorLengths;
     for (int i = 0; i < 4; ++i) {
-        QTest::mouseClick(form.Command1[2], Qt::LeftButton);
-        divisorLengths << form.Text2->text().size();
+        QTest::mouseClick(window.command1(2), Qt::LeftButton);
+        divisorLengths << window.text2()->text().size();
     }
     QCOMPARE(divisorLengths, (QList<int> {2, 3, 4, 1}));
     for (int column = 11; column <= 15; ++column)
@@ -224,35 +251,53 @@ void TestExercise::digitCountButtonsWrap()
 void TestExercise::pointerFollowsTheMouse()
 {
     MainWindow window;
-    Form1 &form = window.form;
     window.start(QStringLiteral("9876"), QStringLiteral("7"));
-    form.Picture1_MouseMove(QPointF(1000, 2000));
-    QCOMPARE(QPoint(form.Image2->Left(), form.Image2->Top()), QPoint(700, 2015));
-    // Over the image itself the image keeps the same place relative to the pointer.
-    form.Image2_MouseMove(QPointF(300, 0));
-    QCOMPARE(QPoint(form.Image2->Left(), form.Image2->Top()), QPoint(700, 2030));
+    ImageControl *pointer = window.pointer();
+
+    // The pointer at (1000, 2000) twips is (66, 133) pixels: the image hangs centred below it.
+    QTest::mouseMove(window.board(), QPoint(66, 133));
+    QTRY_COMPARE(QPoint(pointer->Left(), pointer->Top()), QPoint(990 - 300, 1995 + 15));
+
+    // The pointer onto the image itself: the image keeps its place relative to the pointer.
+    const QPoint onImage = pointer->geometry().topLeft() + QPoint(20, 4);
+    QTest::mouseMove(window.board(), onImage);
+    QTRY_COMPARE(QPoint(pointer->Left(), pointer->Top()),
+                 QPoint(onImage.x() * 15 - 300, onImage.y() * 15 + 15));
+}
+
+void TestExercise::errorCountStartsAfreshWithEveryExercise()
+{
+    MainWindow window;
+    window.start(QStringLiteral("84"), QStringLiteral("4"));
+    window.pick(9);
+    window.press(1, 10);
+    window.press(1, 11);
+    window.solve();
+    window.start(QStringLiteral("84"), QStringLiteral("4"));
+    window.solve();
+    // The second division had no mistake of its own.
+    QCOMPARE(window.resultsShown, (std::vector<std::int16_t> {2, 0}));
 }
 
 void TestExercise::browsingShowsThisRunsPictures()
 {
     MainWindow window;
-    Form1 &form = window.form;
     window.start(QStringLiteral("9"), QStringLiteral("2"));
     window.solve();
-    const QImage first = form.Picture1->image();
+    const QImage first = window.board()->image();
     window.start(QStringLiteral("75"), QStringLiteral("25"));
     window.solve();
-    const QImage second = form.Picture1->image();
+    const QImage second = window.board()->image();
     QVERIFY(first != second);
 
     // Pressing "next" from the start steps to position 1 of [1.bmp, 2.bmp], then wraps to 0.
-    QTest::mouseClick(form.Command1[3], Qt::LeftButton);
-    QVERIFY(sameImage(form.Picture1->image(), second));
-    QTest::mouseClick(form.Command1[3], Qt::LeftButton);
-    QVERIFY(sameImage(form.Picture1->image(), first));
-    QTest::mouseClick(form.Command1[4], Qt::LeftButton);
-    QVERIFY(sameImage(form.Picture1->image(), second));
-    QCOMPARE(window.form.exercise.CellsToFill, 3); // browsing changes no table or counter
+    QTest::mouseClick(window.command1(3), Qt::LeftButton);
+    QVERIFY(sameImage(window.board()->image(), second));
+    QTest::mouseClick(window.command1(3), Qt::LeftButton);
+    QVERIFY(sameImage(window.board()->image(), first));
+    QTest::mouseClick(window.command1(4), Qt::LeftButton);
+    QVERIFY(sameImage(window.board()->image(), second));
+    QCOMPARE(window.exercise().CellsToFill, 3); // browsing changes no table or counter
 }
 
 QTEST_MAIN(TestExercise)

@@ -1,0 +1,83 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "startup/program.h"
+
+#include "platform/soundcues.h"
+#include "startup/form3.h"
+#include "startup/loadassets.h"
+#include "ui/form1.h"
+#include "ui/uiresources.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTimer>
+#include <QTranslator>
+
+namespace repartix {
+
+void setUpApplication(QApplication &application)
+{
+    // No display name: the platform would add it to every caption, and the main window's
+    // caption is the design's, exactly.
+    QApplication::setApplicationName(QStringLiteral("repartix"));
+    QApplication::setWindowIcon(windowIcon());
+
+    auto *qtTexts = new QTranslator(&application);
+    if (qtTexts->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(qtTexts);
+    else
+        delete qtTexts;
+}
+
+Program::Program(QString programFolder, std::unique_ptr<SoundCues> sounds, QObject *parent)
+    : QObject(parent), m_programFolder(std::move(programFolder)), m_sounds(std::move(sounds))
+{ }
+
+Program::~Program()
+{
+    delete m_form3.data();
+}
+
+void Program::start()
+{
+    m_form3 = new Form3([this] { showMainWindow(); });
+    m_form3->installEventFilter(this);
+    m_form3->Form_Load();
+    m_form3->show();
+}
+
+bool Program::eventFilter(QObject *watched, QEvent *event)
+{
+    // Once the title window has painted its first frame, its idle time is free for the hidden
+    // main window.
+    if (watched == m_form3 && event->type() == QEvent::Paint && !m_preparationQueued) {
+        m_preparationQueued = true;
+        QTimer::singleShot(0, this, &Program::prepareMainWindow);
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void Program::prepareMainWindow()
+{
+    if (m_form1)
+        return;
+    if (!m_sounds)
+        m_sounds = std::make_unique<SystemSoundCues>(m_programFolder + QStringLiteral("/sonidos"));
+    m_form1 = std::make_unique<Form1>(m_programFolder, *m_sounds);
+    m_assets = LoadAssets(m_programFolder);
+    // Rendering the hidden window once loads its fonts and style sheets, so that the first
+    // frame after the click has nothing left to look up.
+    m_form1->ensurePolished();
+    m_form1->grab();
+}
+
+void Program::showMainWindow()
+{
+    prepareMainWindow();
+    m_form1->Form_Load(std::move(m_assets));
+    m_form1->show();
+    emit mainWindowShown();
+}
+
+} // namespace repartix

@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "platform/soundcues.h"
+#include "startup/form3.h"
+#include "ui/loadedassets.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <memory>
+
+class QApplication;
+
+namespace repartix {
+
+class Form1;
+
+// The application-wide settings of the program: its name, its window icon, and Qt's own texts
+// (context menus, standard buttons) in the system's language.
+void setUpApplication(QApplication &application);
+
+// The program's one way in, used by main(), the benchmark and the tests alike: the title window
+// first; while it is up, the main window is prepared where no one can see it (made, its pictures
+// decoded, its fonts warmed); the click on the title window runs the main window's load sequence,
+// shows it and closes the title window.
+class Program : public QObject
+{
+    Q_OBJECT
+
+public:
+    // sounds: the cues to play; by default the WAV files in "sonidos" beside the program.
+    explicit Program(QString programFolder, std::unique_ptr<SoundCues> sounds = {},
+                     QObject *parent = nullptr);
+    ~Program() override;
+
+    // Loads and shows the title window.
+    void start();
+
+    // The title window until its click has closed it, then null.
+    Form3 *titleWindow() const { return m_form3; }
+    // The main window once it is made (hidden until the click), else null.
+    Form1 *mainWindow() const { return m_form1.get(); }
+
+    // Makes the hidden main window now if the title window's idle time has not yet done so.
+    void prepareMainWindow();
+
+signals:
+    // The main window has run its load sequence and is shown.
+    void mainWindowShown();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void showMainWindow();
+
+    QString m_programFolder;
+    std::unique_ptr<SoundCues> m_sounds;
+    QPointer<Form3> m_form3;
+    std::unique_ptr<Form1> m_form1;
+    LoadedAssets m_assets;
+    bool m_preparationQueued = false;
+};
+
+} // namespace repartix

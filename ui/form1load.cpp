@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main window's load sequence and the taking over of the loaded assets.
+#include "platform/imagecontrol.h"
+#include "platform/picturebox.h"
+#include "platform/windowplacement.h"
+#include "ui/form1.h"
+
+#include <QPushButton>
+
+namespace repartix {
+
+namespace {
+
+// The main window sits this much above the centre of the screen.
+constexpr int MainWindowRaise = 200;
+
+// A screen reader announces a picture button by its tooltip.
+void setButtonToolTip(QPushButton &button, const QString &text)
+{
+    button.setToolTip(text);
+    button.setAccessibleName(text);
+}
+
+} // namespace
+
+void Form1::Form_Load(LoadedAssets assets)
+{
+    placeWindow(*this, MainWindowRaise);
+    m_randomSource.seedFromClock();
+    LoadAssets(std::move(assets));
+    m_exercise.DividendExtraDigits = 4;
+    m_exercise.DivisorDigits = 1;
+    board().ClearBoard();
+    Image2->setPicture(Image1[0]->picture());
+    Image5->setPicture(Image4[0]);
+    m_exercise.CellsToFill = 0;
+    Picture1->setEnabled(false);
+    Image2->hide();
+    m_savedDivisions.listFolder();
+    m_savedDivisions.emptyFolder();
+}
+
+void Form1::LoadAssets(LoadedAssets assets)
+{
+    board().SetUpGrid();
+    for (int i = 0; i < 10; ++i) {
+        Image1[i]->setPicture(assets.Plain[i]);
+        Image6[i] = std::move(assets.Corrected[i]);
+        Image4[i] = std::move(assets.Wrong[i]);
+        Image8[i] = std::move(assets.Statement[i]);
+    }
+    Image2->setPicture(Image1[0]->picture());
+    for (int i = 0; i < 5; ++i)
+        setButtonToolTip(*Command1[i], assets.Command1ToolTips[i]);
+    setButtonToolTip(*Command2, assets.Command2ToolTip);
+}
+
+} // namespace repartix

@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <array>
+
+namespace repartix {
+
+// What the main window shows from the folders beside the program: the four digit styles,
+// element k showing digit k (a null picture where the file was missing or unreadable), and the
+// tooltips of the picture buttons.
+struct LoadedAssets
+{
+    std::array<QImage, 10> Plain; // the palette and the right digits
+    std::array<QImage, 10> Corrected;
+    std::array<QImage, 10> Wrong;
+    std::array<QImage, 10> Statement; // the problem on the statement row
+    std::array<QString, 5> Command1ToolTips; // by index; 3 and 4 are the browse buttons
+    QString Command2ToolTip;
+};
+
+} // namespace repartix
