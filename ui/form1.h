@@ -20,6 +20,7 @@ class QPushButton;
 namespace repartix {
 
 class ImageControl;
+class Notebook;
 class PictureBox;
 class SoundCues;
 
@@ -105,6 +106,7 @@ private:
     SoundCues &m_sounds;
     Exercise m_exercise;
     SavedDivisions m_savedDivisions;
+    std::unique_ptr<Notebook> m_notebook; // cuaderno.pdf beside the pictures; made by Form_Load
     RandomSource m_randomSource;
     RandomDraw m_random;
     ResultPresenter m_showResult;

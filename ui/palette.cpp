@@ -4,8 +4,10 @@
 #include "platform/imagecontrol.h"
 #include "platform/picturebox.h"
 #include "platform/soundcues.h"
+#include "results/notebook.h"
 #include "ui/form1.h"
 
+#include <QLineEdit>
 #include <cmath>
 
 namespace repartix {
@@ -74,6 +76,10 @@ void Form1::Picture1_MouseDown(QPointF twips)
         return;
     Image2->hide();
     m_savedDivisions.SaveBoardPicture(Picture1->image(), m_exercise.SavedCount);
+    // Written by the notebook's own thread: the result window does not wait for it.
+    if (m_notebook)
+        m_notebook->add(finishedDivision(m_programFolder, Picture1->image(), Text1->text(),
+                                         Text2->text(), m_exercise.ErrorCount));
     m_sounds.play(QStringLiteral("acierto.wav"));
     m_showResult(m_exercise.ErrorCount);
     EnableCommands();

@@ -10,7 +10,6 @@
 #include <QSemaphore>
 #include <QTemporaryDir>
 #include <QTest>
-#include <limits>
 #include <mutex>
 #include <vector>
 
@@ -40,60 +39,6 @@ NotebookDivision division(const QString &problem, std::int16_t errors, const QSt
                           const QImage &board = {})
 {
     return {board, problem, QDateTime(QDate(2026, 12, 13), QTime(10, 30, 15)), errors, result};
-}
-
-bool near(QRgb a, QRgb b)
-{
-    return std::abs(qRed(a) - qRed(b)) < 60 && std::abs(qGreen(a) - qGreen(b)) < 60
-        && std::abs(qBlue(a) - qBlue(b)) < 60;
-}
-
-// The board read back from the page at its own scale, one dot of each 2 x 2 square per board
-// pixel, colours within a rounding of white, black or the bracket's blue taken as those. Returns
-// how many pixels matched none of them.
-int readBoard(const QImage &page, QPoint origin, QImage &board)
-{
-    board = QImage(720, 360, QImage::Format_RGB32);
-    int unknown = 0;
-    for (int row = 0; row < 360; ++row) {
-        for (int column = 0; column < 720; ++column) {
-            const QRgb dot = page.pixel(origin + QPoint(2 * column, 2 * row));
-            QRgb snapped = dot;
-            for (QRgb known : {White, Black, BracketBlue})
-                snapped = near(dot, known) ? known : snapped;
-            unknown += snapped == dot && dot != White && dot != Black && dot != BracketBlue;
-            board.setPixel(column, row, snapped);
-        }
-    }
-    return unknown;
-}
-
-// The first board on a page rendered at 300 dots an inch, where each board pixel is a square of
-// 2 x 2 dots. Found by its top line, the first dark run of 1440 dots; a renderer may smooth the
-// edges of the picture's squares, so the dot read in each square is the one, of the four
-// choices, that leaves the fewest pixels of no known colour.
-QImage boardOnPage(const QImage &page)
-{
-    for (int y = 0; y < page.height(); ++y) {
-        int run = 0;
-        for (int x = 0; x < page.width(); ++x) {
-            run = qGray(page.pixel(x, y)) < 160 ? run + 1 : 0;
-            if (run < 1440)
-                continue;
-            QImage best;
-            int fewest = std::numeric_limits<int>::max();
-            for (const QPoint choice : {QPoint(0, 0), QPoint(1, 0), QPoint(0, 1), QPoint(1, 1)}) {
-                QImage board;
-                const int unknown = readBoard(page, QPoint(x - 1439, y) + choice, board);
-                if (unknown < fewest) {
-                    fewest = unknown;
-                    best = board;
-                }
-            }
-            return best;
-        }
-    }
-    return {};
 }
 
 // A problem as pdftotext gives it: the spaces around the colon are guessed from the gaps
@@ -165,8 +110,10 @@ private slots:
         // digits as on the screen.
         const QImage page = pdfPage(path, 2, 300);
         QVERIFY(!page.isNull());
-        const QImage shown = boardOnPage(page);
+        int mismatches = -1;
+        const QImage shown = boardOnPage(page, firstBoard, &mismatches);
         QVERIFY(!shown.isNull());
+        QCOMPARE(mismatches, 0);
         QVERIFY(bracketWhole(shown));
         QCOMPARE(sketch(shown), sketch(firstBoard));
         QCOMPARE(sketch(shown, 0, 1, 0, 13), picture(R"(

@@ -11,6 +11,8 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <cstdlib>
+#include <limits>
 
 namespace repartix::test {
 
@@ -71,6 +73,65 @@ inline QImage pdfPage(const QString &path, int page, int dpi)
                      QStringLiteral("-singlefile"), path, stem}))
         return {};
     return QImage(stem + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
+}
+
+// A board picture as a page rendered at 300 dots an inch shows it, each board pixel a square of
+// 2 x 2 dots, read back at the board's own scale and compared with the picture it should show.
+// The board is found by its top line, the first dark run as long as the board is wide. A
+// renderer may smooth the edges of the picture's squares, so of the four dots of each square the
+// reading that best matches the expected picture is taken; a dot within a rounding of the
+// expected colour counts as that colour. mismatches gets how many pixels differ beyond that; a
+// null image when no board is found.
+inline QImage boardOnPage(const QImage &page, const QImage &expected, int *mismatches)
+{
+    const QImage want = expected.convertToFormat(QImage::Format_RGB32);
+    const int width = want.width() * 2;
+    auto near = [](QRgb a, QRgb b) {
+        return std::abs(qRed(a) - qRed(b)) < 60 && std::abs(qGreen(a) - qGreen(b)) < 60
+            && std::abs(qBlue(a) - qBlue(b)) < 60;
+    };
+    for (int y = 0; y < page.height(); ++y) {
+        int run = 0;
+        for (int x = 0; x < page.width(); ++x) {
+            run = qGray(page.pixel(x, y)) < 160 ? run + 1 : 0;
+            if (run < width)
+                continue;
+            QImage best;
+            int fewest = std::numeric_limits<int>::max();
+            for (const QPoint choice : {QPoint(0, 0), QPoint(1, 0), QPoint(0, 1), QPoint(1, 1)}) {
+                const QPoint origin = QPoint(x - width + 1, y) + choice;
+                QImage board(want.size(), QImage::Format_RGB32);
+                int differing = 0;
+                for (int row = 0; row < want.height(); ++row) {
+                    for (int column = 0; column < want.width(); ++column) {
+                        const QPoint dot = origin + QPoint(2 * column, 2 * row);
+                        const QRgb shown = page.valid(dot) ? page.pixel(dot) : qRgb(255, 0, 255);
+                        const QRgb wanted = want.pixel(column, row);
+                        const bool same = near(shown, wanted);
+                        differing += !same;
+                        board.setPixel(column, row, same ? wanted : shown);
+                    }
+                }
+                if (differing < fewest) {
+                    fewest = differing;
+                    best = board;
+                }
+            }
+            if (mismatches)
+                *mismatches = fewest;
+            return best;
+        }
+    }
+    if (mismatches)
+        *mismatches = want.width() * want.height();
+    return {};
+}
+
+// The text with every run of white space, line and page breaks included, as one space: the
+// notebook wraps long result texts.
+inline QString flowing(const QString &text)
+{
+    return text.simplified();
 }
 
 } // namespace repartix::test
