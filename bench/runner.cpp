@@ -147,12 +147,13 @@ int main(int argc, char *argv[])
     const bool usingScratch = programFolder.isEmpty();
     if (usingScratch) {
         programFolder = scratch.path();
-        for (const char *folder : {"sonidos", "numerosgifs", "numerosgifscor", "numerosgifsmal",
-                                   "numerosgifsenunciado", "idioma"}) {
-            const QString name = QString::fromLatin1(folder);
+        // The build's list of asset folders, separated by spaces.
+        const QStringList folders = QStringLiteral(REPARTIX_BENCH_ASSET_FOLDERS)
+                                        .split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        for (const QString &name : folders) {
             if (!copyFolder(QStringLiteral(REPARTIX_BENCH_ASSETS_DIR "/") + name,
                             programFolder + QLatin1Char('/') + name)) {
-                std::fprintf(stderr, "cannot copy the asset folder %s\n", folder);
+                std::fprintf(stderr, "cannot copy the asset folder %s\n", qPrintable(name));
                 return 2;
             }
         }

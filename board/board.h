@@ -59,7 +59,9 @@ public:
     // The picture ANDed onto the cell, stretched to the carrier's size.
     void PaintDigit(const QImage &picture, const ImageControl &carrier, int row, int column);
 
-    // Resets the exercise tables and paints every cell blank, ruling the board at each visit.
+    // Resets the exercise tables and paints every cell blank, then rules the board. The picture
+    // is the one that ruling after every blank cell would give: a blank wipes only the lines of
+    // its own cell, and the last ruling draws every line again; ruling once saves 440 rulings.
     void ClearBoard();
     // The painting half of ClearBoard alone, for tables the core has already cleared.
     void PaintClearBoard();

@@ -31,20 +31,16 @@ void Board::PaintDigit(const QImage &picture, const ImageControl &carrier, int r
 
 void Board::ClearBoard()
 {
-    repartix::ClearBoard(m_exercise, [this](int row, int column) {
-        PaintBlankCell(row, column);
-        DrawGridLines();
-    });
+    repartix::ClearBoard(m_exercise, [this](int row, int column) { PaintBlankCell(row, column); });
+    DrawGridLines();
 }
 
 void Board::PaintClearBoard()
 {
-    for (int row = 0; row < TableSize; ++row) {
-        for (int column = 0; column < TableSize; ++column) {
+    for (int row = 0; row < TableSize; ++row)
+        for (int column = 0; column < TableSize; ++column)
             PaintBlankCell(row, column);
-            DrawGridLines();
-        }
-    }
+    DrawGridLines();
 }
 
 } // namespace repartix

@@ -17,9 +17,10 @@ bool replaceFile(const QString &path, const std::function<bool(QIODevice &)> &wr
         return false;
     };
     const QFileInfo target(path);
-    // A dot name: the folder listings of this program skip it while it is being written.
-    QTemporaryFile temporary(target.absolutePath() + QStringLiteral("/.") + target.fileName()
-                             + QStringLiteral(".XXXXXX"));
+    // Named as the save folder names an unfinished save: a dot name, which the folder listings
+    // skip, and one that the next start removes should the program stop half way.
+    QTemporaryFile temporary(target.absolutePath() + QStringLiteral("/.saving-") + target.fileName()
+                             + QStringLiteral("-XXXXXX.tmp"));
     if (!temporary.open())
         return fail(temporary.errorString());
     // As an ordinary new file would be, not private like a temporary one.

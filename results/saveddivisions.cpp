@@ -2,12 +2,15 @@
 #include "results/saveddivisions.h"
 
 #include "platform/files.h"
+#include "platform/folderlock.h"
 #include "platform/picturebox.h"
-#include "platform/pictures.h"
 
+#include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <algorithm>
 #include <limits>
@@ -19,46 +22,33 @@ namespace {
 
 const QString FolderName = QStringLiteral("guardadivisiones");
 
-// The number a saved picture is named after, as its digits without leading zeros; empty for a
-// name that is not all digits before its extension.
-QString pictureNumber(const QString &name)
+constexpr int LastNumber = std::numeric_limits<std::int16_t>::max();
+
+QString pictureName(int number)
 {
-    const QString base = QFileInfo(name).completeBaseName();
-    if (base.isEmpty())
-        return {};
-    for (const QChar c : base) {
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return {};
-    }
-    qsizetype start = 0;
-    while (start < base.size() - 1 && base.at(start) == QLatin1Char('0'))
-        ++start;
-    return base.mid(start);
+    return QString::number(number) + QStringLiteral(".bmp");
 }
 
-// 1.bmp, 2.bmp, ..., 10.bmp: the order in which the divisions were finished. Digit strings are
-// compared by length first, so no number is too long to order. Other names keep the folder
-// listing's text order, after the numbered ones.
-QStringList inNumberOrder(const QStringList &names)
+// A sub-folder for one run: its start time and process, so that two runs never share one.
+QString runFolderName(int attempt)
 {
-    QList<std::pair<QString, QString>> keyed; // number, name
-    keyed.reserve(names.size());
-    for (const QString &name : names)
-        keyed.append({pictureNumber(name), name});
-    std::stable_sort(keyed.begin(), keyed.end(), [](const auto &a, const auto &b) {
-        const QString &x = a.first;
-        const QString &y = b.first;
-        if (x.isEmpty() || y.isEmpty())
-            return !x.isEmpty() && y.isEmpty();
-        if (x.size() != y.size())
-            return x.size() < y.size();
-        return x < y;
-    });
-    QStringList ordered;
-    ordered.reserve(keyed.size());
-    for (const auto &entry : std::as_const(keyed))
-        ordered.append(entry.second);
-    return ordered;
+    QString name = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"))
+        + QLatin1Char('-') + QString::number(QCoreApplication::applicationPid());
+    if (attempt > 0)
+        name += QLatin1Char('-') + QString::number(attempt);
+    return name;
+}
+
+bool isRunFolderName(const QString &name)
+{
+    static const QRegularExpression pattern(QStringLiteral("^\\d{8}-\\d{6}-\\d+(-\\d+)?$"));
+    return pattern.match(name).hasMatch();
+}
+
+void warnNotSaved(const QString &path, const QString &why)
+{
+    qWarning("Repartix: division not saved to \"%s\": %s", qUtf8Printable(path),
+             qUtf8Printable(why));
 }
 
 } // namespace
@@ -68,45 +58,167 @@ QString savedDivisionsFolder(const QString &programFolder)
     const QFileInfo program(programFolder);
     if (program.isDir() && program.isWritable())
         return programFolder + QLatin1Char('/') + FolderName;
+    const QString perUser = perUserSavedDivisionsFolder();
+    // Without a home there is no per-user place; saving beside the program fails then.
+    return perUser.isEmpty() ? programFolder + QLatin1Char('/') + FolderName : perUser;
+}
+
+QString perUserSavedDivisionsFolder()
+{
     const QString userData = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    // Without a home there is no per-user place; saving beside the program fails quietly then.
     if (userData.isEmpty())
-        return programFolder + QLatin1Char('/') + FolderName;
-    return userData + QStringLiteral("/repartix/") + FolderName;
+        return {};
+    return QDir::cleanPath(userData + QStringLiteral("/repartix/") + FolderName);
 }
 
 SavedDivisions::SavedDivisions(QString folder) : m_folder(std::move(folder)) { }
+
+SavedDivisions::~SavedDivisions() = default;
 
 QString SavedDivisions::pathOf(const QString &name) const
 {
     return m_folder + QLatin1Char('/') + name;
 }
 
+SavedDivisions::Take SavedDivisions::take(std::optional<SaveFolder> &opened, QString *whyNot)
+{
+    auto lock = std::make_unique<FolderLock>(opened->path());
+    switch (lock->tryTake(whyNot)) {
+    case FolderLock::Outcome::Taken:
+        break;
+    case FolderLock::Outcome::HeldByLiveCopy:
+        return Take::HeldByLiveCopy;
+    case FolderLock::Outcome::Failed:
+        return Take::Refused;
+    }
+    // The lock went in by path: the path must still name the folder held open.
+    if (!opened->isStillAtItsPath()) {
+        *whyNot = QStringLiteral("it was replaced while it was being opened");
+        return Take::Refused;
+    }
+    m_folder = opened->path();
+    m_saveFolder = std::move(opened);
+    m_lock = std::move(lock);
+    return Take::Taken;
+}
+
 void SavedDivisions::listFolder()
 {
-    const QFileInfo info(m_folder);
-    if (!info.exists() && !info.isSymLink())
-        QDir().mkpath(m_folder);
+    m_listing.clear();
+    m_browseList.clear();
+    m_written.clear();
+    m_saveFolder.reset();
+    m_lock.reset();
+
+    const QString perUser = perUserSavedDivisionsFolder();
+    QStringList candidates {QDir::cleanPath(m_folder)};
+    if (!perUser.isEmpty() && perUser != candidates.constFirst())
+        candidates.append(perUser);
+
+    QStringList notUsed; // "<path>" (why)
+    for (const QString &path : std::as_const(candidates)) {
+        QString why;
+        std::optional<SaveFolder> opened = SaveFolder::open(path, &why);
+        const Take outcome = opened ? take(opened, &why) : Take::Refused;
+        if (outcome == Take::Taken)
+            break;
+        notUsed.append(QStringLiteral("\"%1\" (%2)").arg(path, why));
+        if (outcome == Take::HeldByLiveCopy && path == perUser) {
+            std::optional<SaveFolder> runFolder;
+            for (int attempt = 0; attempt < 10 && !runFolder; ++attempt)
+                runFolder = opened->createSubFolder(runFolderName(attempt), &why);
+            if (runFolder && take(runFolder, &why) == Take::Taken)
+                break;
+            notUsed.append(QStringLiteral("a folder of this run in \"%1\" (%2)").arg(path, why));
+        }
+    }
+
+    for (const QString &refused : std::as_const(notUsed)) {
+        if (m_saveFolder)
+            qWarning("Repartix: not saving divisions in %s; saving them in \"%s\" instead",
+                     qUtf8Printable(refused), qUtf8Printable(m_folder));
+        else
+            qWarning("Repartix: not saving divisions in %s; this run's divisions are not saved",
+                     qUtf8Printable(refused));
+    }
+    if (!m_saveFolder)
+        return;
+
+    // Whatever was there is no live copy's: a copy that died left it, or a run that ended.
+    m_saveFolder->removeUnfinishedSaves();
+    clearEndedRuns();
     m_listing = listFiles(m_folder);
-    m_browseList = m_listing;
+}
+
+void SavedDivisions::clearEndedRuns() const
+{
+    for (const QString &name : m_saveFolder->subFolderNames()) {
+        if (!isRunFolderName(name))
+            continue;
+        QString why;
+        std::optional<SaveFolder> run = m_saveFolder->openSubFolder(name, &why);
+        if (!run)
+            continue;
+        {
+            FolderLock lock(run->path());
+            if (lock.tryTake(&why) != FolderLock::Outcome::Taken || !run->isStillAtItsPath())
+                continue;
+            run->removeUnfinishedSaves();
+            for (const QString &file : listFiles(run->path())) {
+                if (run->isFile(file))
+                    run->remove(file);
+            }
+        } // the lock goes with the run's last file
+        m_saveFolder->removeEmptySubFolder(name);
+    }
 }
 
 void SavedDivisions::emptyFolder()
 {
+    if (!m_saveFolder)
+        return;
     for (const QString &name : std::as_const(m_listing)) {
-        const QString path = pathOf(name);
-        if (fileExists(path))
-            deleteFile(path);
+        if (m_saveFolder->isFile(name))
+            m_saveFolder->remove(name);
     }
 }
 
 void SavedDivisions::SaveBoardPicture(const QImage &boardImage, std::int16_t &SavedCount)
 {
-    if (SavedCount < std::numeric_limits<std::int16_t>::max()) {
-        ++SavedCount;
-        SavePicture(boardImage, pathOf(QString::number(SavedCount) + QStringLiteral(".bmp")));
+    if (SavedCount >= LastNumber)
+        return;
+    const int first = SavedCount + 1;
+    if (!m_saveFolder) {
+        SavedCount = static_cast<std::int16_t>(first);
+        warnNotSaved(pathOf(pictureName(first)), QStringLiteral("there is no folder to save in"));
+        return;
     }
-    m_browseList = inNumberOrder(listFiles(m_folder));
+    QString why;
+    const std::unique_ptr<PendingPicture> pending = m_saveFolder->writePicture(boardImage, &why);
+    if (!pending) {
+        SavedCount = static_cast<std::int16_t>(first);
+        warnNotSaved(pathOf(pictureName(first)), why);
+        return;
+    }
+    for (int number = first; number <= LastNumber; ++number) {
+        const QString name = pictureName(number);
+        switch (pending->publishAs(name, &why)) {
+        case PendingPicture::Outcome::NameTaken:
+            continue;
+        case PendingPicture::Outcome::Published:
+            SavedCount = static_cast<std::int16_t>(number);
+            m_browseList.append(name);
+            m_written.append(pending->identity());
+            return;
+        case PendingPicture::Outcome::Failed:
+            SavedCount = static_cast<std::int16_t>(number);
+            warnNotSaved(pathOf(name), why);
+            return;
+        }
+    }
+    SavedCount = LastNumber;
+    warnNotSaved(pathOf(pictureName(first)),
+                 QStringLiteral("every number up to %1 is taken").arg(LastNumber));
 }
 
 void SavedDivisions::BrowseNext(std::int16_t &BrowseIndex, PictureBox &Picture1) const
@@ -122,11 +234,10 @@ void SavedDivisions::BrowsePrevious(std::int16_t &BrowseIndex, PictureBox &Pictu
 void SavedDivisions::browse(int step, std::int16_t &BrowseIndex, PictureBox &Picture1) const
 {
     // Positions past what a 16-bit index can address are out of reach.
-    const int count = int(
-        std::min<qsizetype>(m_browseList.size(), std::numeric_limits<std::int16_t>::max() + 1));
-    if (count == 0)
+    const int count = int(std::min<qsizetype>(m_browseList.size(), LastNumber + 1));
+    if (count == 0 || !m_saveFolder)
         return;
-    // The list may be shorter than when the index was set: out of range on either side wraps.
+    // The index may come from elsewhere: out of range on either side wraps.
     int index = BrowseIndex + step;
     if (index > count - 1)
         index = 0;
@@ -134,7 +245,7 @@ void SavedDivisions::browse(int step, std::int16_t &BrowseIndex, PictureBox &Pic
         index = count - 1;
     BrowseIndex = static_cast<std::int16_t>(index);
 
-    const QImage picture = LoadPicture(pathOf(m_browseList.at(index)));
+    const QImage picture = m_saveFolder->readPicture(m_browseList.at(index), m_written.at(index));
     if (!picture.isNull())
         Picture1.setPicture(picture);
 }

@@ -1,61 +1,91 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/savefolder.h"
+
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <memory>
+#include <optional>
 
 class QImage;
 
 namespace repartix {
 
+class FolderLock;
 class PictureBox;
 
 // Where the pictures of the run go: "guardadivisiones" beside the program when the program
-// folder can be written (a build tree, a portable copy), otherwise the per-user folder
-// repartix/guardadivisiones under the user's data location, since a system-wide install cannot
-// be written by the child and every save would be lost without a word.
+// folder can be written (a build tree, a portable copy), otherwise the per-user folder, since a
+// system-wide install cannot be written by the child and every save would be lost without a word.
 QString savedDivisionsFolder(const QString &programFolder);
+
+// repartix/guardadivisiones under the user's data location; empty when there is no such place.
+QString perUserSavedDivisionsFolder();
 
 // The saved-divisions folder: its start-up listing and emptying, the numbered pictures written
 // after each division and the browse list the two browse buttons page through.
+//
+// The pictures are the child's work, and the folder may be shared (a school's drive, a USB stick,
+// several copies started from one program folder): nothing here writes through a link, replaces a
+// file or deletes one in a folder that another running copy holds.
 class SavedDivisions
 {
 public:
     explicit SavedDivisions(QString folder);
+    ~SavedDivisions();
+    SavedDivisions(const SavedDivisions &) = delete;
+    SavedDivisions &operator=(const SavedDivisions &) = delete;
 
+    // The folder the pictures go to: the one given until listFolder() has chosen.
     const QString &folder() const { return m_folder; }
 
-    // Creates the folder when missing, then lists its files (File1 of the window design). A
-    // folder that is itself a symbolic link lists nothing, so nothing elsewhere is ever emptied.
+    // Takes the folder for this run, then lists its files (File1 of the window design). The folder
+    // given is created when missing and used if it is a real folder, not a link, and no other
+    // running copy holds it; otherwise the per-user folder is, or when that is held too a fresh
+    // sub-folder of it named for the run; each folder not used is named in one line on standard
+    // error. Taking a folder over from a copy that died removes its unfinished saves, and the
+    // folders of runs that ended, left in it as sub-folders, go.
     void listFolder();
 
-    // Deletes every listed name that is still an ordinary file, one by one; one that cannot be
-    // deleted stays. The listing is not read again: it keeps naming the deleted files.
+    // Deletes every listed name that is still an ordinary file (a link to one goes as a link),
+    // one by one, in the folder taken; one that cannot be deleted stays. The listing is not read
+    // again: it keeps naming the deleted files.
     void emptyFolder();
 
     const QStringList &listing() const { return m_listing; }
 
-    // The start-up listing until the first save, then the folder's files as of the latest save,
-    // numbered names in number order first.
+    // This run's saved pictures in the order they were finished; empty before the first save.
     const QStringList &browseList() const { return m_browseList; }
 
-    // SavedCount grows by one and the board is written to "<SavedCount>.bmp"; a failed write is
-    // skipped, the number stays used. At 32767 nothing is written and the count stays.
+    // Writes the board to "<SavedCount + 1>.bmp", or to the next free number when a file of that
+    // name is already there (it is never replaced), and SavedCount becomes the number used. A
+    // failed write keeps the program going, leaves no file, uses the number up and prints one
+    // line on standard error. At 32767 nothing is written and the count stays.
     void SaveBoardPicture(const QImage &boardImage, std::int16_t &SavedCount);
 
     // Step BrowseIndex through the browse list, wrapping at both ends, and show the picture
-    // there on the board if it can be read. An empty list leaves everything as it is.
+    // there on the board if it is still the file this run wrote. An empty list leaves everything
+    // as it is.
     void BrowseNext(std::int16_t &BrowseIndex, PictureBox &Picture1) const;
     void BrowsePrevious(std::int16_t &BrowseIndex, PictureBox &Picture1) const;
 
 private:
+    enum class Take { Taken, HeldByLiveCopy, Refused };
+
+    Take take(std::optional<SaveFolder> &opened, QString *whyNot);
+    void clearEndedRuns() const;
     void browse(int step, std::int16_t &BrowseIndex, PictureBox &Picture1) const;
     QString pathOf(const QString &name) const;
 
     QString m_folder;
+    std::optional<SaveFolder> m_saveFolder;
+    std::unique_ptr<FolderLock> m_lock;
     QStringList m_listing;
     QStringList m_browseList;
+    QList<FileIdentity> m_written; // of each name in m_browseList
 };
 
 } // namespace repartix

@@ -166,7 +166,7 @@ void TestStartup::savedDivisionsFolderEmptied()
     QVERIFY2(!left.contains("1.bmp") && !left.contains("2.bmp") && !left.contains("10.bmp")
                  && !left.contains("link.bmp"),
              qPrintable(left.join(' ')));
-    QVERIFY(left.contains(".hidden") && left.contains("sub"));
+    QCOMPARE(left, (QStringList {".hidden", ".repartix.lock", "sub"})); // the running copy's lock
     QVERIFY(QFileInfo::exists(outsideFile));
 }
 

@@ -1,0 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <optional>
+
+namespace repartix {
+
+// The two informational options, answered before the application object exists, so that they
+// need no display and never open a window. "--help" or "--version" (the first of them on the
+// command line, up to a lone "--") prints its text to standard output and gives the exit status:
+// 0, or 1 when the text could not be written. Any other command line gives std::nullopt and the
+// program starts as usual; its other arguments are ignored (Qt reads its own, like -platform).
+std::optional<int> answerInformationalOption(int argc, const char *const argv[]);
+
+} // namespace repartix
