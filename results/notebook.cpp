@@ -14,8 +14,12 @@ NotebookDivision finishedDivision(const QString &programFolder, const QImage &bo
                                   const QString &dividend, const QString &divisor,
                                   std::int16_t ErrorCount, const QDateTime &finished)
 {
-    return {board, dividend + QStringLiteral(" : ") + divisor, finished, ErrorCount,
-            resultMessage(readResultTexts(programFolder), ErrorCount)};
+    return {board,
+            dividend + QStringLiteral(" : ") + divisor,
+            finished,
+            ErrorCount,
+            resultMessage(readResultTexts(programFolder), ErrorCount),
+            {}};
 }
 
 Notebook::Notebook(QString folder)
@@ -34,6 +38,12 @@ Notebook::~Notebook()
 
 void Notebook::add(NotebookDivision division)
 {
+    // Cut here rather than by the writer: a run's boards would otherwise wait whole, a
+    // megabyte each, for as long as the writer is busy.
+    if (division.tiles.isEmpty() && !division.board.isNull()) {
+        division.tiles = m_tiles.cut(division.board);
+        division.board = QImage();
+    }
     {
         std::lock_guard lock(m_mutex);
         m_divisions.append(std::move(division));

@@ -39,7 +39,7 @@ public:
 
     const QString &path() const { return m_path; }
 
-    // Returns at once; the division is in the next notebook written.
+    // Returns at once; the division is in the next notebook written. Called from one thread.
     void add(NotebookDivision division);
 
     // Waits until every division added so far has been through a write (written or failed), at
@@ -67,7 +67,7 @@ private:
     bool m_wroteFile = false; // this run's notebook is the file at m_path
     bool m_stopping = false;
     std::function<void(int)> m_beforeWrite;
-    BoardTiles m_tiles; // the writer thread's own
+    BoardTiles m_tiles; // used by add() only
     std::thread m_writer; // last: starts once everything above exists
 };
 

@@ -8,6 +8,7 @@
 #include <QPdfWriter>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace repartix {
 
@@ -181,7 +182,9 @@ void drawDivision(QPainter &painter, const QRectF &block, int number,
     const QSizeF boardSize = division.board.isNull() ? QSizeF(720 * BoardScale, 360 * BoardScale)
                                                      : QSizeF(division.board.size() * BoardScale);
     const QRectF boardArea(QPointF(std::round(problemLeft), std::round(y)), boardSize);
-    for (const BoardTiles::Tile &tile : tiles.tilesOf(division.board))
+    const QList<BoardTile> squares
+        = division.tiles.isEmpty() ? tiles.cut(division.board) : division.tiles;
+    for (const BoardTile &tile : squares)
         painter.drawImage(boardArea.topLeft() + QPointF(tile.at * BoardScale), tile.picture);
     // A thin frame just outside the picture, so that none of its pixels is covered.
     painter.setPen(QPen(QColor(Faint), mm(0.2)));
@@ -197,33 +200,39 @@ void drawDivision(QPainter &painter, const QRectF &block, int number,
 
 } // namespace
 
-const QList<BoardTiles::Tile> &BoardTiles::tilesOf(const QImage &board)
+QList<BoardTile> BoardTiles::cut(const QImage &board)
 {
-    auto known = m_boards.constFind(board.cacheKey());
-    if (known != m_boards.constEnd())
-        return *known;
-    QList<Tile> tiles;
-    const QImage pixels = board.convertToFormat(QImage::Format_RGB32);
+    QList<BoardTile> tiles;
+    const QImage pixels = board.format() == QImage::Format_RGB32
+        ? board
+        : board.convertToFormat(QImage::Format_RGB32);
+    QByteArray key;
     for (int y = 0; y < pixels.height(); y += TilePixels) {
         for (int x = 0; x < pixels.width(); x += TilePixels) {
-            const QImage square = pixels.copy(x, y, std::min(TilePixels, pixels.width() - x),
-                                              std::min(TilePixels, pixels.height() - y));
-            const QByteArray key = QByteArray::number(square.width()) + 'x'
-                + QByteArray::number(square.height())
-                + QByteArray(reinterpret_cast<const char *>(square.constBits()),
-                             square.sizeInBytes());
-            auto distinct = m_distinct.find(key);
-            if (distinct == m_distinct.end()) {
+            const int width = std::min(TilePixels, pixels.width() - x);
+            const int height = std::min(TilePixels, pixels.height() - y);
+            // The square's size and its pixels, row by row, without copying it as a picture.
+            const qsizetype rowBytes = qsizetype(width) * 4;
+            key.resize(2 * sizeof(int) + rowBytes * height);
+            char *to = key.data();
+            std::memcpy(to, &width, sizeof(int));
+            std::memcpy(to + sizeof(int), &height, sizeof(int));
+            to += 2 * sizeof(int);
+            for (int row = 0; row < height; ++row, to += rowBytes)
+                std::memcpy(to, pixels.constScanLine(y + row) + qsizetype(x) * 4, rowBytes);
+            auto distinct = m_distinct.constFind(key);
+            if (distinct == m_distinct.constEnd()) {
                 // Whole pixels doubled, unsmoothed: each edge stays as sharp as on the screen.
-                distinct = m_distinct.insert(key,
-                                             square.scaled(square.size() * BoardScale,
-                                                           Qt::IgnoreAspectRatio,
-                                                           Qt::FastTransformation));
+                distinct
+                    = m_distinct.insert(key,
+                                        pixels.copy(x, y, width, height)
+                                            .scaled(QSize(width, height) * BoardScale,
+                                                    Qt::IgnoreAspectRatio, Qt::FastTransformation));
             }
             tiles.append({QPoint(x, y), *distinct});
         }
     }
-    return *m_boards.insert(board.cacheKey(), std::move(tiles));
+    return tiles;
 }
 
 bool writeNotebookPdf(const QList<NotebookDivision> &divisions, const QDateTime &made,

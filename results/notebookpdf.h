@@ -13,6 +13,13 @@ class QIODevice;
 
 namespace repartix {
 
+// A cell-sized square of a board picture, its pixels doubled (see BoardTiles).
+struct BoardTile
+{
+    QPoint at; // top-left, in board pixels
+    QImage picture; // 2 x 2 of its pixels for each board pixel
+};
+
 // One finished division as the notebook shows it.
 struct NotebookDivision
 {
@@ -21,6 +28,9 @@ struct NotebookDivision
     QDateTime finished;
     std::int16_t errorCount = 0; // wrong digits placed
     QString result; // what the result window said
+    // The board cut into squares, shown in place of the picture when there are any: a long run
+    // keeps these, shared between boards, rather than every whole picture.
+    QList<BoardTile> tiles;
 };
 
 // Board pictures cut into cell-sized squares, their pixels doubled, every distinct square held as
@@ -30,16 +40,9 @@ struct NotebookDivision
 class BoardTiles
 {
 public:
-    struct Tile
-    {
-        QPoint at; // top-left, in board pixels
-        QImage picture; // doubled: 2 x 2 of its pixels for each board pixel
-    };
-
-    const QList<Tile> &tilesOf(const QImage &board);
+    QList<BoardTile> cut(const QImage &board);
 
 private:
-    QHash<qint64, QList<Tile>> m_boards; // by the board picture's cache key
     QHash<QByteArray, QImage> m_distinct; // by the square's pixels
 };
 

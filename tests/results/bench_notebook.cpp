@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Times the notebook of a long run: from the 100th division added to its notebook on disk, with
-// the 99 before it already written. Every board differs, as a child's would. Prints the median
-// of a few runs.
+// Times the notebook of a long run: from the 100th division added (its board cut into squares on
+// the calling thread) to its notebook on disk, with the 99 before it already written. Every board
+// differs, as a child's would. Prints the median of a few runs.
 #include "results/notebook.h"
 #include "tests/board/boardfixture.h"
 
@@ -45,14 +45,22 @@ int main(int argc, char **argv)
         QTemporaryDir folder;
         repartix::Notebook notebook(folder.path());
         for (int i = 0; i < Divisions - 1; ++i)
-            notebook.add({boards[i], QStringLiteral("%1 : 7").arg(98765432 - i), QDateTime(),
-                          std::int16_t(i % 5), QStringLiteral("Cifras equivocadas: 1")});
+            notebook.add({boards[i],
+                          QStringLiteral("%1 : 7").arg(98765432 - i),
+                          QDateTime(),
+                          std::int16_t(i % 5),
+                          QStringLiteral("Cifras equivocadas: 1"),
+                          {}});
         if (!notebook.waitUntilWritten(60000))
             return 1;
         QElapsedTimer timer;
         timer.start();
-        notebook.add({boards.back(), QStringLiteral("98765432 : 7"), QDateTime(), 0,
-                      QStringLiteral("¡Muy bien!")});
+        notebook.add({boards.back(),
+                      QStringLiteral("98765432 : 7"),
+                      QDateTime(),
+                      0,
+                      QStringLiteral("¡Muy bien!"),
+                      {}});
         if (!notebook.waitUntilWritten(60000) || notebook.writtenCount() != Divisions)
             return 1;
         milliseconds.push_back(double(timer.nsecsElapsed()) / 1e6);

@@ -38,7 +38,7 @@ QImage boardPicture(const QString &dividend, const QString &divisor, const QStri
 NotebookDivision division(const QString &problem, std::int16_t errors, const QString &result,
                           const QImage &board = {})
 {
-    return {board, problem, QDateTime(QDate(2026, 12, 13), QTime(10, 30, 15)), errors, result};
+    return {board, problem, QDateTime(QDate(2026, 12, 13), QTime(10, 30, 15)), errors, result, {}};
 }
 
 // A problem as pdftotext gives it: the spaces around the colon are guessed from the gaps
