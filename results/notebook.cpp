@@ -6,6 +6,10 @@
 
 #include <QFileInfo>
 #include <chrono>
+#ifdef __linux__
+#include <pthread.h>
+#include <sched.h>
+#endif
 #include <utility>
 
 namespace repartix {
@@ -73,6 +77,11 @@ void Notebook::setBeforeWrite(std::function<void(int count)> hook)
 
 void Notebook::run()
 {
+#ifdef __linux__
+    // Only time no other thread wants: the notebook never slows a press or the result window.
+    const sched_param idle {};
+    pthread_setschedparam(pthread_self(), SCHED_IDLE, &idle);
+#endif
     int taken = 0; // divisions in the latest notebook begun
     std::unique_lock lock(m_mutex);
     for (;;) {
