@@ -222,21 +222,20 @@ int main(int argc, char *argv[])
         report("shown_ns", monotonicNs());
         report("shown_peak_kb", peakResidentKb());
         // The title window's idle time, as a child leaves it: the main window made, hidden.
+        // Timed here, before the program's own preparation would run it.
+        const std::int64_t start = monotonicNs();
+        program.prepareMainWindow();
+        report("main_prepare_ns", monotonicNs() - start);
+        // The click comes as a separate event, as a person's would.
         QTimer::singleShot(0, &app, [&] {
-            const std::int64_t start = monotonicNs();
-            program.prepareMainWindow();
-            report("main_prepare_ns", monotonicNs() - start);
-            // The click comes as a separate event, as a person's would.
-            QTimer::singleShot(0, &app, [&] {
-                Form3 *title = program.titleWindow();
-                if (!title)
-                    return;
-                const QPointF where(title->width() / 2.0, title->height() / 2.0);
-                QMouseEvent press(QEvent::MouseButtonPress, where, title->mapToGlobal(where),
-                                  Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-                clickNs = monotonicNs();
-                QCoreApplication::sendEvent(title, &press);
-            });
+            Form3 *title = program.titleWindow();
+            if (!title)
+                return;
+            const QPointF where(title->width() / 2.0, title->height() / 2.0);
+            QMouseEvent press(QEvent::MouseButtonPress, where, title->mapToGlobal(where),
+                              Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+            clickNs = monotonicNs();
+            QCoreApplication::sendEvent(title, &press);
         });
     });
     return app.exec();

@@ -140,6 +140,10 @@ int main(int argc, char *argv[])
     }
     environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("qt.multimedia*=false"));
 
+    // The divisions solved while measuring go into a record of their own, not the user's.
+    QTemporaryDir dataHome;
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome.path());
+
     // By default a copy of the built program's asset folders, so that the pictures saved while
     // measuring land in a temporary folder and not in the build tree.
     QTemporaryDir scratch;

@@ -63,6 +63,11 @@ void Board::BlankLongestDivisor()
     blankStatementCells(FirstDivisorWrapColumn, LastDivisorWrapColumn);
 }
 
+void Board::BlankStatementRow()
+{
+    blankStatementCells(0, m_geometry.ColumnCount - 1);
+}
+
 void Board::blankStatementCells(int firstColumn, int lastColumn)
 {
     for (int column = firstColumn; column <= lastColumn; ++column)

@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/diagnostics.h"
 
+#include <QDebug>
 #include <QString>
-#include <cstdio>
 
 namespace repartix {
 
 void reportProblem(const QString &line)
 {
-    std::fprintf(stderr, "repartix: %s\n", line.toLocal8Bit().constData());
-    std::fflush(stderr);
+    // Through Qt's message handler: one plain line on standard error, and tests can expect it.
+    qWarning().noquote() << QStringLiteral("repartix: ") + line;
 }
 
 } // namespace repartix

@@ -32,15 +32,62 @@ QString fromWindows1252(const QByteArray &bytes)
     return text;
 }
 
-QString decodeText(const QByteArray &bytes)
+// A read cut at the size limit may end inside a UTF-8 sequence; that part character is dropped
+// so that the cut alone does not make the text look like Windows-1252.
+QByteArray withoutCutUtf8Tail(const QByteArray &bytes)
 {
+    for (qsizetype back = 1; back <= 3 && back <= bytes.size(); ++back) {
+        const auto byte = static_cast<unsigned char>(bytes.at(bytes.size() - back));
+        if ((byte & 0xC0) == 0x80)
+            continue; // a continuation byte: look further back for the lead byte
+        const qsizetype length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 1;
+        return length > back ? bytes.left(bytes.size() - back) : bytes;
+    }
+    return bytes;
+}
+
+// UTF-16 with a byte-order mark (little or big endian), UTF-8 with or without one, otherwise
+// Windows-1252. cut: the bytes are the first part of a longer file.
+QString decodeText(QByteArray bytes, bool cut)
+{
+    if (bytes.startsWith("\xff\xfe") || bytes.startsWith("\xfe\xff")) {
+        const bool littleEndian = bytes.startsWith("\xff\xfe");
+        QStringDecoder utf16(littleEndian ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE,
+                             QStringDecoder::Flag::Stateless);
+        QByteArray units = bytes.mid(2);
+        if (cut && units.size() % 2 != 0)
+            units.chop(1);
+        return utf16(units);
+    }
+    if (bytes.startsWith("\xef\xbb\xbf"))
+        bytes.remove(0, 3);
+    if (cut)
+        bytes = withoutCutUtf8Tail(bytes);
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8(bytes);
+    const QString text = utf8(bytes);
     if (utf8.hasError())
         return fromWindows1252(bytes);
-    if (text.startsWith(QChar(0xFEFF)))
-        text.remove(0, 1);
     return text;
+}
+
+// Lines ended by CR LF, LF or CR alone; the text after the last line end is a line only if it
+// holds something.
+QStringList splitLines(const QString &text)
+{
+    QStringList lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c != u'\n' && c != u'\r')
+            continue;
+        lines.append(text.mid(start, i - start));
+        if (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < text.size())
+        lines.append(text.mid(start));
+    return lines;
 }
 
 } // namespace
@@ -70,16 +117,9 @@ std::optional<QStringList> readTextLines(const QString &path)
     QFile file(path);
     if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    const QString text = decodeText(file.read(MaxTextBytes));
-    QStringList lines = text.split(QLatin1Char('\n'));
-    // The text after the last line end is a line only if it holds something.
-    if (!lines.isEmpty() && lines.constLast().isEmpty())
-        lines.removeLast();
-    for (QString &line : lines) {
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
-    }
-    return lines;
+    const QByteArray bytes = file.read(MaxTextBytes);
+    const bool cut = bytes.size() == MaxTextBytes && !file.atEnd();
+    return splitLines(decodeText(bytes, cut));
 }
 
 } // namespace repartix

@@ -18,9 +18,10 @@ bool deleteFile(const QString &path);
 // or is itself a symbolic link (whose files belong to another folder).
 QStringList listFiles(const QString &folder);
 
-// The lines of a text file, with CR LF or LF endings. UTF-8, or Windows-1252 when the bytes are
-// not valid UTF-8. Nothing when the file cannot be opened. Files beyond a sane size for a text
-// of a few lines are read only in their first part.
+// The lines of a text file, with CR LF, LF or CR line ends. UTF-16 (little or big endian) when
+// the file starts with its byte-order mark; otherwise UTF-8, with or without a byte-order mark,
+// or Windows-1252 when the bytes are not valid UTF-8. Nothing when the file cannot be opened.
+// Only the first 64 KiB of a file are read, more than a text of a few lines ever needs.
 std::optional<QStringList> readTextLines(const QString &path);
 
 } // namespace repartix

@@ -2,90 +2,194 @@
 #include "platform/soundcues.h"
 
 #include <QApplication>
+#include <QAudioFormat>
+#include <QAudioSink>
+#include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSoundEffect>
-#include <QUrl>
+#include <QMediaDevices>
 #include <QtEndian>
 
 namespace repartix {
 
 namespace {
 
-// Qt's sample loader waits without end for bytes that a cut-short WAV never delivers, and the
-// next cue then blocks the program for good. Only a file whose chunks up to the sound data are
-// all there, with whole frames of data, is handed to it.
-bool isCompleteWav(const QString &path)
+struct WavChunks
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const qint64 size = file.size();
-    const QByteArray riff = file.read(12);
-    if (riff.size() < 12 || !riff.startsWith("RIFF") || riff.mid(8, 4) != "WAVE")
-        return false;
+    QByteArrayView format; // the body of the "fmt " chunk
+    QByteArrayView data; // the body of the "data" chunk
+};
+
+// The format and data chunks of a WAV file whose chunks up to the data are all there. Nothing
+// when a chunk is cut short, the format chunk is missing or short, or there is no data chunk.
+std::optional<WavChunks> wavChunks(const QByteArray &bytes)
+{
+    const qint64 size = bytes.size();
+    if (size < 12 || !bytes.startsWith("RIFF") || bytes.mid(8, 4) != "WAVE")
+        return std::nullopt;
+    WavChunks chunks;
     qint64 offset = 12;
-    quint16 frameBytes = 0;
-    while (offset + 8 <= size && file.seek(offset)) {
-        const QByteArray header = file.read(8);
-        if (header.size() < 8)
-            return false;
-        const quint32 chunkBytes = qFromLittleEndian<quint32>(header.constData() + 4);
+    while (offset + 8 <= size) {
+        const char *header = bytes.constData() + offset;
+        const quint32 chunkBytes = qFromLittleEndian<quint32>(header + 4);
         const qint64 body = offset + 8;
         if (body + chunkBytes > size)
-            return false;
-        if (header.startsWith("fmt ")) {
-            const QByteArray format = file.read(16);
-            if (chunkBytes < 16 || format.size() < 16)
-                return false;
-            frameBytes = qFromLittleEndian<quint16>(format.constData() + 12);
-        } else if (header.startsWith("data")) {
-            return frameBytes > 0 && chunkBytes % frameBytes == 0;
+            return std::nullopt;
+        const QByteArrayView id(header, 4);
+        const QByteArrayView content(bytes.constData() + body, chunkBytes);
+        if (id == "fmt ") {
+            if (chunkBytes < 16)
+                return std::nullopt;
+            chunks.format = content;
+        } else if (id == "data") {
+            if (chunks.format.isNull())
+                return std::nullopt;
+            chunks.data = content;
+            return chunks;
         }
         offset = body + chunkBytes + (chunkBytes & 1); // chunks are padded to an even size
     }
-    return false;
+    return std::nullopt;
+}
+
+quint16 read16(QByteArrayView bytes, qsizetype at)
+{
+    return qFromLittleEndian<quint16>(bytes.data() + at);
+}
+
+quint32 read32(QByteArrayView bytes, qsizetype at)
+{
+    return qFromLittleEndian<quint32>(bytes.data() + at);
+}
+
+QAudioFormat audioFormat(const WavSound &sound)
+{
+    QAudioFormat format;
+    switch (sound.sample) {
+    case WavSound::Sample::UInt8:
+        format.setSampleFormat(QAudioFormat::UInt8);
+        break;
+    case WavSound::Sample::Int16:
+        format.setSampleFormat(QAudioFormat::Int16);
+        break;
+    case WavSound::Sample::Int32:
+        format.setSampleFormat(QAudioFormat::Int32);
+        break;
+    case WavSound::Sample::Float:
+        format.setSampleFormat(QAudioFormat::Float);
+        break;
+    }
+    format.setChannelCount(sound.channels);
+    format.setSampleRate(sound.sampleRate);
+    return format;
 }
 
 } // namespace
+
+bool isCompleteWav(const QByteArray &bytes)
+{
+    const std::optional<WavChunks> chunks = wavChunks(bytes);
+    if (!chunks)
+        return false;
+    const quint16 frameBytes = read16(chunks->format, 12);
+    return frameBytes > 0 && chunks->data.size() % frameBytes == 0;
+}
+
+std::optional<WavSound> decodeWav(const QByteArray &bytes)
+{
+    if (!isCompleteWav(bytes))
+        return std::nullopt;
+    const WavChunks chunks = *wavChunks(bytes);
+    constexpr quint16 Pcm = 1, IeeeFloat = 3, Extensible = 0xFFFE;
+    quint16 formatTag = read16(chunks.format, 0);
+    const quint16 channels = read16(chunks.format, 2);
+    const quint32 sampleRate = read32(chunks.format, 4);
+    const quint16 frameBytes = read16(chunks.format, 12);
+    const quint16 bits = read16(chunks.format, 14);
+    // An extensible format names the real one in the first two bytes of its sub-format.
+    if (formatTag == Extensible && chunks.format.size() >= 26)
+        formatTag = read16(chunks.format, 24);
+
+    WavSound sound;
+    if (formatTag == Pcm && bits == 8)
+        sound.sample = WavSound::Sample::UInt8;
+    else if (formatTag == Pcm && bits == 16)
+        sound.sample = WavSound::Sample::Int16;
+    else if (formatTag == Pcm && bits == 32)
+        sound.sample = WavSound::Sample::Int32;
+    else if (formatTag == IeeeFloat && bits == 32)
+        sound.sample = WavSound::Sample::Float;
+    else
+        return std::nullopt;
+    if (channels == 0 || sampleRate == 0 || sampleRate > 384000
+        || frameBytes != channels * bits / 8)
+        return std::nullopt;
+    sound.channels = channels;
+    sound.sampleRate = int(sampleRate);
+    sound.samples = chunks.data.toByteArray();
+    return sound;
+}
 
 SystemSoundCues::SystemSoundCues(QString folder, Beep beep, QObject *parent)
     : QObject(parent)
     , m_folder(std::move(folder))
     , m_beep(beep ? std::move(beep) : Beep([] { QApplication::beep(); }))
-{ }
+{
+    const QStringList names = QDir(m_folder).entryList({QStringLiteral("*.wav")}, QDir::Files);
+    for (const QString &name : names)
+        cueFor(name);
+}
 
-SystemSoundCues::~SystemSoundCues() = default;
+SystemSoundCues::~SystemSoundCues()
+{
+    stopPlaying();
+}
+
+const SystemSoundCues::Cue &SystemSoundCues::cueFor(const QString &fileName)
+{
+    const QFileInfo info(m_folder + QLatin1Char('/') + fileName);
+    Cue &cue = m_cues[fileName];
+    if (cue.size == info.size() && cue.modified == info.lastModified())
+        return cue;
+    cue.size = info.size();
+    cue.modified = info.lastModified();
+    cue.sound.reset();
+    QFile file(info.filePath());
+    // A sound is a few seconds at most; a larger file is no cue.
+    constexpr qint64 MaxWavBytes = 16 * 1024 * 1024;
+    if (info.isFile() && info.size() <= MaxWavBytes && file.open(QIODevice::ReadOnly))
+        cue.sound = decodeWav(file.readAll());
+    return cue;
+}
 
 void SystemSoundCues::play(const QString &fileName)
 {
+    stopPlaying();
     const QString path = m_folder + QLatin1Char('/') + fileName;
-    if (!QFileInfo(path).isFile() || !isCompleteWav(path)) {
-        if (m_effect)
-            m_effect->stop();
+    const Cue *cue = QFileInfo(path).isFile() ? &cueFor(fileName) : nullptr;
+    if (!cue || !cue->sound) {
         m_beep();
         return;
     }
-    if (!m_effect) {
-        m_effect = std::make_unique<QSoundEffect>();
-        connect(m_effect.get(), &QSoundEffect::statusChanged, this,
-                &SystemSoundCues::onStatusChanged);
-    }
-    m_effect->stop();
-    const QUrl source = QUrl::fromLocalFile(path);
-    // The same source is not loaded again, so a file that failed would stay silent from then on.
-    if (m_effect->source() == source && m_effect->status() == QSoundEffect::Error)
-        m_effect->setSource(QUrl());
-    m_effect->setSource(source);
-    m_effect->play();
+    // The output pulls the samples ahead of playing them and reports being idle once it has
+    // taken the last ones; it is left alone then, so that a click of a few milliseconds is
+    // heard to its end.
+    m_playing = std::make_unique<QBuffer>();
+    m_playing->setData(cue->sound->samples);
+    m_playing->open(QIODevice::ReadOnly);
+    m_output = std::make_unique<QAudioSink>(QMediaDevices::defaultAudioOutput(),
+                                            audioFormat(*cue->sound));
+    m_output->start(m_playing.get());
+    emit cueStarted(fileName);
 }
 
-void SystemSoundCues::onStatusChanged()
+void SystemSoundCues::stopPlaying()
 {
-    // Decoding happens after play() has returned; a file that turns out unreadable still gets
-    // the default sound.
-    if (m_effect && m_effect->status() == QSoundEffect::Error)
-        m_beep();
+    if (m_output)
+        m_output->stop();
+    m_output.reset();
+    m_playing.reset();
 }
 
 } // namespace repartix

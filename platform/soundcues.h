@@ -1,12 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QByteArray>
+#include <QDateTime>
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 
-class QSoundEffect;
+class QAudioSink;
+class QBuffer;
 
 namespace repartix {
 
@@ -19,9 +24,30 @@ public:
     virtual void play(const QString &fileName) = 0;
 };
 
-// Cues from the WAV files of a folder through Qt Multimedia. A new cue cuts off the one playing.
-// A file that is missing or cannot be decoded gives the system's default sound instead; a
-// machine without audio output plays nothing and goes on.
+// True when the bytes are a RIFF WAVE file whose chunks up to the sound data are all there, with
+// a format chunk before the data and the data in whole frames.
+bool isCompleteWav(const QByteArray &bytes);
+
+// The samples of a WAV file and their format.
+struct WavSound
+{
+    enum class Sample { UInt8, Int16, Int32, Float };
+    Sample sample = Sample::Int16;
+    int channels = 1;
+    int sampleRate = 0; // frames a second
+    QByteArray samples; // interleaved frames, little endian
+};
+
+// The sound of a complete WAV file (isCompleteWav) in a sample format the audio output takes:
+// PCM of 8, 16 or 32 bits, or 32-bit float, any sample rate and channel count. Nothing for
+// other files (compressed, 12- or 24-bit samples, cut short, not a WAV file).
+std::optional<WavSound> decodeWav(const QByteArray &bytes);
+
+// Cues from the WAV files of a folder through the default audio output. The files are read when
+// the cues are made and again at a cue after a file has changed on disk. A new cue cuts off the
+// one playing; a cue that has been handed over plays to its end, however short. A file that is
+// missing, cut short or cannot be decoded gives the system's default sound instead; a machine
+// without audio output plays nothing and goes on.
 class SystemSoundCues : public QObject, public SoundCues
 {
     Q_OBJECT
@@ -34,13 +60,29 @@ public:
 
     void play(const QString &fileName) override;
 
+signals:
+    // A cue's sound has been handed to the audio output (which may be none).
+    void cueStarted(const QString &fileName);
+
 private:
-    void onStatusChanged();
+    struct Cue
+    {
+        std::optional<WavSound> sound; // none for a file that cannot be played
+        qint64 size = -1;
+        QDateTime modified;
+    };
+
+    // The cue of the file as it is on disk now, read afresh when the file has changed.
+    const Cue &cueFor(const QString &fileName);
+    void stopPlaying();
 
     QString m_folder;
     Beep m_beep;
-    // Made at the first cue, so that start-up does not wait for the audio system.
-    std::unique_ptr<QSoundEffect> m_effect;
+    std::map<QString, Cue> m_cues;
+    // The cue playing: its output and the samples it reads. Kept, not stopped, when the output
+    // has taken the last samples: stopping then would drop what it still holds unplayed.
+    std::unique_ptr<QAudioSink> m_output;
+    std::unique_ptr<QBuffer> m_playing;
 };
 
 } // namespace repartix

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "results/saveddivisions.h"
 
+#include "platform/diagnostics.h"
 #include "platform/files.h"
 #include "platform/folderlock.h"
 #include "platform/picturebox.h"
@@ -47,8 +48,7 @@ bool isRunFolderName(const QString &name)
 
 void warnNotSaved(const QString &path, const QString &why)
 {
-    qWarning("Repartix: division not saved to \"%s\": %s", qUtf8Printable(path),
-             qUtf8Printable(why));
+    reportProblem(QStringLiteral("division not saved to \"%1\": %2").arg(path, why));
 }
 
 } // namespace
@@ -135,11 +135,13 @@ void SavedDivisions::listFolder()
 
     for (const QString &refused : std::as_const(notUsed)) {
         if (m_saveFolder)
-            qWarning("Repartix: not saving divisions in %s; saving them in \"%s\" instead",
-                     qUtf8Printable(refused), qUtf8Printable(m_folder));
+            reportProblem(
+                QStringLiteral("not saving divisions in %1; saving them in \"%2\" instead")
+                    .arg(refused, m_folder));
         else
-            qWarning("Repartix: not saving divisions in %s; this run's divisions are not saved",
-                     qUtf8Printable(refused));
+            reportProblem(
+                QStringLiteral("not saving divisions in %1; this run's divisions are not saved")
+                    .arg(refused));
     }
     if (!m_saveFolder)
         return;
@@ -183,22 +185,22 @@ void SavedDivisions::emptyFolder()
     }
 }
 
-void SavedDivisions::SaveBoardPicture(const QImage &boardImage, std::int16_t &SavedCount)
+QString SavedDivisions::SaveBoardPicture(const QImage &boardImage, std::int16_t &SavedCount)
 {
     if (SavedCount >= LastNumber)
-        return;
+        return {};
     const int first = SavedCount + 1;
     if (!m_saveFolder) {
         SavedCount = static_cast<std::int16_t>(first);
         warnNotSaved(pathOf(pictureName(first)), QStringLiteral("there is no folder to save in"));
-        return;
+        return {};
     }
     QString why;
     const std::unique_ptr<PendingPicture> pending = m_saveFolder->writePicture(boardImage, &why);
     if (!pending) {
         SavedCount = static_cast<std::int16_t>(first);
         warnNotSaved(pathOf(pictureName(first)), why);
-        return;
+        return {};
     }
     for (int number = first; number <= LastNumber; ++number) {
         const QString name = pictureName(number);
@@ -209,16 +211,17 @@ void SavedDivisions::SaveBoardPicture(const QImage &boardImage, std::int16_t &Sa
             SavedCount = static_cast<std::int16_t>(number);
             m_browseList.append(name);
             m_written.append(pending->identity());
-            return;
+            return name;
         case PendingPicture::Outcome::Failed:
             SavedCount = static_cast<std::int16_t>(number);
             warnNotSaved(pathOf(name), why);
-            return;
+            return {};
         }
     }
     SavedCount = LastNumber;
     warnNotSaved(pathOf(pictureName(first)),
                  QStringLiteral("every number up to %1 is taken").arg(LastNumber));
+    return {};
 }
 
 void SavedDivisions::BrowseNext(std::int16_t &BrowseIndex, PictureBox &Picture1) const

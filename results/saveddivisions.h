@@ -63,8 +63,9 @@ public:
     // Writes the board to "<SavedCount + 1>.bmp", or to the next free number when a file of that
     // name is already there (it is never replaced), and SavedCount becomes the number used. A
     // failed write keeps the program going, leaves no file, uses the number up and prints one
-    // line on standard error. At 32767 nothing is written and the count stays.
-    void SaveBoardPicture(const QImage &boardImage, std::int16_t &SavedCount);
+    // line on standard error. At 32767 nothing is written and the count stays. Gives the name
+    // of the file written, or an empty text when none was.
+    QString SaveBoardPicture(const QImage &boardImage, std::int16_t &SavedCount);
 
     // Step BrowseIndex through the browse list, wrapping at both ends, and show the picture
     // there on the board if it is still the file this run wrote. An empty list leaves everything

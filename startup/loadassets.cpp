@@ -4,6 +4,7 @@
 #include "platform/diagnostics.h"
 #include "platform/files.h"
 #include "platform/pictures.h"
+#include "startup/problemlistfile.h"
 
 #include <QFileInfo>
 #include <QString>
@@ -79,6 +80,8 @@ LoadedAssets LoadAssets(const QString &programFolder)
     for (const char *sound :
          {"boton.wav", "empezar.wav", "num.wav", "pulsa.wav", "acierto.wav", "fallo.wav"})
         checkSound(programFolder, sound);
+
+    assets.Problems = LoadProblemList(programFolder);
     return assets;
 }
 

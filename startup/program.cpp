@@ -50,8 +50,9 @@ void Program::start()
 bool Program::eventFilter(QObject *watched, QEvent *event)
 {
     // Once the title window has painted its first frame, its idle time is free for the hidden
-    // main window.
-    if (watched == m_form3 && event->type() == QEvent::Paint && !m_preparationQueued) {
+    // main window. The event type comes first: the title window also sends events while it is
+    // being destroyed, when it is no longer a Form3 that the pointer could name.
+    if (event->type() == QEvent::Paint && !m_preparationQueued && watched == m_form3) {
         m_preparationQueued = true;
         QTimer::singleShot(0, this, &Program::prepareMainWindow);
     }

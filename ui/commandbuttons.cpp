@@ -24,6 +24,16 @@ void Form1::newDivisor()
     Text2->setText(QString::fromStdString(text));
 }
 
+void Form1::takeListedProblem()
+{
+    std::string dividend = Text1->text().toStdString();
+    std::string divisor = Text2->text().toStdString();
+    board().BlankStatementRow();
+    TakeListedProblem(m_problemList, dividend, divisor, statementDigitStep());
+    Text1->setText(QString::fromStdString(dividend));
+    Text2->setText(QString::fromStdString(divisor));
+}
+
 DigitStep Form1::statementDigitStep()
 {
     return
@@ -35,6 +45,10 @@ void Form1::Command1_Click(int Index)
     m_sounds.play(QStringLiteral("boton.wav"));
     switch (Index) {
     case 0:
+        if (!m_problemList.empty()) {
+            takeListedProblem();
+            break;
+        }
         newDividend();
         newDivisor();
         break;
@@ -65,6 +79,7 @@ void Form1::Command2_Click()
         Text1->text().toStdString(), Text2->text().toStdString(), m_random, m_exercise);
     Text1->setText(QString::fromStdString(problem.Dividend));
     Text2->setText(QString::fromStdString(problem.Divisor));
+    m_record.exerciseStarted();
 
     board().PaintClearBoard();
     board().DrawDividend(Text1->text());

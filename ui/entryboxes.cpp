@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The key filter of the entry boxes, and the locking of the commands during an exercise.
 #include "ui/form1.h"
+#include "ui/keycode.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -11,17 +12,6 @@ namespace repartix {
 namespace {
 
 constexpr int Backspace = 8;
-
-// The character code a key press carries, or 0 for keys without one (Delete, arrows).
-int keyAsciiOf(const QKeyEvent &event)
-{
-    if (event.key() == Qt::Key_Backspace)
-        return Backspace;
-    const QString text = event.text();
-    if (text.size() != 1)
-        return 0;
-    return text.at(0).unicode();
-}
 
 } // namespace
 
@@ -51,7 +41,7 @@ bool Form1::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress && (watched == Text1 || watched == Text2)) {
         const auto &key = static_cast<const QKeyEvent &>(*event);
-        const int KeyAscii = keyAsciiOf(key);
+        const int KeyAscii = keyAsciiOf(key.key(), key.text());
         if (KeyAscii == 0)
             return false; // no character code: the box handles it as usual
         const int applied = watched == Text1 ? Text1_Keypress(KeyAscii) : Text2_Keypress(KeyAscii);

@@ -5,6 +5,7 @@
 #include "core/exercise.h"
 #include "core/problemrules.h"
 #include "platform/randomsource.h"
+#include "results/divisionrecord.h"
 #include "results/saveddivisions.h"
 #include "ui/loadedassets.h"
 
@@ -53,6 +54,11 @@ public:
     void setResultPresenter(ResultPresenter presenter);
     // Where random problems come from; seeded from the clock by Form_Load unless replaced.
     void setRandomDraw(RandomDraw random);
+    // The clock of the division record; the system's unless replaced.
+    void setRecordClock(RecordClock clock)
+    {
+        m_record = DivisionRecord(m_record.folder(), std::move(clock));
+    }
 
     // Read-only views of the state, for tests and the benchmark.
     const Exercise &exercise() const { return m_exercise; }
@@ -82,6 +88,7 @@ private:
     int entryKeypress(QLineEdit &box, int KeyAscii);
     void newDividend();
     void newDivisor();
+    void takeListedProblem();
     DigitStep statementDigitStep();
     Board &board() { return *m_board; }
 
@@ -107,6 +114,8 @@ private:
     Exercise m_exercise;
     SavedDivisions m_savedDivisions;
     std::unique_ptr<Notebook> m_notebook; // cuaderno.pdf beside the pictures; made by Form_Load
+    DivisionRecord m_record {divisionRecordFolder()};
+    ProblemList m_problemList;
     RandomSource m_randomSource;
     RandomDraw m_random;
     ResultPresenter m_showResult;

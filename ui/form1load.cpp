@@ -56,6 +56,7 @@ void Form1::LoadAssets(LoadedAssets assets)
     for (int i = 0; i < 5; ++i)
         setButtonToolTip(*Command1[i], assets.Command1ToolTips[i]);
     setButtonToolTip(*Command2, assets.Command2ToolTip);
+    m_problemList = std::move(assets.Problems);
 }
 
 } // namespace repartix

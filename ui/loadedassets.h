@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/problemlist.h"
+
 #include <QImage>
 #include <QString>
 #include <array>
@@ -18,6 +20,7 @@ struct LoadedAssets
     std::array<QImage, 10> Statement; // the problem on the statement row
     std::array<QString, 5> Command1ToolTips; // by index; 3 and 4 are the browse buttons
     QString Command2ToolTip;
+    ProblemList Problems; // a teacher's list; empty for random problems
 };
 
 } // namespace repartix

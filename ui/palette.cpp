@@ -75,7 +75,10 @@ void Form1::Picture1_MouseDown(QPointF twips)
     if (!outcome.Completed)
         return;
     Image2->hide();
-    m_savedDivisions.SaveBoardPicture(Picture1->image(), m_exercise.SavedCount);
+    const QString picture
+        = m_savedDivisions.SaveBoardPicture(Picture1->image(), m_exercise.SavedCount);
+    m_record.divisionFinished(Text1->text(), Text2->text(), m_exercise.CellsToFill,
+                              m_exercise.ErrorCount, picture);
     // Written by the notebook's own thread: the result window does not wait for it.
     if (m_notebook)
         m_notebook->add(finishedDivision(m_programFolder, Picture1->image(), Text1->text(),

@@ -40,7 +40,8 @@ endif()
 set(asset_files
     sonidos/boton.wav sonidos/empezar.wav sonidos/num.wav sonidos/pulsa.wav
     sonidos/acierto.wav sonidos/fallo.wav
-    idioma/ayuda.txt idioma/mensajebienmal.txt)
+    idioma/ayuda.txt idioma/mensajebienmal.txt
+    ejercicios/ejemplo.txt)
 foreach(folder IN ITEMS numerosgifs numerosgifscor numerosgifsmal numerosgifsenunciado)
     foreach(digit RANGE 9)
         list(APPEND asset_files "${folder}/${digit}.gif")
@@ -181,6 +182,10 @@ if(STEP STREQUAL "layout")
             endif()
         endforeach()
     endforeach()
+    # Only the example: a shipped list would replace the random problems of every installation.
+    if(EXISTS "${data_dir}/ejercicios/lista.txt")
+        fail("a problem list is installed: ${data_dir}/ejercicios/lista.txt")
+    endif()
     file(GLOB_RECURSE build_scripts "${data_dir}/*CMakeLists.txt")
     if(build_scripts)
         fail("build scripts installed: ${build_scripts}")

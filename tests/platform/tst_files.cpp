@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QStringEncoder>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -16,26 +18,38 @@ namespace {
 // A folder with one of each kind of entry a listing or an existence test can meet.
 struct Entries
 {
-    Entries()
+    // Makes the entries; false when the folder could not be set up.
+    [[nodiscard]] bool make() const
     {
-        QVERIFY(dir.isValid());
-        QDir root(dir.path());
-        for (const char *name : {"2.bmp", "10.bmp", "1.bmp", ".oculto.bmp"})
-            writeFile(root.filePath(QString::fromLatin1(name)), "x");
-        QVERIFY(root.mkdir(QStringLiteral("sub")));
-        writeFile(root.filePath(QStringLiteral("sub/3.bmp")), "x");
-        QVERIFY(QFile::link(root.filePath(QStringLiteral("1.bmp")),
-                            root.filePath(QStringLiteral("enlace.bmp"))));
-        QVERIFY(QFile::link(root.filePath(QStringLiteral("gone.bmp")),
-                            root.filePath(QStringLiteral("roto.bmp"))));
-        QVERIFY(QFile::link(root.filePath(QStringLiteral("sub")),
-                            root.filePath(QStringLiteral("carpeta"))));
+        if (!dir.isValid())
+            return false;
+        const QDir root(dir.path());
+        auto put = [&](const char *name) {
+            QFile file(root.filePath(QString::fromLatin1(name)));
+            return file.open(QIODevice::WriteOnly) && file.write("x") == 1;
+        };
+        auto link = [&](const char *target, const char *name) {
+            return QFile::link(root.filePath(QString::fromLatin1(target)),
+                               root.filePath(QString::fromLatin1(name)));
+        };
+        return put("2.bmp") && put("10.bmp") && put("1.bmp") && put(".oculto.bmp")
+            && root.mkdir(QStringLiteral("sub")) && put("sub/3.bmp") && link("1.bmp", "enlace.bmp")
+            && link("gone.bmp", "roto.bmp") && link("sub", "carpeta");
     }
 
     QString path(const char *name) const { return dir.filePath(QString::fromLatin1(name)); }
 
     QTemporaryDir dir;
 };
+
+// The text as a file saved in UTF-16 with its byte-order mark.
+QByteArray utf16WithBom(const QString &text, QSysInfo::Endian order)
+{
+    QStringEncoder encoder(order == QSysInfo::LittleEndian ? QStringEncoder::Utf16LE
+                                                           : QStringEncoder::Utf16BE,
+                           QStringEncoder::Flag::WriteBom);
+    return encoder(text);
+}
 
 } // namespace
 
@@ -71,6 +85,31 @@ private slots:
             << QByteArray("\x93hola\x94") << QStringList {u"“hola”"_qs};
         QTest::newRow("one bad sequence makes the whole file Windows-1252")
             << QByteArray("Acci\xc3\xb3n\r\n\xf3\r\n") << QStringList {u"AcciÃ³n"_qs, u"ó"_qs};
+        QTest::newRow("old Mac CR endings")
+            << QByteArray("uno\rdos\r") << QStringList {"uno", "dos"};
+        QTest::newRow("CR, LF and CR LF mixed") << QByteArray("uno\rdos\ntres\r\ncuatro")
+                                                << QStringList {"uno", "dos", "tres", "cuatro"};
+        QTest::newRow("CR then CR LF is a blank line between")
+            << QByteArray("uno\r\r\ntres") << QStringList {"uno", "", "tres"};
+        QTest::newRow("UTF-8 with a byte order mark and accents")
+            << QByteArray("\xef\xbb\xbf\xc2\xa1Muy bien!\r\n") << QStringList {u"¡Muy bien!"_qs};
+        QTest::newRow("UTF-16 little endian with a byte order mark, as Windows saves Unicode")
+            << utf16WithBom(u"¡Muy bien!\r\nDivisión\r\n"_qs, QSysInfo::LittleEndian)
+            << QStringList {u"¡Muy bien!"_qs, u"División"_qs};
+        QTest::newRow("UTF-16 big endian with a byte order mark")
+            << utf16WithBom(u"¡Muy bien!\r\nDivisión\r\n"_qs, QSysInfo::BigEndian)
+            << QStringList {u"¡Muy bien!"_qs, u"División"_qs};
+        QTest::newRow("UTF-16 with old Mac CR endings")
+            << utf16WithBom(u"uno\rdós"_qs, QSysInfo::LittleEndian)
+            << QStringList {"uno", u"dós"_qs};
+        const QByteArray line("1234567\n"); // 8 bytes: 8192 of them fill the 64 KiB read
+        QTest::newRow("only the first 64 KiB of a larger file are read")
+            << line.repeated(9000) << QStringList(8192, QStringLiteral("1234567"));
+        QByteArray cutInsideLetter("\xc3\xb1\n"); // "ñ", then the 64 KiB end inside an "ó"
+        cutInsideLetter.append(QByteArray(64 * 1024 - cutInsideLetter.size() - 1, 'a'));
+        cutInsideLetter.append("\xc3\xb3 y m\xc3\xa1s\n");
+        QTest::newRow("a letter cut at 64 KiB leaves the file UTF-8")
+            << cutInsideLetter << QStringList {u"ñ"_qs, QString(64 * 1024 - 4, u'a')};
     }
 
     void readTextLines()
@@ -79,7 +118,7 @@ private slots:
         QFETCH(QStringList, lines);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("ayuda.txt"));
-        writeFile(path, bytes);
+        QVERIFY(writeFile(path, bytes));
         const std::optional<QStringList> read = repartix::readTextLines(path);
         QVERIFY(read.has_value());
         QCOMPARE(*read, lines);
@@ -96,6 +135,7 @@ private slots:
     {
         QFETCH(QString, name);
         Entries entries;
+        QVERIFY(entries.make());
         QVERIFY(!repartix::readTextLines(entries.dir.filePath(name)).has_value());
     }
 
@@ -107,10 +147,12 @@ private slots:
             byte = char(generator.bounded(256));
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("basura.txt"));
-        writeFile(path, bytes);
+        QVERIFY(writeFile(path, bytes));
         const std::optional<QStringList> read = repartix::readTextLines(path);
         QVERIFY(read.has_value());
-        QCOMPARE(read->size(), bytes.count('\n') + (bytes.endsWith('\n') ? 0 : 1));
+        QByteArray lineEnds = bytes; // CR LF, LF and CR each end one line
+        lineEnds.replace("\r\n", "\n").replace('\r', '\n');
+        QCOMPARE(read->size(), lineEnds.count('\n') + (lineEnds.endsWith('\n') ? 0 : 1));
         for (const QString &line : *read)
             QVERIFY(!line.contains(u'\n') && !line.endsWith(u'\r'));
     }
@@ -133,12 +175,14 @@ private slots:
         QFETCH(QString, name);
         QFETCH(bool, exists);
         Entries entries;
+        QVERIFY(entries.make());
         QCOMPARE(repartix::fileExists(entries.dir.filePath(name)), exists);
     }
 
     void deleteFile()
     {
         Entries entries;
+        QVERIFY(entries.make());
         QVERIFY(repartix::deleteFile(entries.path("enlace.bmp")));
         QVERIFY(!QFileInfo(entries.path("enlace.bmp")).isSymLink());
         QVERIFY(QFileInfo::exists(entries.path("1.bmp")));
@@ -154,6 +198,7 @@ private slots:
     void listFiles()
     {
         Entries entries;
+        QVERIFY(entries.make());
         const QStringList expected {"1.bmp", "10.bmp", "2.bmp", "enlace.bmp"};
         QCOMPARE(repartix::listFiles(entries.dir.path()), expected);
         QCOMPARE(repartix::listFiles(entries.dir.path() + u'/'), expected);
@@ -172,6 +217,7 @@ private slots:
     {
         QFETCH(QString, name);
         Entries entries;
+        QVERIFY(entries.make());
         QVERIFY(!repartix::listFiles(entries.path("sub")).isEmpty());
         QCOMPARE(repartix::listFiles(entries.dir.filePath(name)), QStringList());
     }

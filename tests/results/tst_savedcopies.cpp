@@ -63,7 +63,7 @@ public:
     {
         const QStringList lines = QString::fromUtf8(m_process.readAllStandardError())
                                       .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        return lines.filter(QRegularExpression(QStringLiteral("^Repartix:")));
+        return lines.filter(QRegularExpression(QStringLiteral("^repartix:")));
     }
 
     void write(const QString &command) { m_process.write(command.toUtf8() + '\n'); }

@@ -56,7 +56,7 @@ bool writableDespitePermissions(const QString &folder)
 
 QRegularExpression line(const QString &pattern)
 {
-    return QRegularExpression(QStringLiteral("^Repartix: ") + pattern + QLatin1Char('$'));
+    return QRegularExpression(QStringLiteral("^repartix: ") + pattern + QLatin1Char('$'));
 }
 
 // Writes past this many bytes fail, as on a full disk, for as long as the object lives.
@@ -163,7 +163,7 @@ void TestSavedDivisions::init()
     m_board->setHeight(BoardPixels.height() * 15);
     QCOMPARE(m_board->image().size(), BoardPixels);
     // Every line on standard error is one the test expects.
-    QTest::failOnWarning(QRegularExpression(QStringLiteral("^Repartix:")));
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("^repartix:")));
 }
 
 void TestSavedDivisions::cleanup()
@@ -195,11 +195,11 @@ void TestSavedDivisions::savesNumberedPictures()
     saved.emptyFolder();
 
     std::int16_t SavedCount = 0;
-    saved.SaveBoardPicture(picture(1), SavedCount);
+    QCOMPARE(saved.SaveBoardPicture(picture(1), SavedCount), QStringLiteral("1.bmp"));
     QCOMPARE(SavedCount, 1);
     QCOMPARE(readBack(path(QStringLiteral("guardadivisiones/1.bmp"))), picture(1));
 
-    saved.SaveBoardPicture(picture(2), SavedCount);
+    QCOMPARE(saved.SaveBoardPicture(picture(2), SavedCount), QStringLiteral("2.bmp"));
     QCOMPARE(SavedCount, 2);
     QCOMPARE(readBack(path(QStringLiteral("guardadivisiones/2.bmp"))), picture(2));
     QCOMPARE(readBack(path(QStringLiteral("guardadivisiones/1.bmp"))), picture(1));
@@ -325,9 +325,9 @@ void TestSavedDivisions::namesTakenAfterStart()
     const auto before = folderState(path(QString()));
 
     std::int16_t SavedCount = 0;
-    saved.SaveBoardPicture(picture(1), SavedCount);
+    QCOMPARE(saved.SaveBoardPicture(picture(1), SavedCount), QStringLiteral("2.bmp"));
     QCOMPARE(SavedCount, 2);
-    saved.SaveBoardPicture(picture(2), SavedCount);
+    QCOMPARE(saved.SaveBoardPicture(picture(2), SavedCount), QStringLiteral("3.bmp"));
     QCOMPARE(SavedCount, 3);
 
     auto after = folderState(path(QString()));
@@ -391,7 +391,7 @@ void TestSavedDivisions::failedSave()
                                       .arg(k)
                                       .arg(why)));
     std::int16_t SavedCount = 0;
-    saved.SaveBoardPicture(picture(1), SavedCount);
+    QCOMPARE(saved.SaveBoardPicture(picture(1), SavedCount), QString());
     QCOMPARE(SavedCount, 1); // the number is used up all the same
     saved.SaveBoardPicture(picture(2), SavedCount);
     QCOMPARE(SavedCount, 2);
@@ -421,7 +421,7 @@ void TestSavedDivisions::stopsAtTheLastNumber()
     const QString last = path(QStringLiteral("guardadivisiones/32767.bmp"));
     QCOMPARE(readBack(last), picture(1));
 
-    saved.SaveBoardPicture(picture(2), SavedCount);
+    QCOMPARE(saved.SaveBoardPicture(picture(2), SavedCount), QString());
     QCOMPARE(SavedCount, 32767);
     QCOMPARE(readBack(last), picture(1)); // not overwritten by the save past the limit
     QCOMPARE(allEntries(saved.folder()), (QStringList {LockName, "32767.bmp"}));

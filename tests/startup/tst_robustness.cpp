@@ -84,6 +84,7 @@ void TestRobustness::badAssetTree()
         QVERIFY(folder.write(file, content));
 
     // The real sounds and the real result dialog, so that broken files reach them.
+    const TemporaryDataHome dataHome;
     int beepsHeard = 0;
     Program program(
         folder.path(),

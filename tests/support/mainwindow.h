@@ -5,6 +5,7 @@
 #include "platform/imagecontrol.h"
 #include "platform/picturebox.h"
 #include "startup/program.h"
+#include "tests/support/datahome.h"
 #include "tests/support/programfolder.h"
 #include "ui/form1.h"
 
@@ -22,10 +23,13 @@ namespace repartix::test {
 // window is answered by the test. Controls are found by their names in the window design.
 struct MainWindow
 {
-    // prepare runs on the program folder before the program starts.
+    // prepare runs on the program folder before the program starts. The user's data folder is a
+    // temporary one, the window's own unless a test shares one between windows (runs).
     explicit MainWindow(ProgramFolder::Assets assets = ProgramFolder::WithAssets,
-                        const std::function<void(ProgramFolder &)> &prepare = {})
-        : folder(assets)
+                        const std::function<void(ProgramFolder &)> &prepare = {},
+                        std::shared_ptr<TemporaryDataHome> home = {})
+        : dataHome(home ? std::move(home) : std::make_shared<TemporaryDataHome>())
+        , folder(assets)
         , sounds(*new RecordingSounds)
         , program(prepareFolder(folder, prepare), std::unique_ptr<SoundCues>(&sounds))
         , form(openMainWindow(program))
@@ -94,6 +98,7 @@ struct MainWindow
         return board()->image().copy(column * 40, row * 40, 40, 40);
     }
 
+    std::shared_ptr<TemporaryDataHome> dataHome;
     ProgramFolder folder;
     RecordingSounds &sounds; // owned by the program
     Program program;

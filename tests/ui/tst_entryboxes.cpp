@@ -18,10 +18,12 @@ private slots:
     void keyFilter();
     void boxesAreIndependent();
     void eightCharactersWhateverTheWay();
+    void tabMovesTheFocusInTheDesignedOrder();
     void disableAndEnableCommands();
 };
 
-// Keys as a string: a character types itself, '<' is Backspace, '|' is Home, '~' is Delete.
+// Keys as a string: a character types itself, '<' is Backspace, '|' is Home, '~' is Delete and
+// '>' is Tab, the last two with the texts X11 gives them.
 static void typeKeys(QLineEdit *box, const QString &keys)
 {
     for (const QChar key : keys) {
@@ -30,7 +32,11 @@ static void typeKeys(QLineEdit *box, const QString &keys)
         else if (key == QLatin1Char('|'))
             QTest::keyClick(box, Qt::Key_Home);
         else if (key == QLatin1Char('~'))
-            QTest::keyClick(box, Qt::Key_Delete);
+            QTest::sendKeyEvent(QTest::Click, box, Qt::Key_Delete, QStringLiteral("\x7f"),
+                                Qt::NoModifier);
+        else if (key == QLatin1Char('>'))
+            QTest::sendKeyEvent(QTest::Click, box, Qt::Key_Tab, QStringLiteral("\t"),
+                                Qt::NoModifier);
         else if (key == QLatin1Char('\r'))
             QTest::keyClick(box, Qt::Key_Return);
         else
@@ -57,6 +63,9 @@ void TestEntryBoxes::keyFilter_data()
     QTest::newRow("eight characters take no digit") << "12345678" << "9" << "12345678";
     QTest::newRow("eight characters take no backspace") << "12345678" << "<" << "12345678";
     QTest::newRow("delete has no character code and works") << "12345678" << "|~" << "2345678";
+    QTest::newRow("delete shortens eight digits") << "12345678" << "|~~" << "345678";
+    QTest::newRow("tab leaves a leading zero") << "0" << ">" << "0";
+    QTest::newRow("tab leaves eight digits") << "12345678" << ">" << "12345678";
     // clang-format on
 }
 
@@ -91,6 +100,31 @@ void TestEntryBoxes::eightCharactersWhateverTheWay()
     window.text1()->selectAll();
     window.text1()->insert(QStringLiteral("1234567890"));
     QCOMPARE(window.text1()->text().size(), 8);
+}
+
+void TestEntryBoxes::tabMovesTheFocusInTheDesignedOrder()
+{
+    MainWindow window;
+    QVERIFY(QTest::qWaitForWindowActive(&window.form));
+    window.text1()->setText(QStringLiteral("0"));
+    window.text1()->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), window.text1());
+
+    auto tab = [](Qt::Key key) {
+        QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), key, QStringLiteral("\t"),
+                            key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+    };
+    tab(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), window.text2());
+    tab(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), window.command2());
+    tab(Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), window.text2());
+    tab(Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), window.text1());
+    tab(Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), window.command1(4));
+    QCOMPARE(window.text1()->text(), QStringLiteral("0"));
 }
 
 void TestEntryBoxes::disableAndEnableCommands()

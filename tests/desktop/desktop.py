@@ -1,0 +1,855 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Drives the built program on a real X server, as a person meets it.
+
+Each case starts its own Xvfb (on a free display it picks with -displayfd), the openbox window
+manager and a private PulseAudio server whose only output is a null sink, copies the program with
+its asset folders into a temporary program folder, and drives it with real X key and mouse events
+(xdotool). Windows are read with xwininfo and xprop, the screen with ImageMagick's import, the
+entry boxes through the X primary selection (xclip), sound through one continuous recording of
+the null sink's monitor (parec). Every server is started here and ended here by its process id,
+also when a case fails or the run is interrupted.
+
+Usage: desktop.py --program PATH --identity ui/identity.h CASE
+"""
+
+import argparse
+import array
+import ctypes
+import os
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+TWIPS_PER_PIXEL = 15
+ASSET_FOLDERS = ["sonidos", "numerosgifs", "numerosgifscor", "numerosgifsmal",
+                 "numerosgifsenunciado", "idioma"]
+RATE = 44100  # recording: mono, 16-bit little endian
+
+
+_libc = ctypes.CDLL(None, use_errno=True)
+
+
+def _end_with_parent():
+    # PR_SET_PDEATHSIG: a server outlives no driver, even one killed without its clean-up.
+    _libc.prctl(1, signal.SIGTERM)
+
+
+class Failure(Exception):
+    pass
+
+
+def check(condition, message):
+    if not condition:
+        raise Failure(message)
+
+
+def wait_for(what, condition, timeout=20.0, interval=0.05):
+    """Polls condition() until it returns something true; that value is returned."""
+    deadline = time.monotonic() + timeout
+    while True:
+        value = condition()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise Failure(f"timed out after {timeout:.0f} s waiting for {what}")
+        time.sleep(interval)
+
+
+def twips_to_pixels(twips):
+    return int(twips / TWIPS_PER_PIXEL)
+
+
+# Window layout in twips, from the window design.
+BOARD_FRAME = (120, 840, 11175, 6015)  # Picture2: left, top, width, height
+BOARD_DESIGN = (120, 120, 10815, 5655)  # Picture1 inside the frame, before the grid trims it
+CELL = 600
+COMMAND2_LEFT = 7320
+COMMAND1_LEFT = {0: 120, 1: 840, 2: 1560, 3: 8880, 4: 8160}
+BUTTON_SIZE = 735
+TEXT1 = (2280, 2775)  # left, width; top 0, height 735
+TEXT2 = (5280, 1935)
+PALETTE_LEFT, PALETTE_STEP, PALETTE_TOP, PALETTE_WIDTH, PALETTE_HEIGHT = 480, 960, 6840, 975, 1095
+FOCUS_BLUE = (0x30, 0x70, 0xD0)  # the focus border of a picture button
+
+
+def board_origin():
+    """The board's top-left corner in the main window's client area, pixels."""
+    left, top, width, height = BOARD_DESIGN
+    rows = height // CELL
+    columns = width // CELL
+    frame_w = twips_to_pixels(BOARD_FRAME[2]) * TWIPS_PER_PIXEL
+    frame_h = twips_to_pixels(BOARD_FRAME[3]) * TWIPS_PER_PIXEL
+    x = twips_to_pixels(BOARD_FRAME[0]) + twips_to_pixels((frame_w - columns * CELL) // 2)
+    y = twips_to_pixels(BOARD_FRAME[1]) + twips_to_pixels((frame_h - rows * CELL) // 2)
+    return x, y
+
+
+def cell_centre(row, column):
+    x, y = board_origin()
+    size = twips_to_pixels(CELL)
+    return x + column * size + size // 2, y + row * size + size // 2
+
+
+def palette_centre(digit):
+    return (twips_to_pixels(PALETTE_LEFT + PALETTE_STEP * digit + PALETTE_WIDTH // 2),
+            twips_to_pixels(PALETTE_TOP + PALETTE_HEIGHT // 2))
+
+
+def button_centre(left):
+    return twips_to_pixels(left + BUTTON_SIZE // 2), twips_to_pixels(BUTTON_SIZE // 2)
+
+
+def centring(screen, outer, raise_twips=0):
+    """Where the design centres a window of this outer size, pixels (may be fractional)."""
+    difference = round((screen - outer) * TWIPS_PER_PIXEL)
+    return int(difference / 2) / TWIPS_PER_PIXEL - raise_twips / TWIPS_PER_PIXEL
+
+
+class Desktop:
+    """Xvfb, openbox, a private PulseAudio server and the program, all ended on exit."""
+
+    def __init__(self, program, width=1280, height=1024, env=None):
+        self.program = program
+        self.width, self.height = width, height
+        self.extra_env = env or {}
+        self.processes = []
+        self.tmp = tempfile.mkdtemp(prefix="repartix-desktop-")
+        self.display = None
+        self.app = None
+        self.recording_path = None
+
+    # -- start and end -------------------------------------------------------------------
+
+    def __enter__(self):
+        try:
+            self._start_x()
+            self._start_window_manager()
+            self._start_sound_server()
+        except BaseException:
+            self.close()
+            raise
+        return self
+
+    def __exit__(self, *exc):
+        self.close()
+        return False
+
+    def close(self):
+        # Last started, first ended; each by its own process id.
+        for process in reversed(self.processes):
+            if process.poll() is None:
+                process.terminate()
+                try:
+                    process.wait(timeout=5)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+                    process.wait()
+        self.processes.clear()
+        shutil.rmtree(self.tmp, ignore_errors=True)
+
+    def _spawn(self, args, env, **kwargs):
+        kwargs.setdefault("stdout", subprocess.DEVNULL)
+        kwargs.setdefault("stderr", subprocess.DEVNULL)
+        process = subprocess.Popen(args, env=env, preexec_fn=_end_with_parent, **kwargs)
+        self.processes.append(process)
+        return process
+
+    def base_env(self):
+        env = {
+            "PATH": os.environ.get("PATH", "/usr/bin:/bin"),
+            "HOME": self.path("home"),
+            "XDG_RUNTIME_DIR": self.path("run"),
+            "XDG_CONFIG_HOME": self.path("home/.config"),
+            "XDG_DATA_HOME": self.path("home/.local/share"),
+            "PULSE_RUNTIME_PATH": self.path("run/pulse"),
+            "PULSE_SERVER": "unix:" + self.path("run/pulse/native"),
+            "LANG": "C.UTF-8",
+            # No session bus: nothing may autolaunch a bus daemon that would outlive the case.
+            "DBUS_SESSION_BUS_ADDRESS": "unix:path=" + self.path("no-bus"),
+        }
+        if self.display:
+            env["DISPLAY"] = self.display
+        return env
+
+    def path(self, relative):
+        full = os.path.join(self.tmp, relative)
+        return full
+
+    def _start_x(self):
+        for folder in ("home/.config", "home/.local/share", "run/pulse"):
+            os.makedirs(self.path(folder), exist_ok=True)
+        os.chmod(self.path("run"), 0o700)
+        read_end, write_end = os.pipe()
+        try:
+            self._spawn(["Xvfb", "-displayfd", str(write_end), "-screen", "0",
+                         f"{self.width}x{self.height}x24", "-nolisten", "tcp", "-noreset"],
+                        self.base_env(), pass_fds=(write_end,))
+            os.close(write_end)
+            write_end = None
+            number = b""
+            deadline = time.monotonic() + 20
+            while not number.endswith(b"\n"):
+                check(time.monotonic() < deadline, "Xvfb did not report its display")
+                chunk = os.read(read_end, 16)
+                check(chunk, "Xvfb ended before it reported its display")
+                number += chunk
+        finally:
+            os.close(read_end)
+            if write_end is not None:
+                os.close(write_end)
+        self.display = ":" + number.decode().strip()
+
+    def _start_window_manager(self):
+        self._spawn(["openbox", "--sm-disable"], self.base_env())
+        # openbox announces itself on the root window once it manages windows.
+        wait_for("openbox to manage the screen",
+                 lambda: "_NET_SUPPORTING_WM_CHECK(WINDOW)" in self.run(
+                     ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], check_rc=False))
+
+    def _start_sound_server(self):
+        config = self.path("pulse.pa")
+        with open(config, "w") as f:
+            f.write(f"load-module module-native-protocol-unix auth-anonymous=1 "
+                    f"socket={self.path('run/pulse/native')}\n"
+                    # Without rewinds: a sink that rewinds to mix a new stream in sooner renders
+                    # again what its monitor has already recorded, and the recording would
+                    # miss the first milliseconds of every cue.
+                    "load-module module-null-sink sink_name=recorder rate=44100 channels=2 "
+                    "norewinds=1\n"
+                    "set-default-sink recorder\n")
+        # Not --system: a private daemon of this user (root too in CI), with no module that
+        # needs hardware and nothing that lets it end on its own.
+        self._spawn(["pulseaudio", "--daemonize=no", "--exit-idle-time=-1", "--disallow-exit",
+                     "--use-pid-file=no", "--system=no", "-n", "-F", config,
+                     "--log-target=stderr"], self.base_env(),
+                    stderr=open(self.path("pulseaudio.log"), "w"))
+        wait_for("the PulseAudio server",
+                 lambda: "recorder" in self.run(["pactl", "info"], check_rc=False))
+
+    # -- the program ---------------------------------------------------------------------
+
+    def install_program(self, change=None, name="programa"):
+        """Copies the program and its asset folders into a fresh program folder."""
+        source = os.path.dirname(os.path.abspath(self.program))
+        folder = self.path(name)
+        os.makedirs(folder)
+        shutil.copy2(self.program, folder)
+        for asset in ASSET_FOLDERS:
+            shutil.copytree(os.path.join(source, asset), os.path.join(folder, asset))
+        if change:
+            change(folder)
+        return folder
+
+    def start_program(self, folder=None, env=None):
+        folder = folder or self.install_program()
+        self.program_folder = folder
+        program_env = self.base_env()
+        program_env["QT_QPA_PLATFORM"] = "xcb"
+        program_env.update(self.extra_env)
+        program_env.update(env or {})
+        self.stderr_path = self.path("program.stderr")
+        self.app = self._spawn([os.path.join(folder, os.path.basename(self.program))],
+                               program_env, cwd=self.path("home"),
+                               stderr=open(self.stderr_path, "w"))
+        return self.app
+
+    def end_program(self):
+        self.app.terminate()
+        self.app.wait(timeout=10)
+        self.processes.remove(self.app)
+
+    def program_stderr(self):
+        with open(self.stderr_path, encoding="utf-8", errors="replace") as f:
+            return f.read()
+
+    # -- X -------------------------------------------------------------------------------
+
+    def run(self, args, check_rc=True, binary=False, input=None):
+        result = subprocess.run(args, env=self.base_env(), capture_output=True, timeout=30,
+                                input=input)
+        if check_rc and result.returncode != 0:
+            raise Failure(f"{' '.join(args)} failed: {result.stderr.decode(errors='replace')}")
+        return result.stdout if binary else result.stdout.decode(errors="replace")
+
+    def program_windows(self):
+        """Visible top-level windows of the program, as X window ids."""
+        out = self.run(["xdotool", "search", "--onlyvisible", "--pid", str(self.app.pid)],
+                       check_rc=False)
+        return [int(w) for w in out.split()]
+
+    def window_name(self, window):
+        out = self.run(["xprop", "-id", str(window), "-notype", "_NET_WM_NAME"],
+                       check_rc=False)
+        match = re.search(r'= "(.*)"\s*$', out, re.S)
+        # xprop prints the UTF-8 text as it is, with quotes and backslashes escaped.
+        return re.sub(r'\\(.)', r'\1', match.group(1)) if match else None
+
+    def geometry(self, window):
+        """Client area on the screen: x, y, width, height."""
+        out = self.run(["xwininfo", "-id", str(window)])
+        value = {key: int(re.search(rf"{key}:\s+(-?\d+)", out).group(1))
+                 for key in ("Absolute upper-left X", "Absolute upper-left Y", "Width",
+                             "Height")}
+        return (value["Absolute upper-left X"], value["Absolute upper-left Y"], value["Width"],
+                value["Height"])
+
+    def frame_extents(self, window):
+        out = self.run(["xprop", "-id", str(window), "_NET_FRAME_EXTENTS"], check_rc=False)
+        match = re.search(r"=\s*(\d+),\s*(\d+),\s*(\d+),\s*(\d+)", out)
+        return tuple(int(v) for v in match.groups()) if match else None
+
+    def outer(self, window):
+        """The window with the window manager's frame: x, y, width, height."""
+        x, y, w, h = self.geometry(window)
+        left, right, top, bottom = wait_for("the frame extents", lambda: self.frame_extents(window))
+        return x - left, y - top, w + left + right, h + top + bottom
+
+    def wait_for_window(self, what, predicate, timeout=20.0):
+        def find():
+            if self.app.poll() is not None:
+                raise Failure(f"the program ended (exit code {self.app.returncode}) while "
+                              f"waiting for {what}:\n{self.program_stderr()}")
+            for window in self.program_windows():
+                if predicate(window):
+                    return window
+            return None
+        return wait_for(what, find, timeout)
+
+    def main_window(self):
+        return self.wait_for_window(
+            "the main window", lambda w: (self.window_name(w) or "").startswith("Repartix 2.0"))
+
+    def title_window(self):
+        # The only window before the click; it shows no caption.
+        return self.wait_for_window(
+            "the title window", lambda w: not (self.window_name(w) or "").startswith("Repartix 2.0"))
+
+    def click(self, x, y, button=1):
+        # No --sync: it waits for a pointer motion that never comes when the pointer is
+        # already there. The server handles the move before the click all the same.
+        self.run(["xdotool", "mousemove", str(x), str(y), "click", str(button)])
+
+    def click_in(self, window, point, button=1):
+        x, y, _, _ = self.geometry(window)
+        self.click(x + point[0], y + point[1], button)
+
+    def key(self, *keys):
+        self.run(["xdotool", "key", "--delay", "30", *keys])
+
+    def type_text(self, text):
+        self.run(["xdotool", "type", "--delay", "30", text])
+
+    def screenshot(self):
+        """The whole screen as (width, height, RGB bytes)."""
+        data = self.run(["import", "-display", self.display, "-window", "root", "-depth", "8",
+                         "rgb:-"], binary=True)
+        check(len(data) == self.width * self.height * 3, "screenshot of unexpected size")
+        return data
+
+    def pixel(self, shot, x, y):
+        i = (y * self.width + x) * 3
+        return tuple(shot[i:i + 3])
+
+    def save_screenshot(self, name):
+        folder = os.environ.get("REPARTIX_DESKTOP_SHOTS")
+        if folder:
+            os.makedirs(folder, exist_ok=True)
+            self.run(["import", "-display", self.display, "-window", "root",
+                      os.path.join(folder, name + ".png")])
+
+    def primary_selection(self):
+        return self.run(["xclip", "-o", "-selection", "primary"], check_rc=False)
+
+    # -- sound ---------------------------------------------------------------------------
+
+    def start_recording(self):
+        self.recording_path = self.path("recording.raw")
+        self.recorder = self._spawn(
+            ["parec", "--device=recorder.monitor", "--format=s16le", f"--rate={RATE}",
+             "--channels=1", "--latency-msec=20", "--raw"],
+            self.base_env(), stdout=open(self.recording_path, "wb"))
+        wait_for("the recording to start", lambda: self.recorded_seconds() > 0.1)
+
+    def recorded_seconds(self):
+        return os.path.getsize(self.recording_path) / (2 * RATE)
+
+    def peak(self, start, end):
+        """The highest absolute sample between two recording times, 0..32768."""
+        wait_for("the recording to reach the end of the window",
+                 lambda: self.recorded_seconds() >= end, timeout=end - start + 20)
+        with open(self.recording_path, "rb") as f:
+            f.seek(int(start * RATE) * 2)
+            samples = array.array("h")
+            samples.frombytes(f.read(int((end - start) * RATE) * 2))
+        if sys.byteorder != "little":
+            samples.byteswap()
+        return max((abs(s) for s in samples), default=0)
+
+
+# -- cases ---------------------------------------------------------------------------------
+
+def wait_until_settled(desktop, window):
+    """The window manager frames a window and the program places it, both after it is shown:
+    waits until two looks in a row find the same place."""
+    last = [None]
+
+    def settled():
+        now = desktop.outer(window)
+        same = now == last[0]
+        last[0] = now
+        return same
+    wait_for("the window to settle", settled, interval=0.2)
+
+
+def start_to_main_window(desktop, **kwargs):
+    desktop.start_program(**kwargs)
+    return start_to_main_window_of_running(desktop)
+
+
+def start_to_main_window_of_running(desktop):
+    title = desktop.title_window()
+    x, y, w, h = desktop.geometry(title)
+    desktop.click(x + w // 2, y + h // 2)
+    main = desktop.main_window()
+    wait_for("the title window to close", lambda: title not in desktop.program_windows())
+    wait_until_settled(desktop, main)
+    return main
+
+
+def case_caption_and_title_click(desktop, args):
+    """The title window is the only window at start and a click on it leads to the main
+    window, whose caption is exactly the design's."""
+    identity = open(args.identity, encoding="utf-8").read()
+    first = re.search(r'FirstContactAddress\[\] = "([^"]+)"', identity).group(1)
+    second = re.search(r'SecondContactAddress\[\] = "([^"]+)"', identity).group(1)
+    desktop.start_program()
+    title = desktop.title_window()
+    check(len(desktop.program_windows()) == 1, "only the title window is shown at start")
+    x, y, w, h = desktop.geometry(title)
+    desktop.click(x + w // 2, y + h // 2)
+    main = desktop.main_window()
+    wait_for("the title window to close", lambda: title not in desktop.program_windows())
+    expected = f"Repartix 2.0 - {first} - {second}"
+    name = desktop.window_name(main)
+    check(name == expected, f"caption {name!r}, expected {expected!r}")
+    wm_name = desktop.run(["xdotool", "getwindowname", str(main)]).rstrip("\n")
+    check(wm_name == expected, f"WM_NAME {wm_name!r}, expected {expected!r}")
+    print(f"caption: {name!r}")
+
+
+def check_place(desktop, what, outer, raise_twips):
+    x, y, w, h = outer
+    want_x = centring(desktop.width, w)
+    want_y = centring(desktop.height, h, raise_twips)
+    print(f"{what}: outer {w}x{h} at ({x}, {y}); the design's place ({want_x:.2f}, {want_y:.2f})")
+    check(abs(x - want_x) <= 1.5 and abs(y - want_y) <= 1.5,
+          f"{what} at ({x}, {y}), expected ({want_x:.2f}, {want_y:.2f})")
+
+
+def case_placement(desktop, args):
+    """Both windows centred on their outer size, frames included; the main window lifted."""
+    desktop.start_program()
+    title = desktop.title_window()
+    # The title window has no frame: its outer size is its client size.
+    wait_until_settled(desktop, title)
+    check_place(desktop, "title window", desktop.outer(title), 0)
+    x, y, w, h = desktop.geometry(title)
+    desktop.click(x + w // 2, y + h // 2)
+    main = desktop.main_window()
+    left, right, top, bottom = wait_for("the frame", lambda: desktop.frame_extents(main))
+    check(top > 0, "openbox gives the main window a title bar")
+    wait_until_settled(desktop, main)
+    check_place(desktop, "main window", desktop.outer(main), 200)
+
+
+def case_scale_factor_2(desktop, args):
+    """At scale factor 2 on a 1920 x 1080 screen both windows stay where they can be grabbed."""
+    desktop.start_program(env={"QT_SCALE_FACTOR": "2"})
+    title = desktop.title_window()
+    wait_until_settled(desktop, title)
+    tx, ty, tw, th = desktop.outer(title)
+    print(f"title window: outer {tw}x{th} at ({tx}, {ty})")
+    check(tx >= 0 and ty >= 0 and tx + tw <= desktop.width and ty + th <= desktop.height,
+          "the title window is on the screen")
+    desktop.click(tx + tw // 2, ty + th // 2)
+    main = desktop.main_window()
+    wait_until_settled(desktop, main)
+    x, y, w, h = desktop.outer(main)
+    print(f"main window: outer {w}x{h} at ({x}, {y}) on {desktop.width}x{desktop.height}")
+    check(y >= 0, f"the main window's title bar is above the screen (top {y})")
+    check(x >= 0 and x + w <= desktop.width, "the main window fits across the screen")
+    if h <= desktop.height:
+        check(y + h <= desktop.height, "the main window's bottom is on the screen")
+    cx, cy, cw, ch = desktop.geometry(main)
+    check(cw == 2 * twips_to_pixels(11400) and ch == 2 * twips_to_pixels(7995),
+          f"client area {cw}x{ch} is the design's size at scale 2")
+
+
+def read_box(desktop, main, box):
+    """The text of an entry box, through the primary selection: Home, then Shift+End."""
+    left, width = box
+    desktop.click_in(main, (twips_to_pixels(left + width // 2), twips_to_pixels(735 // 2)))
+    desktop.key("Home", "shift+End")
+    text = desktop.primary_selection()
+    desktop.key("End")
+    return text
+
+
+def set_box(desktop, main, box, text):
+    """Types the text into an emptied box with real keys."""
+    left, width = box
+    desktop.click_in(main, (twips_to_pixels(left + width // 2), twips_to_pixels(735 // 2)))
+    # Delete, since a box of eight digits takes no Backspace.
+    desktop.key("Home", *["Delete"] * 8)
+    desktop.type_text(text)
+
+
+def expect_box(desktop, main, box, expected, what):
+    text = read_box(desktop, main, box)
+    check(text == expected, f"{what}: the box reads {text!r}, expected {expected!r}")
+    print(f"{what}: {text!r}")
+
+
+def focused_button(desktop, main, left):
+    """True when the picture button at this place shows its focus border."""
+    shot = desktop.screenshot()
+    x, y, _, _ = desktop.geometry(main)
+    bx = x + twips_to_pixels(left)
+    by = y + twips_to_pixels(BUTTON_SIZE) // 2
+    return any(desktop.pixel(shot, bx + dx, by) == FOCUS_BLUE for dx in range(0, 3))
+
+
+def case_keys(desktop, args):
+    """Real keys in the entry boxes: digits, letters, Backspace, Delete, Home/End, Tab."""
+    main = start_to_main_window(desktop)
+    expect_box(desktop, main, TEXT1, "4", "dividend at start")
+
+    set_box(desktop, main, TEXT1, "12a3b")
+    expect_box(desktop, main, TEXT1, "123", "digits typed, letters refused")
+    desktop.key("BackSpace")
+    expect_box(desktop, main, TEXT1, "12", "Backspace")
+    desktop.key("Home", "Delete")
+    expect_box(desktop, main, TEXT1, "2", "Home, Delete")
+    desktop.key("End")
+    desktop.type_text("34567")
+    desktop.key("Home")
+    desktop.type_text("9")
+    expect_box(desktop, main, TEXT1, "9234567", "Home, then a digit at the front")
+    desktop.key("End")
+    desktop.type_text("8")
+    expect_box(desktop, main, TEXT1, "92345678", "eight digits")
+    desktop.type_text("1")
+    desktop.key("BackSpace")
+    expect_box(desktop, main, TEXT1, "92345678", "eight digits take no digit and no Backspace")
+    desktop.key("Home", "Delete", "Delete")
+    expect_box(desktop, main, TEXT1, "345678", "eight digits shortened with Delete")
+    desktop.key("Home", "Right", "Right", "Left", "Delete")
+    expect_box(desktop, main, TEXT1, "35678", "arrows move the caret, Delete removes")
+
+    # Tab moves the focus in the designed order and leaves a leading zero alone. A box that
+    # takes the focus from Tab selects its text, so the next digit replaces it.
+    set_box(desktop, main, TEXT1, "0")
+    set_box(desktop, main, TEXT2, "3")
+    desktop.click_in(main, (twips_to_pixels(TEXT1[0] + TEXT1[1] // 2), 20))
+    desktop.key("Tab")
+    desktop.type_text("5")
+    expect_box(desktop, main, TEXT2, "5", "Tab from the dividend leads to the divisor")
+    expect_box(desktop, main, TEXT1, "0", "Tab leaves a leading zero")
+    desktop.click_in(main, (twips_to_pixels(TEXT2[0] + TEXT2[1] // 2), 20))
+    desktop.key("Tab")
+    wait_for("the start button to show the focus",
+             lambda: focused_button(desktop, main, COMMAND2_LEFT), timeout=5)
+    desktop.key("shift+Tab")
+    desktop.type_text("7")
+    expect_box(desktop, main, TEXT2, "7", "Shift+Tab from the start button leads to the divisor")
+    desktop.key("shift+Tab")
+    desktop.type_text("6")
+    expect_box(desktop, main, TEXT1, "6", "Shift+Tab from the divisor leads to the dividend")
+    desktop.key("shift+Tab")
+    wait_for("the previous-division button to show the focus",
+             lambda: focused_button(desktop, main, COMMAND1_LEFT[4]), timeout=5)
+    desktop.key("shift+Tab")
+    wait_for("the next-division button to show the focus",
+             lambda: focused_button(desktop, main, COMMAND1_LEFT[3]), timeout=5)
+    desktop.key("Tab", "Tab")
+    desktop.type_text("2")
+    expect_box(desktop, main, TEXT1, "2", "Tab, Tab from the next-division button")
+
+
+# 1234 / 5: quotient 246, remainder 4; every expected digit as (row, column, digit).
+DIVISION = ("1234", "5", [(1, 10, 2), (1, 11, 4), (1, 12, 6), (1, 1, 2), (1, 2, 3),
+                          (2, 2, 3), (2, 3, 4), (3, 3, 4)])
+
+
+def case_division(desktop, args):
+    """A whole division with real clicks, one wrong digit corrected; the result and picture."""
+    main = start_to_main_window(desktop)
+    dividend, divisor, cells = DIVISION
+    set_box(desktop, main, TEXT1, dividend)
+    set_box(desktop, main, TEXT2, divisor)
+    desktop.click_in(main, button_centre(COMMAND2_LEFT))
+    x, y, _, _ = desktop.geometry(main)
+
+    def cell_colour(row, column):
+        # The pointer image carries the picked digit under the mouse: park it in a far cell.
+        px, py = cell_centre(8, 17)
+        desktop.run(["xdotool", "mousemove", str(x + px), str(y + py)])
+        shot = desktop.screenshot()
+        cx, cy = cell_centre(row, column)
+        # The darkest pixel of the cell's middle shows the colour of its digit's strokes.
+        pixels = [desktop.pixel(shot, x + cx + dx, y + cy + dy)
+                  for dx in range(-12, 13) for dy in range(-12, 13)]
+        return min(pixels, key=sum)
+
+    blank = cell_colour(*cells[0][:2])
+    row, column, digit = cells[0]
+    wrong = (digit + 1) % 10
+    desktop.click_in(main, palette_centre(wrong))
+    desktop.click_in(main, cell_centre(row, column))
+    wrong_colour = wait_for("the wrong digit to be painted",
+                            lambda: (c := cell_colour(row, column)) != blank and c)
+    check(wrong_colour[0] > wrong_colour[2], f"a wrong digit is red, got {wrong_colour}")
+    for row, column, digit in cells:
+        desktop.click_in(main, palette_centre(digit))
+        desktop.click_in(main, cell_centre(row, column))
+        if (row, column) == cells[0][:2]:
+            corrected = wait_for("the corrected digit",
+                                 lambda: (c := cell_colour(row, column)) != wrong_colour and c)
+            check(corrected[1] > corrected[0], f"a corrected digit is green, got {corrected}")
+    result = desktop.wait_for_window(
+        "the result window", lambda w: w != main and desktop.geometry(w)[2] > 0)
+    desktop.save_screenshot("division-result")
+    rx, ry, _, _ = desktop.geometry(result)
+    background = desktop.pixel(desktop.screenshot(), rx + 3, ry + 3)
+    check(background[0] > 200 and background[1] < 80 and background[2] < 80,
+          f"the result window of a division with a mistake is red, got {background}")
+    picture = os.path.join(desktop.program_folder, "guardadivisiones", "1.bmp")
+    wait_for("the saved picture", lambda: os.path.isfile(picture) and os.path.getsize(picture))
+    with open(picture, "rb") as f:
+        header = f.read(26)
+    check(header[:2] == b"BM", "the saved picture is a BMP file")
+    width = int.from_bytes(header[18:22], "little", signed=True)
+    height = abs(int.from_bytes(header[22:26], "little", signed=True))
+    check(width == 18 * 40 and height == 9 * 40, f"the saved board is {width}x{height}")
+    print(f"result window {desktop.window_name(result)!r}; saved picture {width}x{height}")
+    desktop.key("Return")
+    wait_for("the result window to close", lambda: result not in desktop.program_windows())
+
+
+def case_sounds(desktop, args):
+    """Every one of the six cues heard, each several times in a row, in one recording."""
+    main = start_to_main_window(desktop)
+    desktop.start_recording()
+    repeats = args.repeats
+    # Seconds from one action to the next: longer than every cue but acierto.wav (1.6 s), whose
+    # loudest part comes early and which is followed by no cue of its own kind.
+    gap = args.gap
+    threshold = 1000  # of 32768: clearly above the null sink's silence (0)
+    heard = {}
+    missed = []
+
+    def cue(name, action):
+        start = desktop.recorded_seconds()
+        action()
+        end = start + gap
+        wait_for("the gap after the action", lambda: desktop.recorded_seconds() >= end,
+                 timeout=gap + 20)
+        peak = desktop.peak(start, end)
+        heard.setdefault(name, []).append(peak)
+        print(f"{name}: peak {peak}", flush=True)
+        if peak < threshold:
+            missed.append(name)
+
+    # Silence first: the recording of nothing must be quiet, or no peak means anything.
+    start = desktop.recorded_seconds()
+    wait_for("a second of silence", lambda: desktop.recorded_seconds() >= start + 1.0)
+    silence = desktop.peak(start, start + 1.0)
+    check(silence < threshold // 4, f"the recording is not silent before any cue: {silence}")
+
+    for _ in range(repeats):
+        cue("boton.wav", lambda: desktop.click_in(main, button_centre(COMMAND1_LEFT[1])))
+    for _ in range(repeats):
+        cue("num.wav", lambda: desktop.click_in(main, palette_centre(7)))
+    dividend, divisor, cells = DIVISION
+    set_box(desktop, main, TEXT1, dividend)
+    set_box(desktop, main, TEXT2, divisor)
+    cue("empezar.wav", lambda: desktop.click_in(main, button_centre(COMMAND2_LEFT)))
+    row, column, digit = cells[0]
+    # A wrong digit in an empty cell, several times: a second wrong press on the same cell
+    # is judged again.
+    desktop.click_in(main, palette_centre((digit + 1) % 10))
+    for _ in range(repeats):
+        cue("fallo.wav", lambda: desktop.click_in(main, cell_centre(row, column)))
+    # Right digits, each in a cell of its own; the last cell is kept for the finish.
+    right = cells[: 1 + repeats]
+    for row, column, digit in right:
+        desktop.click_in(main, palette_centre(digit))
+        cue("pulsa.wav", lambda: desktop.click_in(main, cell_centre(row, column)))
+    for row, column, digit in cells[len(right):-1]:
+        desktop.click_in(main, palette_centre(digit))
+        desktop.click_in(main, cell_centre(row, column))
+    row, column, digit = cells[-1]
+    desktop.click_in(main, palette_centre(digit))
+    cue("acierto.wav", lambda: desktop.click_in(main, cell_centre(row, column)))
+    result = desktop.wait_for_window("the result window", lambda w: w != main)
+    desktop.key("Return")
+    wait_for("the result window to close", lambda: result not in desktop.program_windows())
+    # The finish cue once more, with a second division, and the start cue with it.
+    set_box(desktop, main, TEXT1, "9")
+    set_box(desktop, main, TEXT2, "2")
+    cue("empezar.wav", lambda: desktop.click_in(main, button_centre(COMMAND2_LEFT)))
+    desktop.click_in(main, palette_centre(1))
+    desktop.click_in(main, cell_centre(1, 0))
+    desktop.click_in(main, palette_centre(4))
+    cue("acierto.wav", lambda: desktop.click_in(main, cell_centre(1, 10)))
+
+    for name, peaks in heard.items():
+        print(f"{name}: peaks {peaks} of 32768 (silence {silence})")
+    check(not missed, f"cues not heard: {missed}")
+
+
+def case_spanish_context_menu(desktop, args):
+    """Qt's own entry-box menu speaks Spanish under a Spanish locale."""
+    locales = desktop.path("locales")
+    os.makedirs(locales)
+    # The locale is compiled into the test's own folder, so the machine's setup does not matter.
+    desktop.run(["localedef", "-i", "es_ES", "-f", "UTF-8", os.path.join(locales, "es_ES.UTF-8")],
+                check_rc=False)
+    check(os.path.isdir(os.path.join(locales, "es_ES.UTF-8")), "localedef made es_ES.UTF-8")
+    main = start_to_main_window(desktop, env={"LANG": "es_ES.UTF-8", "LOCPATH": locales,
+                                              "LANGUAGE": ""})
+    check("not UTF-8" not in desktop.program_stderr(), "the Spanish locale is in effect")
+    set_box(desktop, main, TEXT1, "45")
+    # Qt's menu takes its mnemonics from the translation: "&Deshacer" answers to D, while the
+    # English "&Undo" has U and no English item answers to D.
+    point = (twips_to_pixels(TEXT1[0] + TEXT1[1] // 2), twips_to_pixels(735 // 2))
+    desktop.click_in(main, point, button=3)
+    menu = desktop.wait_for_window("the context menu", lambda w: w != main)
+    desktop.save_screenshot("context-menu-es")
+    desktop.key("d")
+    wait_for("the context menu to close", lambda: menu not in desktop.program_windows())
+    text = read_box(desktop, main, TEXT1)
+    check(text != "45", "'Deshacer' (D) in the context menu undid the typing")
+    print(f"'Deshacer' chosen with D: the box went from '45' to {text!r}")
+
+
+def case_missing_assets(desktop, args):
+    """One line on standard error per missing or unreadable asset file, and no dialog."""
+    def damage(folder):
+        os.remove(os.path.join(folder, "numerosgifs", "7.gif"))
+        with open(os.path.join(folder, "numerosgifsmal", "3.gif"), "wb") as f:
+            f.write(b"GIF89a this is not a picture")
+        os.remove(os.path.join(folder, "idioma", "ayuda.txt"))
+    folder = desktop.install_program(damage)
+    desktop.start_program(folder)
+    title = desktop.title_window()
+    x, y, w, h = desktop.geometry(title)
+    desktop.click(x + w // 2, y + h // 2)
+    main = desktop.main_window()
+    wait_for("the title window to close", lambda: title not in desktop.program_windows())
+    check(desktop.program_windows() == [main], "no window but the main window (no dialog)")
+    stderr = desktop.program_stderr()
+    print(f"standard error:\n{stderr}")
+    lines = stderr.splitlines()
+    for relative in ("numerosgifs/7.gif", "numerosgifsmal/3.gif", "idioma/ayuda.txt"):
+        path = os.path.join(folder, relative)
+        naming = [line for line in lines if path in line]
+        check(len(naming) == 1, f"{len(naming)} lines name {path}, expected one")
+    for relative in ("numerosgifs/6.gif", "numerosgifsmal/4.gif"):
+        check(relative not in stderr, f"an intact file is named: {relative}")
+
+
+def case_text_encodings(desktop, args):
+    """Texts saved as UTF-16 with a byte-order mark and old Mac line ends (CR) show as the
+    shipped UTF-8 ones: the result window of the same division is the same, pixel for pixel."""
+    def resave(folder):
+        for name, encoding in (("mensajebienmal.txt", "utf-16-le"), ("ayuda.txt", "utf-16-be")):
+            path = os.path.join(folder, "idioma", name)
+            with open(path, encoding="utf-8", newline="") as f:
+                lines = f.read().splitlines()
+            with open(path, "wb") as f:
+                bom = b"\xff\xfe" if encoding.endswith("le") else b"\xfe\xff"
+                f.write(bom + "\r".join(lines).encode(encoding))
+
+    def result_window_picture(folder):
+        desktop.start_program(folder)
+        main = start_to_main_window_of_running(desktop)
+        # The dividend box holds its one first digit: Backspace takes it.
+        desktop.click_in(main, (twips_to_pixels(TEXT1[0] + TEXT1[1] // 2), 20))
+        desktop.key("End", "BackSpace")
+        desktop.type_text("9")
+        desktop.click_in(main, button_centre(COMMAND2_LEFT))  # the divisor is 2 at start
+        for row, column, digit in ((1, 0, 1), (1, 10, 4)):  # 9 / 2: remainder 1, quotient 4
+            desktop.click_in(main, palette_centre(digit))
+            desktop.click_in(main, cell_centre(row, column))
+        result = desktop.wait_for_window("the result window", lambda w: w != main)
+        wait_until_settled(desktop, result)
+        x, y, w, h = desktop.geometry(result)
+        shot = desktop.screenshot()
+        picture = b"".join(shot[((y + row) * desktop.width + x) * 3:
+                                ((y + row) * desktop.width + x + w) * 3] for row in range(h))
+        desktop.end_program()
+        return (w, h), picture
+
+    shipped = result_window_picture(desktop.install_program(name="utf8"))
+    resaved = result_window_picture(desktop.install_program(resave, name="utf16"))
+    check(shipped[0] == resaved[0], f"result windows of {shipped[0]} and {resaved[0]}")
+    differing = sum(a != b for a, b in zip(shipped[1], resaved[1]))
+    print(f"result window {shipped[0][0]}x{shipped[0][1]}: {differing} bytes differ")
+    check(differing == 0, "the UTF-16 texts show differently from the UTF-8 ones")
+
+
+CASES = {
+    "caption": (case_caption_and_title_click, {}),
+    "placement": (case_placement, {"width": 1280, "height": 1024}),
+    "scale2": (case_scale_factor_2, {"width": 1920, "height": 1080}),
+    "keys": (case_keys, {}),
+    "division": (case_division, {}),
+    "sounds": (case_sounds, {}),
+    "spanish": (case_spanish_context_menu, {}),
+    "assets": (case_missing_assets, {}),
+    "texts": (case_text_encodings, {}),
+}
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--program", required=True)
+    parser.add_argument("--identity", required=True)
+    parser.add_argument("--repeats", type=int, default=5)
+    parser.add_argument("--gap", type=float, default=1.2)
+    parser.add_argument("case", choices=sorted(CASES))
+    args = parser.parse_args()
+    for tool in ("Xvfb", "openbox", "pulseaudio", "pactl", "parec", "xdotool", "xwininfo",
+                 "xprop", "import", "xclip"):
+        if not shutil.which(tool):
+            print(f"missing tool: {tool} (tools/packages.txt lists its package)")
+            return 1
+
+    # A signal ends the run through the same clean-up as a failure.
+    def interrupted(number, frame):
+        raise KeyboardInterrupt(f"signal {number}")
+    signal.signal(signal.SIGTERM, interrupted)
+    signal.signal(signal.SIGHUP, interrupted)
+
+    function, screen = CASES[args.case]
+    with Desktop(args.program, **screen) as desktop:
+        try:
+            function(desktop, args)
+        except Failure as failure:
+            desktop.save_screenshot(f"{args.case}-failure")
+            print(f"FAIL: {failure}")
+            if desktop.app is not None and os.path.exists(desktop.stderr_path):
+                print(f"program's standard error:\n{desktop.program_stderr()}")
+            return 1
+    print("PASS")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
