@@ -91,6 +91,7 @@ struct Controls
         QMouseEvent press(QEvent::MouseButtonPress, local, board->mapToGlobal(local),
                           Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
         const std::int64_t start = monotonicNs();
+        lastPressStart = start;
         QCoreApplication::sendEvent(board, &press);
         return monotonicNs() - start;
     }
@@ -110,6 +111,7 @@ struct Controls
     QLineEdit *dividend;
     QLineEdit *divisor;
     std::array<ImageControl *, 10> palette {};
+    mutable std::int64_t lastPressStart = 0;
 };
 
 void reportSpread(const char *name, std::vector<std::int64_t> samples)
@@ -130,6 +132,17 @@ void microMeasures(Form1 &form)
         = {{"87654", "7"}, {"98765432", "123"}, {"50400", "9"}, {"7777777", "4321"}};
     std::vector<std::int64_t> presses;
     std::vector<std::int64_t> starts;
+    // From the completing press to the moment the result window is shown: the board picture
+    // saved, the notebook handed the division, the completion cue.
+    std::vector<std::int64_t> completions;
+    std::int64_t resultShownAt = -1;
+    form.setResultPresenter([&resultShownAt](std::int16_t) { resultShownAt = monotonicNs(); });
+    auto noteCompletion = [&] {
+        if (resultShownAt < 0)
+            return;
+        completions.push_back(resultShownAt - controls.lastPressStart);
+        resultShownAt = -1;
+    };
     int problem = 0;
     while (presses.size() < 400) {
         starts.push_back(controls.timedStart(problems[problem][0], problems[problem][1]));
@@ -149,6 +162,7 @@ void microMeasures(Form1 &form)
             }
             controls.pick(expected);
             presses.push_back(controls.timedPress(cell));
+            noteCompletion();
             if (!exercise.CellFilled[cell.row][cell.column]) {
                 std::fprintf(stderr, "a press on row %d column %d did not fill the cell\n",
                              cell.row, cell.column);
@@ -157,6 +171,7 @@ void microMeasures(Form1 &form)
         }
     }
     reportSpread("press", presses);
+    reportSpread("completion", completions);
     // The start button clears the whole board (441 cells, ruled at each) and draws the problem.
     reportSpread("start", starts);
 

@@ -230,6 +230,8 @@ int main(int argc, char *argv[])
              verdict(press <= 1e6));
     printRow("  board press, 90th pct (ms)", ms(titleMedian("press_p90_ns"), 3), QString(), "");
     printRow("start button: clear board, draw problem (ms)", ms(clear, 3), QString(), "");
+    printRow("completing press -> result window shown (ms)",
+             ms(titleMedian("completion_median_ns"), 3), QString(), "");
     printRow("SaveBoardPicture (ms)", ms(save, 3), QString(), "");
     printRow("peak memory, bare shown (MiB)", mib(barePeak), QStringLiteral("floor"), "");
     printRow("peak memory, title shown (MiB)", mib(titlePeak),

@@ -46,8 +46,13 @@ public:
 
     // Once at start-up: whole cells, the cell-sized carriers, CellX/CellY, centred in the frame.
     void SetUpGrid();
-    // Rules the board with its current geometry; sets no width and writes no table.
+    // Rules the board with its current geometry, bracket included; sets no width and writes no
+    // table.
     void DrawGridLines();
+    // The division bracket, 3 pixels wide and centred on the cell edges: along the left edge of
+    // column 10 over row 0, and along the bottom edge of row 0 from there to the right edge. It
+    // is part of the board's picture; every painter below redraws it when painting near it.
+    void DrawBracket();
 
     // The whole cell white, the lines along its left and top edges included.
     void PaintBlankCell(int row, int column);
@@ -78,6 +83,8 @@ public:
 private:
     void drawStatementText(const QString &text, int firstColumn);
     void blankStatementCells(int firstColumn, int lastColumn);
+    // Redraws the bracket if the rectangle (twips) came near it.
+    void keepBracket(int x, int y, int width, int height);
 
     BoardControls m_controls;
     Exercise &m_exercise;

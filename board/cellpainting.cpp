@@ -11,18 +11,22 @@ void Board::PaintBlankCell(int row, int column)
     if (!insideTables(row, column))
         return;
     const ImageControl &blank = m_controls.Image3;
-    m_controls.Picture1.PaintPicture(blank.picture(), m_exercise.CellX[row][column],
-                                     m_exercise.CellY[row][column], blank.Width(), blank.Height(),
+    const int x = m_exercise.CellX[row][column];
+    const int y = m_exercise.CellY[row][column];
+    m_controls.Picture1.PaintPicture(blank.picture(), x, y, blank.Width(), blank.Height(),
                                      RasterOp::SrcCopy);
+    keepBracket(x, y, blank.Width(), blank.Height());
 }
 
 void Board::PaintDigit(const QImage &picture, const ImageControl &carrier, int row, int column)
 {
     if (!insideTables(row, column))
         return;
-    m_controls.Picture1.PaintPicture(picture, m_exercise.CellX[row][column],
-                                     m_exercise.CellY[row][column], carrier.Width(),
-                                     carrier.Height(), RasterOp::SrcAnd);
+    const int x = m_exercise.CellX[row][column];
+    const int y = m_exercise.CellY[row][column];
+    m_controls.Picture1.PaintPicture(picture, x, y, carrier.Width(), carrier.Height(),
+                                     RasterOp::SrcAnd);
+    keepBracket(x, y, carrier.Width(), carrier.Height());
 }
 
 void Board::ClearBoard()

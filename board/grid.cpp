@@ -56,6 +56,7 @@ void Board::DrawGridLines()
     g.GridHeight = g.CellHeight * g.RowCount;
     for (int i = 1; i < g.ColumnCount; ++i)
         board.Line(i * g.CellWidth, 0, i * g.CellWidth, g.GridHeight);
+    DrawBracket();
 }
 
 } // namespace repartix

@@ -13,7 +13,6 @@ namespace repartix {
 
 namespace {
 constexpr QRgb White = 0xffffffff;
-constexpr QRgb Black = 0xff000000;
 constexpr qsizetype MaxCachedPictures = 256;
 } // namespace
 
@@ -111,32 +110,38 @@ void PictureBox::PaintPicture(const QImage &picture, int x, int y, int width, in
     update(visible);
 }
 
-void PictureBox::Line(int x1, int y1, int x2, int y2)
+void PictureBox::Line(int x1, int y1, int x2, int y2, QRgb colour, int drawWidth)
 {
     QPoint from(twipsToPixels(x1), twipsToPixels(y1));
     QPoint to(twipsToPixels(x2), twipsToPixels(y2));
     const QRect bounds = m_image.rect();
     if (bounds.isEmpty())
         return;
+    drawWidth = std::max(1, drawWidth);
+    // An odd width is centred exactly; an even one has its extra pixel after the line.
+    const int before = (drawWidth - 1) / 2;
+    const int after = drawWidth / 2;
     // Both end points, whichever way round they are given (QRect::normalized would drop them).
     const QRect span(QPoint(std::min(from.x(), to.x()), std::min(from.y(), to.y())),
                      QPoint(std::max(from.x(), to.x()), std::max(from.y(), to.y())));
+    const QRect covered = span.adjusted(-before, -before, after, after);
     if (from.y() == to.y() || from.x() == to.x()) {
         // The grid is made of these, ruled 441 times per board clear: write the pixels directly,
         // with one detach check for the whole line rather than one per pixel row.
-        const QRect line = span.intersected(bounds);
+        const QRect line = covered.intersected(bounds);
         uchar *const bits = line.isEmpty() ? nullptr : m_image.bits();
         const qsizetype stride = m_image.bytesPerLine();
+        const QRgb opaque = colour | 0xff000000;
         for (int y = line.top(); y <= line.bottom() && bits; ++y)
             std::fill_n(reinterpret_cast<QRgb *>(bits + y * stride) + line.left(), line.width(),
-                        Black);
+                        opaque);
         update();
         return;
     }
     QPainter painter(&m_image);
-    painter.setPen(QPen(Qt::black, 1));
+    painter.setPen(QPen(QColor(colour), drawWidth, Qt::SolidLine, Qt::SquareCap));
     painter.drawLine(from, to);
-    update(span.adjusted(-1, -1, 1, 1));
+    update(covered.adjusted(-1, -1, 1, 1));
 }
 
 void PictureBox::setPicture(const QImage &picture)

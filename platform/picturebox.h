@@ -32,8 +32,10 @@ public:
     // Draws the picture stretched into the rectangle (twips). A null picture paints nothing.
     void PaintPicture(const QImage &picture, int x, int y, int width, int height, RasterOp op);
 
-    // A solid black line one pixel wide, both end points included, clipped to the surface.
-    void Line(int x1, int y1, int x2, int y2);
+    // A solid line, both end points included, clipped to the surface. A line drawWidth pixels
+    // wide (1 or more) is centred on the given one, and its square ends reach as far past the end
+    // points as its sides reach past the line, so two lines that meet make a closed corner.
+    void Line(int x1, int y1, int x2, int y2, QRgb colour = qRgb(0, 0, 0), int drawWidth = 1);
 
     // The picture becomes the whole content: drawn unscaled from the top-left on white.
     void setPicture(const QImage &picture);

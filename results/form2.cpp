@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "results/form2.h"
 
-#include "platform/files.h"
 #include "platform/twips.h"
 #include "platform/windowplacement.h"
+#include "results/resulttexts.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -15,13 +15,6 @@ namespace {
 
 constexpr int ClientWidth = 5235; // twips
 constexpr int ClientHeight = 2520;
-
-// Lines 1..3 of the language file: the praise, the text before the error count, the button.
-QStringList readResultTexts(const QString &programFolder)
-{
-    return readTextLinesRepeatingLast(programFolder + QStringLiteral("/idioma/mensajebienmal.txt"),
-                                      3);
-}
 
 } // namespace
 
@@ -60,13 +53,8 @@ Form2::Form2(const QString &programFolder, std::int16_t ErrorCount, QWidget *par
 
     const QStringList texts = readResultTexts(programFolder);
     QPalette colours = palette();
-    if (ErrorCount != 0) {
-        colours.setColor(QPalette::Window, QColor(255, 0, 0));
-        m_label1->setText(texts[1] + QString::number(ErrorCount));
-    } else {
-        colours.setColor(QPalette::Window, QColor(0, 0, 255));
-        m_label1->setText(texts[0]);
-    }
+    colours.setColor(QPalette::Window, ErrorCount != 0 ? QColor(255, 0, 0) : QColor(0, 0, 255));
+    m_label1->setText(resultMessage(texts, ErrorCount));
     setPalette(colours);
     setAutoFillBackground(true);
     m_command1->setText(texts[2]);

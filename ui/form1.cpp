@@ -8,6 +8,7 @@
 #include "platform/soundcues.h"
 #include "platform/twips.h"
 #include "results/form2.h"
+#include "results/notebook.h"
 #include "ui/identity.h"
 #include "ui/uiresources.h"
 

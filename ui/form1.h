@@ -24,6 +24,7 @@ class QPushButton;
 namespace repartix {
 
 class ImageControl;
+class Notebook;
 class PictureBox;
 class SoundCues;
 
@@ -133,6 +134,7 @@ private:
     SoundCues &m_sounds;
     Exercise m_exercise;
     SavedDivisions m_savedDivisions;
+    std::unique_ptr<Notebook> m_notebook; // cuaderno.pdf beside the pictures; made by Form_Load
     DivisionRecord m_record {divisionRecordFolder()};
     ProblemList m_problemList;
     RandomSource m_randomSource;

@@ -3,6 +3,7 @@
 #include "platform/imagecontrol.h"
 #include "platform/picturebox.h"
 #include "platform/windowplacement.h"
+#include "results/notebook.h"
 #include "ui/form1.h"
 
 #include <QPushButton>
@@ -38,6 +39,8 @@ void Form1::Form_Load(LoadedAssets assets)
     Image2->hide();
     m_savedDivisions.listFolder();
     m_savedDivisions.emptyFolder();
+    // The notebook goes beside the pictures, in the folder the listing settled on.
+    m_notebook = std::make_unique<Notebook>(m_savedDivisions.folder());
 }
 
 void Form1::LoadAssets(LoadedAssets assets)

@@ -4,6 +4,7 @@
 #include "platform/imagecontrol.h"
 #include "platform/picturebox.h"
 #include "platform/soundcues.h"
+#include "results/notebook.h"
 #include "ui/form1.h"
 
 #include <QLineEdit>
@@ -79,6 +80,10 @@ void Form1::Picture1_MouseDown(QPointF twips)
         = m_savedDivisions.SaveBoardPicture(Picture1->image(), m_exercise.SavedCount);
     m_record.divisionFinished(Text1->text(), Text2->text(), m_exercise.CellsToFill,
                               m_exercise.ErrorCount, picture);
+    // Written by the notebook's own thread: the result window does not wait for it.
+    if (m_notebook)
+        m_notebook->add(finishedDivision(m_programFolder, Picture1->image(), Text1->text(),
+                                         Text2->text(), m_exercise.ErrorCount));
     m_sounds.play(QStringLiteral("acierto.wav"));
     m_showResult(m_exercise.ErrorCount);
     EnableCommands();

@@ -19,6 +19,30 @@ namespace repartix::test {
 inline constexpr QRgb White = 0xffffffff;
 inline constexpr QRgb Black = 0xff000000;
 inline constexpr int CellPixels = 40;
+inline constexpr QRgb BracketBlue = 0xff0000c0;
+
+// The pixels of the division bracket: 3 pixels centred on the left edge of column 10 over row 0,
+// and on the bottom edge of row 0 from there to the right edge, corners closed.
+inline bool inBracket(QPoint pixel)
+{
+    const int x = pixel.x();
+    const int y = pixel.y();
+    const bool vertical = x >= 399 && x <= 401 && y >= 0 && y <= 41;
+    const bool horizontal = x >= 399 && y >= 39 && y <= 41;
+    return vertical || horizontal;
+}
+
+// True when every bracket pixel of the board is bracket blue.
+[[nodiscard]] inline bool bracketWhole(const QImage &board)
+{
+    for (int y = 0; y < board.height(); ++y) {
+        for (int x = 0; x < board.width(); ++x) {
+            if (inBracket({x, y}) && board.pixel(x, y) != BracketBlue)
+                return false;
+        }
+    }
+    return true;
+}
 
 // Digit k as a 120 x 120 picture: white, with a black bar whose place tells k. Stretched into a
 // cell of 40 pixels the bar covers columns 5 + 3k and 6 + 3k, rows 10 to 29, nothing else.
@@ -34,7 +58,7 @@ inline QImage digitPicture(int k)
 }
 
 // What the inside of a cell (all but its left column and top row) shows: '.' white, the digit
-// whose bar alone is there, '#' any other ink.
+// whose bar alone is there, '#' any other ink. The bracket's pixels are left to bracketWhole.
 inline char cellInside(const QImage &board, int row, int column)
 {
     const int left = column * CellPixels;
@@ -42,6 +66,8 @@ inline char cellInside(const QImage &board, int row, int column)
     auto matches = [&](int digit) {
         for (int y = 1; y < CellPixels; ++y) {
             for (int x = 1; x < CellPixels; ++x) {
+                if (inBracket({left + x, top + y}))
+                    continue;
                 const bool bar
                     = digit >= 0 && y >= 10 && y < 30 && (x == 5 + 3 * digit || x == 6 + 3 * digit);
                 if (board.pixel(left + x, top + y) != (bar ? Black : White))
@@ -59,20 +85,26 @@ inline char cellInside(const QImage &board, int row, int column)
     return '#';
 }
 
-// '+' / '-' / '|' where every pixel is black, ' ' where every pixel is white, '?' otherwise.
+// '+' / '-' / '|' where every pixel is black, ' ' where every pixel is white, '?' otherwise;
+// the bracket's pixels are left out (an edge under the bracket reads as a line).
 inline char edge(const QImage &board, QPoint from, QPoint step, int length, char line)
 {
+    int counted = 0;
     int black = 0;
     int white = 0;
     for (int i = 0; i < length; ++i) {
+        if (inBracket(from + step * i))
+            continue;
         const QRgb pixel = board.pixel(from + step * i);
+        ++counted;
         black += pixel == Black;
         white += pixel == White;
     }
-    return black == length ? line : white == length ? ' ' : '?';
+    return black == counted ? line : white == counted ? ' ' : '?';
 }
 
-// The board at cell scale: two characters a cell on two text lines a row, every pixel counted.
+// The board at cell scale: two characters a cell on two text lines a row, every pixel counted
+// but the bracket's.
 // The first line holds each cell's top-left corner pixel and the rest of its top edge, the second
 // the rest of its left edge and its inside (see cellInside). A cleared board reads
 //   +-+-+-

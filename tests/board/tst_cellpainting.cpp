@@ -164,9 +164,10 @@ private slots:
         f.board.PaintDigit(f.Image8[8], f.Image2, 0, 2);
         f.board.PaintStatementDigit(3, 0, 2);
         f.board.PaintStatementDigit(1, 0, 10);
+        // Cell (0, 10) has the bracket along its left edge, left to the bracket's own test.
         const QString painted = picture(R"(
-+-+-  +-+-+-+-+-+-+-  +-+-+-+-+-+-+-
- .|. 3|.|.|.|.|.|.|. 1|.|.|.|.|.|.|.
++-+-  +-+-+-+-+-+-+-+ +-+-+-+-+-+-+-
+ .|. 3|.|.|.|.|.|.|.|1|.|.|.|.|.|.|.
 )");
         QCOMPARE(statementRow(f), painted);
         // Only digits are painted.

@@ -14,14 +14,15 @@ namespace {
 constexpr QRgb White = 0xffffffff;
 constexpr QRgb Black = 0xff000000;
 
-// A small image as text: '#' black, '.' white, '?' anything else; one line per pixel row.
-QString art(const QImage &image)
+// A small image as text: '#' the ink (black unless told), '.' white, '?' anything else; one line
+// per pixel row.
+QString art(const QImage &image, QRgb ink = Black)
 {
     QString text;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
             const QRgb pixel = image.pixel(x, y);
-            text += pixel == Black ? u'#' : pixel == White ? u'.' : u'?';
+            text += pixel == ink ? u'#' : pixel == White ? u'.' : u'?';
         }
         text += u'\n';
     }
@@ -320,6 +321,66 @@ private slots:
         sizeBox(box, 8, 5);
         box.Line(ends.x1(), ends.y1(), ends.x2(), ends.y2());
         QCOMPARE(art(box.image()), expected);
+    }
+
+    void wideColouredLines_data()
+    {
+        QTest::addColumn<QList<QLine>>("lines");
+        QTest::addColumn<int>("drawWidth");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("three pixels wide, centred, its ends as far out as its sides")
+            << QList<QLine> {QLine(30, 30, 90, 30)} << 3 << picture(R"(
+.........
+.#######.
+.#######.
+.#######.
+.........
+)");
+        QTest::newRow("three pixels wide along the top edge, clipped")
+            << QList<QLine> {QLine(60, 0, 60, 45)} << 3 << picture(R"(
+...###...
+...###...
+...###...
+...###...
+...###...
+)");
+        QTest::newRow("two pixels wide: the extra pixel after the line")
+            << QList<QLine> {QLine(30, 30, 60, 30)} << 2 << picture(R"(
+.........
+.........
+..####...
+..####...
+.........
+)");
+        QTest::newRow("two wide lines meeting make a closed corner")
+            << QList<QLine> {QLine(30, 0, 30, 30), QLine(30, 30, 120, 30)} << 3 << picture(R"(
+.###.....
+.########
+.########
+.########
+.........
+)");
+        QTest::newRow("no width draws one pixel")
+            << QList<QLine> {QLine(15, 15, 45, 15)} << 0 << picture(R"(
+.........
+.###.....
+.........
+.........
+.........
+)");
+    }
+
+    void wideColouredLines()
+    {
+        QFETCH(QList<QLine>, lines);
+        QFETCH(int, drawWidth);
+        QFETCH(QString, expected);
+        const QRgb blue = qRgb(0, 0, 192);
+        PictureBox box;
+        sizeBox(box, 9, 5);
+        for (const QLine &line : lines)
+            box.Line(line.x1(), line.y1(), line.x2(), line.y2(), blue, drawWidth);
+        QCOMPARE(art(box.image(), blue), expected);
     }
 
     void resizingKeepsTheDrawing()

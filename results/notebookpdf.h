@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QDateTime>
+#include <QHash>
+#include <QImage>
+#include <QList>
+#include <QPoint>
+#include <QString>
+#include <cstdint>
+
+class QIODevice;
+
+namespace repartix {
+
+// A cell-sized square of a board picture, its pixels doubled (see BoardTiles).
+struct BoardTile
+{
+    QPoint at; // top-left, in board pixels
+    QImage picture; // 2 x 2 of its pixels for each board pixel
+};
+
+// One finished division as the notebook shows it.
+struct NotebookDivision
+{
+    QImage board; // the board's picture as saved, 720 x 360 pixels on the designed board
+    QString problem; // "9876 : 7"
+    QDateTime finished;
+    std::int16_t errorCount = 0; // wrong digits placed
+    QString result; // what the result window said
+    // The board cut into squares, shown in place of the picture when there are any: a long run
+    // keeps these, shared between boards, rather than every whole picture.
+    QList<BoardTile> tiles;
+};
+
+// Board pictures cut into cell-sized squares, their pixels doubled, every distinct square held as
+// one picture: a notebook embeds each distinct square once, so a long run's notebook stays small
+// and quick to write although it is written anew after every division. Kept from one notebook to
+// the next; not shared between threads.
+class BoardTiles
+{
+public:
+    QList<BoardTile> cut(const QImage &board);
+
+private:
+    QHash<QByteArray, QImage> m_distinct; // by the square's pixels
+};
+
+// Divisions a page after the first.
+inline constexpr int NotebookDivisionsPerPage = 3;
+
+// The notebook as a PDF, A4 portrait, into the open device: a first page with the program's
+// name, the date and a summary (divisions, divisions without a wrong digit, a bar chart of the
+// wrong digits of each division in order), then the divisions in order, three a page, each board
+// picture at 300 dots an inch. Safe on any thread; tiles, when given, are reused from earlier
+// notebooks. False when the device could not take it.
+bool writeNotebookPdf(const QList<NotebookDivision> &divisions, const QDateTime &made,
+                      QIODevice &device, BoardTiles *tiles = nullptr);
+
+} // namespace repartix

@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "results/resulttexts.h"
+
+#include "platform/files.h"
+
+namespace repartix {
+
+QStringList readResultTexts(const QString &programFolder)
+{
+    return readTextLinesRepeatingLast(programFolder + QStringLiteral("/idioma/mensajebienmal.txt"),
+                                      3);
+}
+
+QString resultMessage(const QStringList &texts, std::int16_t ErrorCount)
+{
+    return ErrorCount != 0 ? texts.value(1) + QString::number(ErrorCount) : texts.value(0);
+}
+
+} // namespace repartix

@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+
+namespace repartix {
+
+// Lines 1..3 of idioma/mensajebienmal.txt in the program folder: the praise, the text put right
+// before the error count, the closing button's caption. Always three texts: a line the file
+// lacks repeats the last one it had; a missing file gives three empty texts.
+QStringList readResultTexts(const QString &programFolder);
+
+// What the result window says about a division: the praise when ErrorCount is 0, otherwise the
+// error text directly followed by the count.
+QString resultMessage(const QStringList &texts, std::int16_t ErrorCount);
+
+} // namespace repartix

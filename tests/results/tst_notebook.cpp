@@ -1,0 +1,310 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The PDF notebook of the run's divisions: what a reader finds in it, how it is written while
+// divisions keep coming, and what happens when it cannot be written.
+#include "results/notebook.h"
+#include "tests/board/boardfixture.h"
+#include "tests/support/pdftools.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSemaphore>
+#include <QTemporaryDir>
+#include <QTest>
+#include <mutex>
+#include <vector>
+
+using namespace repartix;
+using namespace repartix::test;
+
+namespace {
+
+constexpr int WriteTimeoutMs = 60000;
+
+// A board picture as the window leaves it: the problem on row 0, the quotient under the bracket.
+QImage boardPicture(const QString &dividend, const QString &divisor, const QString &quotient)
+{
+    BoardFixture f;
+    f.board.SetUpGrid();
+    f.board.ClearBoard();
+    f.board.DrawDividend(dividend);
+    f.board.DrawDivisor(divisor);
+    for (int k = 0; k < quotient.size(); ++k) {
+        f.board.PaintBlankCell(1, 10 + k);
+        f.board.PaintDigit(f.Image8[quotient.at(k).digitValue()], f.Image2, 1, 10 + k);
+    }
+    return f.Picture1.image();
+}
+
+NotebookDivision division(const QString &problem, std::int16_t errors, const QString &result,
+                          const QImage &board = {})
+{
+    return {board, problem, QDateTime(QDate(2026, 12, 13), QTime(10, 30, 15)), errors, result, {}};
+}
+
+// A problem as pdftotext gives it: the spaces around the colon are guessed from the gaps
+// between the glyphs, and some short problems come out without them.
+bool holdsProblem(const QString &text, const QString &problem)
+{
+    const QStringList sides = problem.split(QStringLiteral(" : "));
+    return text.contains(QRegularExpression(QRegularExpression::escape(sides.value(0))
+                                            + QStringLiteral("\\s*:\\s*")
+                                            + QRegularExpression::escape(sides.value(1))));
+}
+
+QStringList hiddenOrOtherFiles(const QString &folder)
+{
+    QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    names.removeAll(QLatin1String(Notebook::FileName));
+    return names;
+}
+
+} // namespace
+
+class TestNotebook : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void threeDivisionsMakeANotebook()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QImage firstBoard
+            = boardPicture(QStringLiteral("9876"), QStringLiteral("7"), QStringLiteral("1410"));
+        {
+            Notebook notebook(folder.path());
+            QCOMPARE(notebook.path(), folder.filePath(QStringLiteral("cuaderno.pdf")));
+            notebook.add(division(QStringLiteral("9876 : 7"), 0,
+                                  QStringLiteral("¡Muy bien! Sin fallos."), firstBoard));
+            notebook.add(division(
+                QStringLiteral("125 : 5"), 2, QStringLiteral("Cifras equivocadas: 2"),
+                boardPicture(QStringLiteral("125"), QStringLiteral("5"), QStringLiteral("25"))));
+            notebook.add(division(
+                QStringLiteral("48 : 12"), 0, QStringLiteral("¡Muy bien! Sin fallos."),
+                boardPicture(QStringLiteral("48"), QStringLiteral("12"), QStringLiteral("4"))));
+            QVERIFY(notebook.waitUntilWritten(WriteTimeoutMs));
+            QCOMPARE(notebook.writtenCount(), 3);
+        }
+        const QString path = folder.filePath(QStringLiteral("cuaderno.pdf"));
+        QVERIFY(QFileInfo(path).isFile());
+        QVERIFY2(hiddenOrOtherFiles(folder.path()).isEmpty(),
+                 qPrintable(hiddenOrOtherFiles(folder.path()).join(u' ')));
+
+        // The summary page, then the three divisions on one page.
+        QCOMPARE(pdfPageCount(path), 2);
+        const QString text = pdfText(path);
+        const QStringList pages = text.split(u'\f');
+        QVERIFY2(pages.size() >= 2, qPrintable(text));
+        for (const char *expected : {"Repartix", "Divisiones terminadas: 3",
+                                     "Sin ninguna cifra equivocada: 2", "13 de diciembre de 2026"})
+            QVERIFY2(pages.at(0).contains(QString::fromUtf8(expected)), expected);
+        for (const char *expected : {"9876 : 7", "125 : 5", "48 : 12", "¡Muy bien! Sin fallos.",
+                                     "Cifras equivocadas: 2", "10:30:15"})
+            QVERIFY2(pages.at(1).contains(QString::fromUtf8(expected)), expected);
+        QVERIFY(pages.at(1).indexOf(QStringLiteral("9876 : 7"))
+                < pages.at(1).indexOf(QStringLiteral("125 : 5")));
+        QVERIFY(pages.at(1).indexOf(QStringLiteral("125 : 5"))
+                < pages.at(1).indexOf(QStringLiteral("48 : 12")));
+
+        // The first board on the page, pixel for pixel at 300 dots an inch: grid, bracket and
+        // digits as on the screen.
+        const QImage page = pdfPage(path, 2, 300);
+        QVERIFY(!page.isNull());
+        int mismatches = -1;
+        const QImage shown = boardOnPage(page, firstBoard, &mismatches);
+        QVERIFY(!shown.isNull());
+        QCOMPARE(mismatches, 0);
+        QVERIFY(bracketWhole(shown));
+        QCOMPARE(sketch(shown), sketch(firstBoard));
+        QCOMPARE(sketch(shown, 0, 1, 0, 13), picture(R"(
++-+-+-+-+-+-+-+-+-+-+-+-+-+-
+ 9|8|7|6|.|.|.|.|.|.|7|.|.|.
++-+-+-+-+-+-+-+-+-+-+-+-+-+-
+ .|.|.|.|.|.|.|.|.|. 1 4 1 0
+)"));
+    }
+
+    void pagesHoldThreeDivisionsEach_data()
+    {
+        QTest::addColumn<int>("divisions");
+        QTest::addColumn<int>("pages");
+        QTest::newRow("one division: the summary and one page") << 1 << 2;
+        QTest::newRow("four divisions spill onto a third page") << 4 << 3;
+        QTest::newRow("a hundred divisions") << 100 << 35;
+    }
+
+    void pagesHoldThreeDivisionsEach()
+    {
+        QFETCH(int, divisions);
+        QFETCH(int, pages);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QImage board
+            = boardPicture(QStringLiteral("9876"), QStringLiteral("7"), QStringLiteral("1410"));
+        Notebook notebook(folder.path());
+        for (int i = 1; i <= divisions; ++i)
+            notebook.add(division(QStringLiteral("%1 : 7").arg(1000 + i), std::int16_t(i % 4),
+                                  QStringLiteral("texto"), board));
+        QVERIFY(notebook.waitUntilWritten(WriteTimeoutMs));
+        QCOMPARE(notebook.writtenCount(), divisions);
+        QCOMPARE(pdfPageCount(notebook.path()), pages);
+        const QString text = pdfText(notebook.path());
+        QVERIFY(text.contains(QStringLiteral("Divisiones terminadas: %1").arg(divisions)));
+        QVERIFY(holdsProblem(text, QStringLiteral("%1 : 7").arg(1000 + divisions)));
+    }
+
+    void divisionsAddedDuringAWriteGoIntoTheNext()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        Notebook notebook(folder.path());
+        QSemaphore writing;
+        QSemaphore release;
+        std::mutex countsMutex;
+        std::vector<int> counts;
+        notebook.setBeforeWrite([&](int count) {
+            {
+                std::lock_guard lock(countsMutex);
+                counts.push_back(count);
+            }
+            if (count == 1) {
+                writing.release();
+                release.acquire(); // held until the test has added two more
+            }
+        });
+        notebook.add(division(QStringLiteral("11 : 1"), 0, QStringLiteral("bien")));
+        QVERIFY(writing.tryAcquire(1, WriteTimeoutMs));
+        notebook.add(division(QStringLiteral("22 : 2"), 1, QStringLiteral("mal 1")));
+        notebook.add(division(QStringLiteral("33 : 3"), 0, QStringLiteral("bien")));
+        QVERIFY(!notebook.waitUntilWritten(0));
+        release.release();
+        QVERIFY(notebook.waitUntilWritten(WriteTimeoutMs));
+
+        // Two writes: the one under way, then one with everything added since.
+        {
+            std::lock_guard lock(countsMutex);
+            QCOMPARE(counts, (std::vector<int> {1, 3}));
+        }
+        QCOMPARE(notebook.writtenCount(), 3);
+        const QString text = pdfText(notebook.path());
+        for (const char *problem : {"11 : 1", "22 : 2", "33 : 3"})
+            QVERIFY2(holdsProblem(text, QLatin1String(problem)), problem);
+    }
+
+    void closingFinishesTheNotebook()
+    {
+        // The divisions of a run that ends right after them are still in the file.
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        {
+            Notebook notebook(folder.path());
+            for (int i = 1; i <= 5; ++i)
+                notebook.add(
+                    division(QStringLiteral("%1 : 9").arg(i * 111), 0, QStringLiteral("bien")));
+        }
+        const QString path = folder.filePath(QStringLiteral("cuaderno.pdf"));
+        QCOMPARE(pdfPageCount(path), 3);
+        QVERIFY(holdsProblem(pdfText(path), QStringLiteral("555 : 9")));
+    }
+
+    void notebookThatCannotBeWrittenIsReported_data()
+    {
+        QTest::addColumn<QString>("inTheWay"); // what is at cuaderno.pdf before the first write
+        QTest::newRow("a missing save folder") << "no folder";
+        QTest::newRow("a folder in the notebook's place") << "folder";
+        QTest::newRow("a link in its place, never written through") << "link";
+        QTest::newRow("a file this run did not write") << "file";
+    }
+
+    void notebookThatCannotBeWrittenIsReported()
+    {
+        QFETCH(QString, inTheWay);
+        QTemporaryDir top;
+        QVERIFY(top.isValid());
+        const QString folder
+            = top.filePath(inTheWay == QLatin1String("no folder") ? "missing" : "save");
+        const QString path = folder + QStringLiteral("/cuaderno.pdf");
+        const QString outside = top.filePath(QStringLiteral("outside.pdf"));
+        const QByteArray foreign("not this run's notebook");
+        if (inTheWay != QLatin1String("no folder"))
+            QVERIFY(QDir().mkpath(folder));
+        if (inTheWay == QLatin1String("folder"))
+            QVERIFY(QDir().mkpath(path));
+        if (inTheWay == QLatin1String("link") || inTheWay == QLatin1String("file")) {
+            QFile file(inTheWay == QLatin1String("link") ? outside : path);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(foreign) == foreign.size());
+        }
+        if (inTheWay == QLatin1String("link"))
+            QVERIFY(QFile::link(outside, path));
+
+        Notebook notebook(folder);
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral(
+                                 "^repartix: the notebook .*cuaderno.pdf could not be written: ")));
+        notebook.add(division(QStringLiteral("9 : 3"), 0, QStringLiteral("bien")));
+        QVERIFY(notebook.waitUntilWritten(WriteTimeoutMs));
+        QCOMPARE(notebook.writtenCount(), 0);
+        for (const QString &file : {path, outside}) {
+            QFile kept(file);
+            if (kept.open(QIODevice::ReadOnly))
+                QCOMPARE(kept.readAll(), foreign);
+        }
+        if (QFileInfo::exists(folder))
+            QCOMPARE(hiddenOrOtherFiles(folder), QStringList());
+
+        // Once the way is clear, the next division brings the whole notebook.
+        if (inTheWay == QLatin1String("no folder"))
+            QVERIFY(QDir().mkpath(folder));
+        else if (inTheWay == QLatin1String("folder"))
+            QVERIFY(QDir(path).removeRecursively());
+        else
+            QVERIFY(QFile::remove(path));
+        notebook.add(division(QStringLiteral("8 : 4"), 0, QStringLiteral("bien")));
+        QVERIFY(notebook.waitUntilWritten(WriteTimeoutMs));
+        QCOMPARE(notebook.writtenCount(), 2);
+        const QString text = pdfText(path);
+        QVERIFY2(holdsProblem(text, QStringLiteral("9 : 3")), qPrintable(text));
+        QVERIFY(holdsProblem(text, QStringLiteral("8 : 4")));
+    }
+
+    void finishedDivisionSpeaksLikeTheResultWindow_data()
+    {
+        QTest::addColumn<QByteArray>("file"); // idioma/mensajebienmal.txt; empty: no file
+        QTest::addColumn<int>("errors");
+        QTest::addColumn<QString>("result");
+        const QByteArray texts("¡Muy bien!\r\nCifras equivocadas: \r\nAceptar\r\n");
+        QTest::newRow("no wrong digit: the praise") << texts << 0 << "¡Muy bien!";
+        QTest::newRow("wrong digits: the error text and the count")
+            << texts << 12 << "Cifras equivocadas: 12";
+        QTest::newRow("a one-line file is praise and error text at once")
+            << QByteArray("Hecho\n") << 3 << "Hecho3";
+        QTest::newRow("no language file: the count alone") << QByteArray() << 3 << "3";
+    }
+
+    void finishedDivisionSpeaksLikeTheResultWindow()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(int, errors);
+        QFETCH(QString, result);
+        QTemporaryDir program;
+        QVERIFY(program.isValid());
+        if (!file.isEmpty()) {
+            QVERIFY(QDir(program.path()).mkpath(QStringLiteral("idioma")));
+            QFile texts(program.filePath(QStringLiteral("idioma/mensajebienmal.txt")));
+            QVERIFY(texts.open(QIODevice::WriteOnly) && texts.write(file) == file.size());
+        }
+        const QImage board(720, 360, QImage::Format_RGB32);
+        const QDateTime finished(QDate(2026, 12, 13), QTime(9, 5, 0));
+        const NotebookDivision made
+            = finishedDivision(program.path(), board, QStringLiteral("9876"), QStringLiteral("7"),
+                               std::int16_t(errors), finished);
+        QCOMPARE(made.problem, QStringLiteral("9876 : 7"));
+        QCOMPARE(made.result, result);
+        QCOMPARE(made.errorCount, errors);
+        QCOMPARE(made.finished, finished);
+        QCOMPARE(made.board.cacheKey(), board.cacheKey());
+    }
+};
+
+QTEST_MAIN(TestNotebook)
+#include "tst_notebook.moc"
