@@ -641,6 +641,106 @@ def case_division(desktop, args):
     wait_for("the result window to close", lambda: result not in desktop.program_windows())
 
 
+def inked(shot, desktop, window, row, column):
+    """True when the middle of a board cell holds a coloured (not white, not grey) pixel."""
+    x, y, _, _ = desktop.geometry(window)
+    cx, cy = cell_centre(row, column)
+    for dx in range(-14, 15, 2):
+        for dy in range(-14, 15, 2):
+            r, g, b = desktop.pixel(shot, x + cx + dx, y + cy + dy)
+            if max(r, g, b) - min(r, g, b) > 40:
+                return True
+    return False
+
+
+def bmp_pixels(path):
+    """The pixels of an uncompressed 24- or 32-bit BMP file, as a set of (r, g, b)."""
+    with open(path, "rb") as f:
+        data = f.read()
+    offset = int.from_bytes(data[10:14], "little")
+    width = int.from_bytes(data[18:22], "little", signed=True)
+    height = abs(int.from_bytes(data[22:26], "little", signed=True))
+    depth = int.from_bytes(data[28:30], "little")
+    check(depth in (24, 32), f"a BMP of {depth} bits a pixel")
+    step = depth // 8
+    stride = (width * step + 3) // 4 * 4
+    colours = set()
+    for row in range(height):
+        line = data[offset + row * stride:offset + row * stride + width * step]
+        for i in range(0, len(line), step):
+            colours.add((line[i + 2], line[i + 1], line[i]))
+    return width, height, colours
+
+
+def case_keyboard_division(desktop, args):
+    """A whole division from the keyboard alone once the main window is up: Tab to the boxes,
+    the problem typed, Enter to start, arrows and digit keys on the board; the pointer image is
+    not drawn while the mouse is off the board, and the cell cursor is never saved."""
+    main = start_to_main_window(desktop)
+    x, y, w, h = desktop.geometry(main)
+
+    # The pointer image: drawn over the board while the mouse is there, gone once it leaves.
+    px, py = cell_centre(6, 3)
+    desktop.run(["xdotool", "mousemove", str(x + px), str(y + py)])
+    px, py = palette_centre(9)
+    desktop.run(["xdotool", "mousemove", str(x + px), str(y + py + 60)])
+    wait_for("the pointer image to be gone with the pointer off the board",
+             lambda: not inked(desktop.screenshot(), desktop, main, 6, 3)
+             and not inked(desktop.screenshot(), desktop, main, 7, 3))
+
+    # The board takes no focus before the first exercise, so the focus starts on Command1(0);
+    # five Tabs reach the dividend box (Command1(1..4) on the way).
+    dividend, divisor, cells = DIVISION
+    desktop.key(*["Tab"] * 5)
+    desktop.key("Home", *["Delete"] * 8)
+    desktop.type_text(dividend)
+    desktop.key("Tab", "Home", *["Delete"] * 8)
+    desktop.type_text(divisor)
+    desktop.key("Return")
+
+    # Over the board the pointer image is drawn again; with the mouse away it is not. The
+    # pointer enters the board and then moves on it, as a hand on a mouse does.
+    for column in (2, 3):
+        px, py = cell_centre(6, column)
+        desktop.run(["xdotool", "mousemove", str(x + px), str(y + py)])
+    wait_for("the pointer image over the board",
+             lambda: inked(desktop.screenshot(), desktop, main, 6, 3)
+             or inked(desktop.screenshot(), desktop, main, 7, 3))
+    px, py = palette_centre(9)
+    desktop.run(["xdotool", "mousemove", str(x + px), str(y + py + 60)])
+    wait_for("the pointer image gone again",
+             lambda: not inked(desktop.screenshot(), desktop, main, 6, 3)
+             and not inked(desktop.screenshot(), desktop, main, 7, 3))
+
+    # The cursor starts on the first quotient cell (row 1, column 10).
+    at = (1, 10)
+    for row, column, digit in cells:
+        keys = []
+        keys += ["Down"] * (row - at[0]) if row > at[0] else ["Up"] * (at[0] - row)
+        keys += ["Right"] * (column - at[1]) if column > at[1] else ["Left"] * (at[1] - column)
+        if keys:
+            desktop.key(*keys)
+        at = (row, column)
+        desktop.key(str(digit))
+    result = desktop.wait_for_window(
+        "the result window", lambda w: w != main and desktop.geometry(w)[2] > 0)
+    desktop.save_screenshot("keyboard-result")
+    rx, ry, _, _ = desktop.geometry(result)
+    background = desktop.pixel(desktop.screenshot(), rx + 3, ry + 3)
+    check(background[2] > 200 and background[0] < 80 and background[1] < 80,
+          f"the result window of a division without mistakes is blue, got {background}")
+    desktop.key("Return")
+    wait_for("the result window to close", lambda: result not in desktop.program_windows())
+
+    picture = os.path.join(desktop.program_folder, "guardadivisiones", "1.bmp")
+    wait_for("the saved picture", lambda: os.path.isfile(picture) and os.path.getsize(picture))
+    width, height, colours = bmp_pixels(picture)
+    check((width, height) == (18 * 40, 9 * 40), f"the saved board is {width}x{height}")
+    orange = [c for c in colours if c[0] > 200 and 80 < c[1] < 200 and c[2] < 80]
+    check(not orange, f"the cell cursor's orange is in the saved picture: {orange[:3]}")
+    print(f"keyboard division saved as {width}x{height}, {len(colours)} colours, no orange")
+
+
 def case_sounds(desktop, args):
     """Every one of the six cues heard, each several times in a row, in one recording."""
     main = start_to_main_window(desktop)
@@ -810,6 +910,7 @@ CASES = {
     "scale2": (case_scale_factor_2, {"width": 1920, "height": 1080}),
     "keys": (case_keys, {}),
     "division": (case_division, {}),
+    "keyboard": (case_keyboard_division, {}),
     "sounds": (case_sounds, {}),
     "spanish": (case_spanish_context_menu, {}),
     "assets": (case_missing_assets, {}),
