@@ -217,8 +217,8 @@ int main(int argc, char *argv[])
         });
     });
 
-    program.start();
-    app.watchFirstExpose(program.titleWindow(), [&] {
+    // Watched before the title window is made: the program shows it as soon as it makes it.
+    app.watchFirstWindowExpose([&] {
         report("shown_ns", monotonicNs());
         report("shown_peak_kb", peakResidentKb());
         // The title window's idle time, as a child leaves it: the main window made, hidden.
@@ -238,5 +238,6 @@ int main(int argc, char *argv[])
             QCoreApplication::sendEvent(title, &press);
         });
     });
+    program.start();
     return app.exec();
 }

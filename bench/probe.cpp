@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <utility>
 
 namespace repartix::bench {
 
@@ -35,6 +36,11 @@ void ProbeApplication::watchFirstExpose(QWidget *widget, std::function<void()> o
     m_watches.push_back({widget, std::move(onExposed)});
 }
 
+void ProbeApplication::watchFirstWindowExpose(std::function<void()> onExposed)
+{
+    m_onFirstWindowExposed = std::move(onExposed);
+}
+
 bool ProbeApplication::notify(QObject *receiver, QEvent *event)
 {
     // The widget paints and flushes while its window handles the expose event, so the moment
@@ -42,6 +48,11 @@ bool ProbeApplication::notify(QObject *receiver, QEvent *event)
     const bool result = QApplication::notify(receiver, event);
     if (event->type() != QEvent::Expose)
         return result;
+    if (m_onFirstWindowExposed) {
+        auto *window = qobject_cast<QWindow *>(receiver);
+        if (window && window->isExposed())
+            std::exchange(m_onFirstWindowExposed, {})();
+    }
     for (auto it = m_watches.begin(); it != m_watches.end(); ++it) {
         QWindow *window = it->widget ? it->widget->windowHandle() : nullptr;
         if (window && receiver == window && window->isExposed()) {

@@ -27,6 +27,9 @@ public:
 
     // onExposed runs once, right after the first expose of the widget's window is handled.
     void watchFirstExpose(QWidget *widget, std::function<void()> onExposed);
+    // The same for the first window of the process to be exposed, whichever it is: for a window
+    // that is made and shown in one call, so that it cannot be named before it is shown.
+    void watchFirstWindowExpose(std::function<void()> onExposed);
 
     bool notify(QObject *receiver, QEvent *event) override;
 
@@ -37,6 +40,7 @@ private:
         std::function<void()> onExposed;
     };
     std::vector<Watch> m_watches;
+    std::function<void()> m_onFirstWindowExposed;
 };
 
 } // namespace repartix::bench
