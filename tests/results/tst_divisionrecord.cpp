@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "results/divisionrecord.h"
-#include "tests/support/scriptedclock.h"
 #include "tests/support/messagecapture.h"
+#include "tests/support/scriptedclock.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A teacher's problem list and the record of every division, through the real program.
 #include "tests/support/mainwindow.h"
-#include "tests/support/scriptedclock.h"
 #include "tests/support/messagecapture.h"
+#include "tests/support/scriptedclock.h"
 
 #include <QtTest>
 
