@@ -31,8 +31,8 @@ void Board::PaintDigit(const QImage &picture, const ImageControl &carrier, int r
 
 void Board::ClearBoard()
 {
-    repartix::ClearBoard(m_exercise, [this](int row, int column) { PaintBlankCell(row, column); });
-    DrawGridLines();
+    repartix::ClearBoard(m_exercise, [](int, int) {});
+    PaintClearBoard();
 }
 
 void Board::PaintClearBoard()

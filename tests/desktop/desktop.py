@@ -625,9 +625,10 @@ def case_division(desktop, args):
         "the result window", lambda w: w != main and desktop.geometry(w)[2] > 0)
     desktop.save_screenshot("division-result")
     rx, ry, _, _ = desktop.geometry(result)
-    background = desktop.pixel(desktop.screenshot(), rx + 3, ry + 3)
-    check(background[0] > 200 and background[1] < 80 and background[2] < 80,
-          f"the result window of a division with a mistake is red, got {background}")
+    # The window is mapped before its first paint: wait for its colour, not for its frame.
+    wait_for("the result window of a division with a mistake to be red",
+             lambda: (c := desktop.pixel(desktop.screenshot(), rx + 3, ry + 3))[0] > 200
+             and c[1] < 80 and c[2] < 80)
     picture = os.path.join(desktop.program_folder, "guardadivisiones", "1.bmp")
     wait_for("the saved picture", lambda: os.path.isfile(picture) and os.path.getsize(picture))
     with open(picture, "rb") as f:
@@ -651,6 +652,12 @@ def inked(shot, desktop, window, row, column):
             if max(r, g, b) - min(r, g, b) > 40:
                 return True
     return False
+
+
+def pointer_drawn(desktop, window):
+    """The pointer image hangs below a pointer at the middle of cell (6, 3): cells (6, 3), (7, 3)."""
+    shot = desktop.screenshot()
+    return inked(shot, desktop, window, 6, 3) or inked(shot, desktop, window, 7, 3)
 
 
 def bmp_pixels(path):
@@ -677,16 +684,7 @@ def case_keyboard_division(desktop, args):
     the problem typed, Enter to start, arrows and digit keys on the board; the pointer image is
     not drawn while the mouse is off the board, and the cell cursor is never saved."""
     main = start_to_main_window(desktop)
-    x, y, w, h = desktop.geometry(main)
-
-    # The pointer image: drawn over the board while the mouse is there, gone once it leaves.
-    px, py = cell_centre(6, 3)
-    desktop.run(["xdotool", "mousemove", str(x + px), str(y + py)])
-    px, py = palette_centre(9)
-    desktop.run(["xdotool", "mousemove", str(x + px), str(y + py + 60)])
-    wait_for("the pointer image to be gone with the pointer off the board",
-             lambda: not inked(desktop.screenshot(), desktop, main, 6, 3)
-             and not inked(desktop.screenshot(), desktop, main, 7, 3))
+    x, y, _, _ = desktop.geometry(main)
 
     # The board takes no focus before the first exercise, so the focus starts on Command1(0);
     # five Tabs reach the dividend box (Command1(1..4) on the way).
@@ -698,19 +696,17 @@ def case_keyboard_division(desktop, args):
     desktop.type_text(divisor)
     desktop.key("Return")
 
-    # Over the board the pointer image is drawn again; with the mouse away it is not. The
+    # Over the board the pointer image is drawn; with the mouse away it is not. The
     # pointer enters the board and then moves on it, as a hand on a mouse does.
     for column in (2, 3):
         px, py = cell_centre(6, column)
         desktop.run(["xdotool", "mousemove", str(x + px), str(y + py)])
     wait_for("the pointer image over the board",
-             lambda: inked(desktop.screenshot(), desktop, main, 6, 3)
-             or inked(desktop.screenshot(), desktop, main, 7, 3))
+             lambda: pointer_drawn(desktop, main))
     px, py = palette_centre(9)
     desktop.run(["xdotool", "mousemove", str(x + px), str(y + py + 60)])
-    wait_for("the pointer image gone again",
-             lambda: not inked(desktop.screenshot(), desktop, main, 6, 3)
-             and not inked(desktop.screenshot(), desktop, main, 7, 3))
+    wait_for("the pointer image gone with the pointer off the board",
+             lambda: not pointer_drawn(desktop, main))
 
     # The cursor starts on the first quotient cell (row 1, column 10).
     at = (1, 10)
@@ -726,9 +722,9 @@ def case_keyboard_division(desktop, args):
         "the result window", lambda w: w != main and desktop.geometry(w)[2] > 0)
     desktop.save_screenshot("keyboard-result")
     rx, ry, _, _ = desktop.geometry(result)
-    background = desktop.pixel(desktop.screenshot(), rx + 3, ry + 3)
-    check(background[2] > 200 and background[0] < 80 and background[1] < 80,
-          f"the result window of a division without mistakes is blue, got {background}")
+    wait_for("the result window of a division without mistakes to be blue",
+             lambda: (c := desktop.pixel(desktop.screenshot(), rx + 3, ry + 3))[2] > 200
+             and c[0] < 80 and c[1] < 80)
     desktop.key("Return")
     wait_for("the result window to close", lambda: result not in desktop.program_windows())
 
