@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/uiresources.h"
 
+#include "platform/sizedicon.h"
+
 // Q_INIT_RESOURCE cannot stand inside a namespace.
 static void initUiResourceFile()
 {
@@ -18,11 +20,12 @@ void registerUiResources()
 QIcon windowIcon()
 {
     registerUiResources();
-    // Bitmaps in the common sizes: cheaper at start-up than rendering the SVG.
-    QIcon icon;
+    // Bitmaps in the common sizes, each decoded only when a size near it is drawn: cheaper at
+    // start-up than rendering the SVG or decoding all six.
+    std::vector<SizedPictureFile> files;
     for (const int size : {16, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/ui/repartix-%1.png").arg(size), QSize(size, size));
-    return icon;
+        files.push_back({size, QStringLiteral(":/ui/repartix-%1.png").arg(size)});
+    return iconFromSizedFiles(std::move(files));
 }
 
 } // namespace repartix
