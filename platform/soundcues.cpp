@@ -2,13 +2,9 @@
 #include "platform/soundcues.h"
 
 #include <QApplication>
-#include <QAudioFormat>
-#include <QAudioSink>
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QMediaDevices>
 #include <QtEndian>
 
 namespace repartix {
@@ -63,28 +59,6 @@ quint32 read32(QByteArrayView bytes, qsizetype at)
     return qFromLittleEndian<quint32>(bytes.data() + at);
 }
 
-QAudioFormat audioFormat(const WavSound &sound)
-{
-    QAudioFormat format;
-    switch (sound.sample) {
-    case WavSound::Sample::UInt8:
-        format.setSampleFormat(QAudioFormat::UInt8);
-        break;
-    case WavSound::Sample::Int16:
-        format.setSampleFormat(QAudioFormat::Int16);
-        break;
-    case WavSound::Sample::Int32:
-        format.setSampleFormat(QAudioFormat::Int32);
-        break;
-    case WavSound::Sample::Float:
-        format.setSampleFormat(QAudioFormat::Float);
-        break;
-    }
-    format.setChannelCount(sound.channels);
-    format.setSampleRate(sound.sampleRate);
-    return format;
-}
-
 } // namespace
 
 bool isCompleteWav(const QByteArray &bytes)
@@ -131,20 +105,19 @@ std::optional<WavSound> decodeWav(const QByteArray &bytes)
     return sound;
 }
 
-SystemSoundCues::SystemSoundCues(QString folder, Beep beep, QObject *parent)
+SystemSoundCues::SystemSoundCues(QString folder, std::unique_ptr<AudioOutput> output, Beep beep,
+                                 QObject *parent)
     : QObject(parent)
     , m_folder(std::move(folder))
     , m_beep(beep ? std::move(beep) : Beep([] { QApplication::beep(); }))
+    , m_output(std::move(output))
 {
     const QStringList names = QDir(m_folder).entryList({QStringLiteral("*.wav")}, QDir::Files);
     for (const QString &name : names)
         cueFor(name);
 }
 
-SystemSoundCues::~SystemSoundCues()
-{
-    stopPlaying();
-}
+SystemSoundCues::~SystemSoundCues() = default;
 
 const SystemSoundCues::Cue &SystemSoundCues::cueFor(const QString &fileName)
 {
@@ -165,31 +138,16 @@ const SystemSoundCues::Cue &SystemSoundCues::cueFor(const QString &fileName)
 
 void SystemSoundCues::play(const QString &fileName)
 {
-    stopPlaying();
+    if (m_output)
+        m_output->stop();
     const QString path = m_folder + QLatin1Char('/') + fileName;
     const Cue *cue = QFileInfo(path).isFile() ? &cueFor(fileName) : nullptr;
-    if (!cue || !cue->sound) {
+    if (!cue || !cue->sound || !m_output) {
         m_beep();
         return;
     }
-    // The output pulls the samples ahead of playing them and reports being idle once it has
-    // taken the last ones; it is left alone then, so that a click of a few milliseconds is
-    // heard to its end.
-    m_playing = std::make_unique<QBuffer>();
-    m_playing->setData(cue->sound->samples);
-    m_playing->open(QIODevice::ReadOnly);
-    m_output = std::make_unique<QAudioSink>(QMediaDevices::defaultAudioOutput(),
-                                            audioFormat(*cue->sound));
-    m_output->start(m_playing.get());
+    m_output->start(*cue->sound);
     emit cueStarted(fileName);
-}
-
-void SystemSoundCues::stopPlaying()
-{
-    if (m_output)
-        m_output->stop();
-    m_output.reset();
-    m_playing.reset();
 }
 
 } // namespace repartix

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/audiooutput.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QObject>
@@ -9,9 +11,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-
-class QAudioSink;
-class QBuffer;
 
 namespace repartix {
 
@@ -43,11 +42,12 @@ struct WavSound
 // other files (compressed, 12- or 24-bit samples, cut short, not a WAV file).
 std::optional<WavSound> decodeWav(const QByteArray &bytes);
 
-// Cues from the WAV files of a folder through the default audio output. The files are read when
-// the cues are made and again at a cue after a file has changed on disk. A new cue cuts off the
-// one playing; a cue that has been handed over plays to its end, however short. A file that is
-// missing, cut short or cannot be decoded gives the system's default sound instead; a machine
-// without audio output plays nothing and goes on.
+// Cues from the WAV files of a folder through an audio output. The files are read when the cues
+// are made and again at a cue after a file has changed on disk. A new cue cuts off the one
+// playing; a cue that has been handed over plays to its end, however short. A file that is
+// missing, cut short or cannot be decoded gives the system's default sound instead, and so does
+// every cue without an output (no sound module); a machine without a sound card plays nothing
+// and goes on.
 class SystemSoundCues : public QObject, public SoundCues
 {
     Q_OBJECT
@@ -55,7 +55,8 @@ class SystemSoundCues : public QObject, public SoundCues
 public:
     using Beep = std::function<void()>;
 
-    explicit SystemSoundCues(QString folder, Beep beep = {}, QObject *parent = nullptr);
+    SystemSoundCues(QString folder, std::unique_ptr<AudioOutput> output, Beep beep = {},
+                    QObject *parent = nullptr);
     ~SystemSoundCues() override;
 
     void play(const QString &fileName) override;
@@ -74,15 +75,11 @@ private:
 
     // The cue of the file as it is on disk now, read afresh when the file has changed.
     const Cue &cueFor(const QString &fileName);
-    void stopPlaying();
 
     QString m_folder;
     Beep m_beep;
     std::map<QString, Cue> m_cues;
-    // The cue playing: its output and the samples it reads. Kept, not stopped, when the output
-    // has taken the last samples: stopping then would drop what it still holds unplayed.
-    std::unique_ptr<QAudioSink> m_output;
-    std::unique_ptr<QBuffer> m_playing;
+    std::unique_ptr<AudioOutput> m_output;
 };
 
 } // namespace repartix

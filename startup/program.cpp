@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "startup/program.h"
 
+#include "platform/audiooutput.h"
+#include "platform/hiddenwindow.h"
 #include "platform/soundcues.h"
 #include "startup/form3.h"
 #include "startup/loadassets.h"
@@ -63,20 +65,21 @@ void Program::prepareMainWindow()
 {
     if (m_form1)
         return;
-    if (!m_sounds)
-        m_sounds = std::make_unique<SystemSoundCues>(m_programFolder + QStringLiteral("/sonidos"));
+    if (!m_sounds) {
+        // The sound module sits beside the executable, with the rest of the program's code.
+        m_sounds = std::make_unique<SystemSoundCues>(
+            m_programFolder + QStringLiteral("/sonidos"),
+            loadAudioOutput(QCoreApplication::applicationDirPath()));
+    }
     m_form1 = std::make_unique<Form1>(m_programFolder, *m_sounds);
-    m_assets = LoadAssets(m_programFolder);
-    // Rendering the hidden window once loads its fonts and style sheets, so that the first
-    // frame after the click has nothing left to look up.
-    m_form1->ensurePolished();
-    m_form1->grab();
+    m_form1->LoadAssets(LoadAssets(m_programFolder));
+    prepareHiddenWindow(*m_form1);
 }
 
 void Program::showMainWindow()
 {
     prepareMainWindow();
-    m_form1->Form_Load(std::move(m_assets));
+    m_form1->Form_Load();
     m_form1->show();
     emit mainWindowShown();
 }

@@ -3,7 +3,6 @@
 
 #include "platform/soundcues.h"
 #include "startup/form3.h"
-#include "ui/loadedassets.h"
 
 #include <QObject>
 #include <QPointer>
@@ -22,8 +21,9 @@ void setUpApplication(QApplication &application);
 
 // The program's one way in, used by main(), the benchmark and the tests alike: the title window
 // first; while it is up, the main window is prepared where no one can see it (made, its pictures
-// decoded, its fonts warmed); the click on the title window runs the main window's load sequence,
-// shows it and closes the title window.
+// decoded and handed over, its native window and first frame readied, the sound module loaded);
+// the click on the title window runs the rest of the main window's load sequence, shows it and
+// closes the title window.
 class Program : public QObject
 {
     Q_OBJECT
@@ -59,7 +59,6 @@ private:
     std::unique_ptr<SoundCues> m_sounds;
     QPointer<Form3> m_form3;
     std::unique_ptr<Form1> m_form1;
-    LoadedAssets m_assets;
     bool m_preparationQueued = false;
 };
 

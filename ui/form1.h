@@ -48,10 +48,13 @@ public:
     Form1(QString programFolder, SoundCues &sounds, QWidget *parent = nullptr);
     ~Form1() override;
 
-    // The load sequence, run once before the window first shows: placement, seeding, the assets,
+    // The assets handed over and the board ruled for them: the first step of the load sequence,
+    // which needs nothing on screen and so is taken while the window is still hidden.
+    void LoadAssets(LoadedAssets assets);
+    // The rest of the load sequence, run once before the window first shows: placement, seeding,
     // the digit-count settings, a clear board, the first pointer pictures, the board disabled
     // and the pointer hidden, then the saved-divisions folder listed and emptied.
-    void Form_Load(LoadedAssets assets);
+    void Form_Load();
 
     // The result window by default; tests answer in its place.
     void setResultPresenter(ResultPresenter presenter);
@@ -100,7 +103,6 @@ private:
     void describeCursorCell();
     void setPointerOverBoard(bool over);
 
-    void LoadAssets(LoadedAssets assets);
     void DisableCommands();
     void EnableCommands();
 

@@ -24,11 +24,10 @@ void setButtonToolTip(QPushButton &button, const QString &text)
 
 } // namespace
 
-void Form1::Form_Load(LoadedAssets assets)
+void Form1::Form_Load()
 {
     placeWindow(*this, MainWindowRaise);
     m_randomSource.seedFromClock();
-    LoadAssets(std::move(assets));
     m_exercise.DividendExtraDigits = 4;
     m_exercise.DivisorDigits = 1;
     board().ClearBoard();

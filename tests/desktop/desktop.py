@@ -113,8 +113,9 @@ def centring(screen, outer, raise_twips=0):
 class Desktop:
     """Xvfb, openbox, a private PulseAudio server and the program, all ended on exit."""
 
-    def __init__(self, program, width=1280, height=1024, env=None):
+    def __init__(self, program, modules=(), width=1280, height=1024, env=None):
         self.program = program
+        self.modules = list(modules)
         self.width, self.height = width, height
         self.extra_env = env or {}
         self.processes = []
@@ -239,6 +240,8 @@ class Desktop:
         folder = self.path(name)
         os.makedirs(folder)
         shutil.copy2(self.program, folder)
+        for module in self.modules:
+            shutil.copy2(module, folder)
         for asset in ASSET_FOLDERS:
             shutil.copytree(os.path.join(source, asset), os.path.join(folder, asset))
         if change:
@@ -918,6 +921,8 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--program", required=True)
     parser.add_argument("--identity", required=True)
+    parser.add_argument("--module", action="append", default=[],
+                        help="a module the program loads from its own folder (the sound output)")
     parser.add_argument("--repeats", type=int, default=5)
     parser.add_argument("--gap", type=float, default=1.2)
     parser.add_argument("case", choices=sorted(CASES))
@@ -935,7 +940,7 @@ def main():
     signal.signal(signal.SIGHUP, interrupted)
 
     function, screen = CASES[args.case]
-    with Desktop(args.program, **screen) as desktop:
+    with Desktop(args.program, args.module, **screen) as desktop:
         try:
             function(desktop, args)
         except Failure as failure:

@@ -150,6 +150,11 @@ if(STEP STREQUAL "layout")
         endif()
     endif()
 
+    # The sound module beside the program, a file of its own.
+    if(NOT EXISTS "${program_dir}/${AUDIO_MODULE}" OR IS_SYMLINK "${program_dir}/${AUDIO_MODULE}")
+        fail("the sound module is not a file at ${program_dir}/${AUDIO_MODULE}")
+    endif()
+
     # The names the program asks for, reached from the program's folder as the program does.
     foreach(name IN LISTS asset_files)
         if(NOT EXISTS "${program_dir}/${name}")
@@ -288,7 +293,7 @@ if(STEP STREQUAL "layout")
         endif()
     endforeach()
     file(GLOB program_entries RELATIVE "${program_dir}" "${program_dir}/*")
-    list(REMOVE_ITEM program_entries repartix ${asset_folders})
+    list(REMOVE_ITEM program_entries repartix ${AUDIO_MODULE} ${asset_folders})
     if(program_entries)
         fail("unexpected entries in the program folder: ${program_entries}")
     endif()

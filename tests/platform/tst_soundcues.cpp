@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -15,6 +16,12 @@ using namespace repartix;
 using namespace repartix::test;
 
 namespace {
+
+// The sound module as built beside the program.
+std::unique_ptr<AudioOutput> builtAudioOutput()
+{
+    return loadAudioOutput(QStringLiteral(REPARTIX_AUDIO_MODULE_DIR));
+}
 
 struct WavShape
 {
@@ -141,7 +148,7 @@ private slots:
         QTemporaryDir folder;
         QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("carpeta.wav")));
         int beeps = 0;
-        SystemSoundCues cues(folder.path(), [&] { ++beeps; });
+        SystemSoundCues cues(folder.path(), builtAudioOutput(), [&] { ++beeps; });
         cues.play(QStringLiteral("boton.wav"));
         QCOMPARE(beeps, 1);
         cues.play(QStringLiteral("boton.wav"));
@@ -229,7 +236,7 @@ private slots:
         QVERIFY(writeFile(folder.filePath(QStringLiteral("mal.wav")), bytes));
         QVERIFY(writeFile(folder.filePath(QStringLiteral("bien.wav")), wav(WavShape())));
         int beeps = 0;
-        SystemSoundCues cues(folder.path(), [&] { ++beeps; });
+        SystemSoundCues cues(folder.path(), builtAudioOutput(), [&] { ++beeps; });
         QSignalSpy started(&cues, &SystemSoundCues::cueStarted);
         cues.play(QStringLiteral("mal.wav"));
         QCOMPARE(beeps, 1);
@@ -261,7 +268,7 @@ private slots:
         QTemporaryDir folder;
         QVERIFY(writeFile(folder.filePath(QStringLiteral("bien.wav")), bytes));
         int beeps = 0;
-        SystemSoundCues cues(folder.path(), [&] { ++beeps; });
+        SystemSoundCues cues(folder.path(), builtAudioOutput(), [&] { ++beeps; });
         QSignalSpy started(&cues, &SystemSoundCues::cueStarted);
         for (int cue = 1; cue <= 3; ++cue) {
             cues.play(QStringLiteral("bien.wav"));
@@ -277,7 +284,7 @@ private slots:
         const QString path = folder.filePath(QStringLiteral("boton.wav"));
         QVERIFY(writeFile(path, undecodable()));
         int beeps = 0;
-        SystemSoundCues cues(folder.path(), [&] { ++beeps; });
+        SystemSoundCues cues(folder.path(), builtAudioOutput(), [&] { ++beeps; });
         QSignalSpy started(&cues, &SystemSoundCues::cueStarted);
         cues.play(QStringLiteral("boton.wav"));
         QCOMPARE(beeps, 1);
@@ -291,6 +298,43 @@ private slots:
         cues.play(QStringLiteral("boton.wav"));
         QCOMPARE(beeps, 2);
         QCOMPARE(started.size(), 1);
+    }
+
+    void theBuiltModuleLoads() { QVERIFY(builtAudioOutput()); }
+
+    void withoutTheModuleEveryCueBeeps_data()
+    {
+        QTest::addColumn<QByteArray>("module"); // null: no file at all
+        QTest::newRow("no module") << QByteArray();
+        QTest::newRow("garbage under the module's name") << randomBytes(4096);
+        QTest::newRow("empty file under the module's name") << QByteArray("");
+    }
+
+    // An installation that lost its sound module still answers every cue, with the beep, and
+    // says once why.
+    void withoutTheModuleEveryCueBeeps()
+    {
+        QFETCH(QByteArray, module);
+        QTemporaryDir programFolder;
+        const QString moduleFile = programFolder.filePath(
+            QFileInfo(QStringLiteral(REPARTIX_AUDIO_MODULE_FILE)).fileName());
+        if (!module.isNull())
+            QVERIFY(writeFile(moduleFile, module));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("^repartix: .*sound module could "
+                                                               "not be loaded.*system's beep$")));
+        std::unique_ptr<AudioOutput> output = loadAudioOutput(programFolder.path());
+        QVERIFY(!output);
+
+        QTemporaryDir sounds;
+        QVERIFY(writeFile(sounds.filePath(QStringLiteral("bien.wav")), wav(WavShape())));
+        int beeps = 0;
+        SystemSoundCues cues(sounds.path(), std::move(output), [&] { ++beeps; });
+        QSignalSpy started(&cues, &SystemSoundCues::cueStarted);
+        cues.play(QStringLiteral("bien.wav"));
+        cues.play(QStringLiteral("bien.wav"));
+        QCOMPARE(beeps, 2);
+        QVERIFY(started.isEmpty());
     }
 };
 

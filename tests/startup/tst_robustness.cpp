@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Calm under bad input: broken asset trees, and a long run of divisions in one session.
+#include "platform/audiooutput.h"
 #include "platform/soundcues.h"
 #include "results/form2.h"
 #include "tests/support/mainwindow.h"
@@ -87,9 +88,11 @@ void TestRobustness::badAssetTree()
     // The real sounds and the real result dialog, so that broken files reach them.
     const TemporaryDataHome dataHome;
     int beepsHeard = 0;
-    Program program(
-        folder.path(),
-        std::make_unique<SystemSoundCues>(folder.file("sonidos"), [&beepsHeard] { ++beepsHeard; }));
+    Program program(folder.path(),
+                    std::make_unique<SystemSoundCues>(
+                        folder.file("sonidos"),
+                        loadAudioOutput(QStringLiteral(REPARTIX_AUDIO_MODULE_DIR)),
+                        [&beepsHeard] { ++beepsHeard; }));
     program.start();
     QTest::mouseClick(program.titleWindow(), Qt::LeftButton);
     Form1 &form = *program.mainWindow();
