@@ -22,7 +22,6 @@ void setUpApplication(QApplication &application)
     // No display name: the platform would add it to every caption, and the main window's
     // caption is the design's, exactly.
     QApplication::setApplicationName(QStringLiteral("repartix"));
-    QApplication::setWindowIcon(windowIcon());
 
     auto *qtTexts = new QTranslator(&application);
     if (qtTexts->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
@@ -65,6 +64,9 @@ void Program::prepareMainWindow()
 {
     if (m_form1)
         return;
+    // Every window's icon, the title window's too, but only now that its first frame is out: on
+    // X11 a window is given its icon in all six sizes as it is made, some 10 ms of the first frame.
+    QApplication::setWindowIcon(windowIcon());
     if (!m_sounds) {
         // The sound module sits beside the executable, with the rest of the program's code.
         m_sounds = std::make_unique<SystemSoundCues>(

@@ -195,15 +195,21 @@ void TestStartup::titleWindowLeadsToMainWindow()
     const QRect screen = title->screen()->geometry();
     QVERIFY(qAbs(title->frameGeometry().center().x() - screen.center().x()) <= 1);
     QVERIFY(qAbs(title->frameGeometry().center().y() - screen.center().y()) <= 1);
-    // While the title is up, the main window is made where no one sees it.
+    // While the title is up, the main window is made where no one sees it, and every window
+    // gets the program's icon.
     QTRY_VERIFY(program.mainWindow());
     QVERIFY(!program.mainWindow()->isVisible());
+    const QImage icon = QImage(QStringLiteral(":/ui/repartix-32.png"))
+                            .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QVERIFY(!icon.isNull());
+    QCOMPARE(title->windowIcon().pixmap(32).toImage().convertToFormat(icon.format()), icon);
 
     QTest::mouseClick(title, Qt::LeftButton, {}, QPoint(100, 100));
     QCOMPARE(shown.count(), 1);
     Form1 *form1 = program.mainWindow();
     QVERIFY(QTest::qWaitForWindowExposed(form1));
     QTRY_VERIFY(title.isNull()); // closed for good
+    QCOMPARE(form1->windowIcon().pixmap(32).toImage().convertToFormat(icon.format()), icon);
     // Centred across, and 200 twips (13 pixels) above the centre.
     const QRect frame = form1->frameGeometry();
     QVERIFY2(qAbs(frame.center().x() - screen.center().x()) <= 1,
