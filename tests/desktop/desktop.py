@@ -421,6 +421,10 @@ def start_to_main_window_of_running(desktop):
     main = desktop.main_window()
     wait_for("the title window to close", lambda: title not in desktop.program_windows())
     wait_until_settled(desktop, main)
+    # Keys typed before the window manager hands the main window the keyboard would be lost.
+    wait_for("the keyboard focus on the main window",
+             lambda: desktop.run(["xdotool", "getwindowfocus"], check_rc=False).strip()
+             == str(main))
     return main
 
 
