@@ -5,6 +5,7 @@
 // lines for the runner.
 #include "bench/probe.h"
 #include "core/exercise.h"
+#include "platform/audiooutput.h"
 #include "platform/imagecontrol.h"
 #include "platform/picturebox.h"
 #include "platform/soundcues.h"
@@ -226,6 +227,11 @@ int main(int argc, char *argv[])
         const std::int64_t start = monotonicNs();
         program.prepareMainWindow();
         report("main_prepare_ns", monotonicNs() - start);
+        // The program loads its sound module in the same idle time; these cues stay quiet, so
+        // it is timed on its own.
+        const std::int64_t moduleStart = monotonicNs();
+        const bool loaded = loadAudioOutput(QStringLiteral(REPARTIX_BENCH_MODULE_DIR)) != nullptr;
+        report("sound_module_ns", loaded ? monotonicNs() - moduleStart : -1);
         // The click comes as a separate event, as a person's would.
         QTimer::singleShot(0, &app, [&] {
             Form3 *title = program.titleWindow();

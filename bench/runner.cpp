@@ -220,6 +220,8 @@ int main(int argc, char *argv[])
              verdict(titleShown <= 1.2 * bareShown));
     printRow("main window prepared, hidden (ms)", ms(titleMedian("main_prepare_ns")),
              QStringLiteral("while the title is up"), "");
+    printRow("sound module loaded (ms)", ms(titleMedian("sound_module_ns")),
+             QStringLiteral("while the title is up"), "");
     printRow("click -> main window shown (ms)", ms(mainAfterClick), QStringLiteral("<= 16"),
              verdict(mainAfterClick <= 16e6));
     printRow("  click -> shown / bare", ratio(mainAfterClick, bareShown), QStringLiteral("<= 0.2"),
