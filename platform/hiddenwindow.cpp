@@ -9,16 +9,12 @@ namespace repartix {
 
 void prepareHiddenWindow(QWidget &window)
 {
-    if (!window.isWindow() || window.isVisible())
-        return;
+    Q_ASSERT(window.isWindow() && !window.isVisible());
     window.ensurePolished();
     window.winId();
     QBackingStore *store = window.backingStore();
-    if (!store) {
-        // Drawn another way on this platform: a render still warms the fonts and styles.
-        window.grab();
-        return;
-    }
+    if (!store)
+        return; // drawn another way on this platform: nothing to ready
     // The same size the first show gives it, so the show keeps this buffer; the show paints the
     // whole window again, so what is drawn here is never seen.
     store->resize(window.size());

@@ -25,8 +25,6 @@ public:
 
     QIconEngine *clone() const override { return new SizedFilesIconEngine(*this); }
 
-    QString key() const override { return QStringLiteral("SizedFilesIconEngine"); }
-
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
     {
         QList<QSize> sizes;

@@ -74,6 +74,7 @@ void Program::prepareMainWindow()
             loadAudioOutput(QCoreApplication::applicationDirPath()));
     }
     m_form1 = std::make_unique<Form1>(m_programFolder, *m_sounds);
+    m_form1->placeOnScreen();
     m_form1->LoadAssets(LoadAssets(m_programFolder));
     prepareHiddenWindow(*m_form1);
 }

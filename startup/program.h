@@ -20,11 +20,10 @@ class Form1;
 void setUpApplication(QApplication &application);
 
 // The program's one way in, used by main(), the benchmark and the tests alike: the title window
-// first; while it is up, the main window is prepared where no one can see it (made, its pictures
-// decoded and handed over, its native window and first frame readied, the sound module loaded,
-// the program's icon given to every window);
-// the click on the title window runs the rest of the main window's load sequence, shows it and
-// closes the title window.
+// first; while it is up, the main window is prepared where no one can see it (made and placed,
+// its pictures decoded and handed over, its native window and first frame readied, the sound
+// module loaded, the program's icon given to every window); the click on the title window runs
+// the rest of the main window's load sequence, shows it and closes the title window.
 class Program : public QObject
 {
     Q_OBJECT

@@ -48,12 +48,16 @@ public:
     Form1(QString programFolder, SoundCues &sounds, QWidget *parent = nullptr);
     ~Form1() override;
 
-    // The assets handed over and the board ruled for them: the first step of the load sequence,
-    // which needs nothing on screen and so is taken while the window is still hidden.
+    // The first steps of the load sequence, which need nothing on screen and so are taken while
+    // the window is still hidden: the placement (centred, 200 twips above the centre; placed
+    // again once the window manager's frame is known) and the assets handed over, the board
+    // ruled for them. The placement comes before the native window is made: X11 window managers
+    // put a window moved after that, but before its first show, without its frame.
+    void placeOnScreen();
     void LoadAssets(LoadedAssets assets);
-    // The rest of the load sequence, run once before the window first shows: placement, seeding,
-    // the digit-count settings, a clear board, the first pointer pictures, the board disabled
-    // and the pointer hidden, then the saved-divisions folder listed and emptied.
+    // The rest of the load sequence, run once before the window first shows: seeding, the
+    // digit-count settings, a clear board, the first pointer pictures, the board disabled and
+    // the pointer hidden, then the saved-divisions folder listed and emptied.
     void Form_Load();
 
     // The result window by default; tests answer in its place.

@@ -24,9 +24,13 @@ void setButtonToolTip(QPushButton &button, const QString &text)
 
 } // namespace
 
-void Form1::Form_Load()
+void Form1::placeOnScreen()
 {
     placeWindow(*this, MainWindowRaise);
+}
+
+void Form1::Form_Load()
+{
     m_randomSource.seedFromClock();
     m_exercise.DividendExtraDigits = 4;
     m_exercise.DivisorDigits = 1;

@@ -628,25 +628,37 @@ def case_division(desktop, args):
             corrected = wait_for("the corrected digit",
                                  lambda: (c := cell_colour(row, column)) != wrong_colour and c)
             check(corrected[1] > corrected[0], f"a corrected digit is green, got {corrected}")
+    result = wait_for_result_window(
+        desktop, main, "division-result", "a division with a mistake to be red",
+        lambda c: c[0] > 200 and c[1] < 80 and c[2] < 80)
+    width, height, _ = first_saved_picture(desktop)
+    check((width, height) == (18 * 40, 9 * 40), f"the saved board is {width}x{height}")
+    print(f"result window {desktop.window_name(result)!r}; saved picture {width}x{height}")
+    close_result_window(desktop, result)
+
+
+def wait_for_result_window(desktop, main, shot, what, colour_is):
+    """The result window once its corner shows its colour (it is mapped before its first paint,
+    so its frame alone says nothing); a screenshot of it is kept under the name shot."""
     result = desktop.wait_for_window(
         "the result window", lambda w: w != main and desktop.geometry(w)[2] > 0)
-    desktop.save_screenshot("division-result")
     rx, ry, _, _ = desktop.geometry(result)
-    # The window is mapped before its first paint: wait for its colour, not for its frame.
-    wait_for("the result window of a division with a mistake to be red",
-             lambda: (c := desktop.pixel(desktop.screenshot(), rx + 3, ry + 3))[0] > 200
-             and c[1] < 80 and c[2] < 80)
-    picture = os.path.join(desktop.program_folder, "guardadivisiones", "1.bmp")
-    wait_for("the saved picture", lambda: os.path.isfile(picture) and os.path.getsize(picture))
-    with open(picture, "rb") as f:
-        header = f.read(26)
-    check(header[:2] == b"BM", "the saved picture is a BMP file")
-    width = int.from_bytes(header[18:22], "little", signed=True)
-    height = abs(int.from_bytes(header[22:26], "little", signed=True))
-    check(width == 18 * 40 and height == 9 * 40, f"the saved board is {width}x{height}")
-    print(f"result window {desktop.window_name(result)!r}; saved picture {width}x{height}")
+    wait_for(f"the result window of {what}",
+             lambda: colour_is(desktop.pixel(desktop.screenshot(), rx + 3, ry + 3)))
+    desktop.save_screenshot(shot)
+    return result
+
+
+def close_result_window(desktop, result):
     desktop.key("Return")
     wait_for("the result window to close", lambda: result not in desktop.program_windows())
+
+
+def first_saved_picture(desktop):
+    """Width, height and colours of the first saved division, once it is written."""
+    picture = os.path.join(desktop.program_folder, "guardadivisiones", "1.bmp")
+    wait_for("the saved picture", lambda: os.path.isfile(picture) and os.path.getsize(picture))
+    return bmp_pixels(picture)
 
 
 def inked(shot, desktop, window, row, column):
@@ -671,6 +683,7 @@ def bmp_pixels(path):
     """The pixels of an uncompressed 24- or 32-bit BMP file, as a set of (r, g, b)."""
     with open(path, "rb") as f:
         data = f.read()
+    check(data[:2] == b"BM", f"{path} is a BMP file")
     offset = int.from_bytes(data[10:14], "little")
     width = int.from_bytes(data[18:22], "little", signed=True)
     height = abs(int.from_bytes(data[22:26], "little", signed=True))
@@ -725,19 +738,12 @@ def case_keyboard_division(desktop, args):
             desktop.key(*keys)
         at = (row, column)
         desktop.key(str(digit))
-    result = desktop.wait_for_window(
-        "the result window", lambda w: w != main and desktop.geometry(w)[2] > 0)
-    desktop.save_screenshot("keyboard-result")
-    rx, ry, _, _ = desktop.geometry(result)
-    wait_for("the result window of a division without mistakes to be blue",
-             lambda: (c := desktop.pixel(desktop.screenshot(), rx + 3, ry + 3))[2] > 200
-             and c[0] < 80 and c[1] < 80)
-    desktop.key("Return")
-    wait_for("the result window to close", lambda: result not in desktop.program_windows())
+    result = wait_for_result_window(
+        desktop, main, "keyboard-result", "a division without mistakes to be blue",
+        lambda c: c[2] > 200 and c[0] < 80 and c[1] < 80)
+    close_result_window(desktop, result)
 
-    picture = os.path.join(desktop.program_folder, "guardadivisiones", "1.bmp")
-    wait_for("the saved picture", lambda: os.path.isfile(picture) and os.path.getsize(picture))
-    width, height, colours = bmp_pixels(picture)
+    width, height, colours = first_saved_picture(desktop)
     check((width, height) == (18 * 40, 9 * 40), f"the saved board is {width}x{height}")
     orange = [c for c in colours if c[0] > 200 and 80 < c[1] < 200 and c[2] < 80]
     check(not orange, f"the cell cursor's orange is in the saved picture: {orange[:3]}")
@@ -799,9 +805,7 @@ def case_sounds(desktop, args):
     row, column, digit = cells[-1]
     desktop.click_in(main, palette_centre(digit))
     cue("acierto.wav", lambda: desktop.click_in(main, cell_centre(row, column)))
-    result = desktop.wait_for_window("the result window", lambda w: w != main)
-    desktop.key("Return")
-    wait_for("the result window to close", lambda: result not in desktop.program_windows())
+    close_result_window(desktop, desktop.wait_for_window("the result window", lambda w: w != main))
     # The finish cue once more, with a second division, and the start cue with it.
     set_box(desktop, main, TEXT1, "9")
     set_box(desktop, main, TEXT2, "2")

@@ -2,6 +2,7 @@
 #include "platform/sizedicon.h"
 
 #include <QImage>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -65,6 +66,20 @@ private slots:
         const QImage picture = icon().pixmap(QSize(asked, asked)).toImage();
         QCOMPARE(picture.size(), QSize(given, given));
         QCOMPARE(picture.pixelColor(given / 2, given / 2), colour);
+    }
+
+    // Painted where it is asked, from the file for that size (as a button or a menu draws it).
+    void paintsTheNearestFileIntoTheRectangle()
+    {
+        QImage canvas(40, 40, QImage::Format_RGB32);
+        canvas.fill(Qt::white);
+        {
+            QPainter painter(&canvas);
+            icon().paint(&painter, QRect(10, 10, 20, 20));
+        }
+        QCOMPARE(canvas.pixelColor(20, 20), QColor(Qt::green));
+        QCOMPARE(canvas.pixelColor(5, 5), QColor(Qt::white));
+        QCOMPARE(canvas.pixelColor(35, 35), QColor(Qt::white));
     }
 
     void listsEverySize()
