@@ -48,6 +48,38 @@ const ExplanationTexts &BuiltInExplanations()
     return texts;
 }
 
+ExplanationTexts ParseExplanations(const std::vector<std::string> &lines)
+{
+    const auto trimmed = [](std::string_view text) {
+        const std::size_t first = text.find_first_not_of(" \t");
+        if (first == std::string_view::npos)
+            return std::string_view();
+        return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+    };
+    ExplanationTexts texts;
+    for (const std::string &line : lines) {
+        const std::string_view text = trimmed(line);
+        const std::size_t equals = text.find('=');
+        if (text.empty() || text.front() == '#' || equals == std::string_view::npos)
+            continue;
+        const std::string_view key = trimmed(text.substr(0, equals));
+        const std::string_view value = trimmed(text.substr(equals + 1));
+        if (!key.empty() && !value.empty())
+            texts.insert_or_assign(std::string(key), std::string(value));
+    }
+    return texts;
+}
+
+std::vector<std::string> MissingExplanationKeys(const ExplanationTexts &texts)
+{
+    std::vector<std::string> missing;
+    for (const auto &[key, text] : BuiltInExplanations()) {
+        if (!texts.contains(key))
+            missing.push_back(key);
+    }
+    return missing;
+}
+
 std::string ExplanationText(const ExplanationTexts &texts, std::string_view key)
 {
     if (const auto found = texts.find(key); found != texts.end())

@@ -22,6 +22,13 @@ using ExplanationTexts = std::map<std::string, std::string, std::less<>>;
 // Every key the program uses, with its Spanish text.
 const ExplanationTexts &BuiltInExplanations();
 
+// The lines of a texts file: "key=text", lines starting with "#" and lines without "=" skipped,
+// spaces round key and text dropped. A key with an empty text is left out, so its built-in text stays.
+ExplanationTexts ParseExplanations(const std::vector<std::string> &lines);
+
+// The built-in keys that texts lacks, in their order.
+std::vector<std::string> MissingExplanationKeys(const ExplanationTexts &texts);
+
 // The text of key from texts, else the built-in one; empty for a key nobody knows.
 std::string ExplanationText(const ExplanationTexts &texts, std::string_view key);
 

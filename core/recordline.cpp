@@ -73,7 +73,8 @@ std::string CsvField(std::string_view text)
 std::string RecordHeader()
 {
     return "fecha_hora,dividendo,divisor,cociente,resto,cifras_a_escribir,cifras_mal,segundos,"
-           "imagen"
+           "imagen,cociente_grande,cociente_pequeno,cero_olvidado,al_restar,al_bajar,sin_cifra,"
+           "ayudas,pasos_resueltos"
         + std::string(LineEnd);
 }
 
@@ -91,6 +92,14 @@ std::string RecordLine(const FinishedDivision &division)
         std::to_string(division.wrongDigits),
         std::to_string(roundedSeconds(division.millisecondsTaken)),
         CsvField(division.pictureName),
+        std::to_string(division.mistakes[0]),
+        std::to_string(division.mistakes[1]),
+        std::to_string(division.mistakes[2]),
+        std::to_string(division.mistakes[3]),
+        std::to_string(division.mistakes[4]),
+        std::to_string(division.mistakes[5]),
+        std::to_string(division.helpAsked),
+        std::to_string(division.workedSteps),
     };
     std::string line = fields[0];
     for (std::size_t i = 1; i < std::size(fields); ++i)

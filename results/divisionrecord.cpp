@@ -62,7 +62,7 @@ void DivisionRecord::exerciseStarted()
 
 bool DivisionRecord::divisionFinished(const QString &dividend, const QString &divisor,
                                       int digitsToWrite, int wrongDigits,
-                                      const QString &pictureName)
+                                      const QString &pictureName, const TutorCounts &notes)
 {
     const qint64 finished = m_clock.steadyMilliseconds();
     const FinishedDivision division {
@@ -73,6 +73,9 @@ bool DivisionRecord::divisionFinished(const QString &dividend, const QString &di
         wrongDigits,
         m_startedAt ? finished - *m_startedAt : 0,
         pictureName.toStdString(),
+        notes.Mistakes,
+        notes.HelpAsked,
+        notes.WorkedSteps,
     };
 
     AppendResult result;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/tutor.h"
+
 #include <QDateTime>
 #include <QString>
 #include <functional>
@@ -37,10 +39,12 @@ public:
     void exerciseStarted();
 
     // After the last digit and the saving of the picture: appends the division's line. Texts are
-    // those the division was laid out from; pictureName is empty when no picture was saved.
-    // False, after one line on standard error, when the line could not be written.
+    // those the division was laid out from; pictureName is empty when no picture was saved;
+    // notes holds the mistakes by kind, the help asked and the worked steps shown. False, after
+    // one line on standard error, when the line could not be written. A record begun before
+    // the later columns existed is appended to as it is: its header line is never rewritten.
     bool divisionFinished(const QString &dividend, const QString &divisor, int digitsToWrite,
-                          int wrongDigits, const QString &pictureName);
+                          int wrongDigits, const QString &pictureName, const TutorCounts &notes);
 
 private:
     QString m_folder;

@@ -79,7 +79,7 @@ void Form1::Picture1_MouseDown(QPointF twips)
     const QString picture
         = m_savedDivisions.SaveBoardPicture(Picture1->image(), m_exercise.SavedCount);
     m_record.divisionFinished(Text1->text(), Text2->text(), m_exercise.CellsToFill,
-                              m_exercise.ErrorCount, picture);
+                              m_exercise.ErrorCount, picture, {});
     // Written by the notebook's own thread: the result window does not wait for it.
     if (m_notebook)
         m_notebook->add(finishedDivision(m_programFolder, Picture1->image(), Text1->text(),

@@ -129,22 +129,27 @@ void TstRecordLine::recordLineHoldsEveryColumnInOrder()
 {
     QCOMPARE(QString::fromStdString(RecordHeader()),
              QStringLiteral("fecha_hora,dividendo,divisor,cociente,resto,cifras_a_escribir,"
-                            "cifras_mal,segundos,imagen\r\n"));
+                            "cifras_mal,segundos,imagen,cociente_grande,cociente_pequeno,"
+                            "cero_olvidado,al_restar,al_bajar,sin_cifra,ayudas,"
+                            "pasos_resueltos\r\n"));
 
-    const FinishedDivision division {madridWinterMorning(), "9876", "7", 11, 2, 83'400, "3.bmp"};
+    // Every kind a different count, so a column out of place shows.
+    const FinishedDivision division {madridWinterMorning(), "9876", "7", 11, 21, 83'400, "3.bmp",
+                                     {1, 2, 3, 4, 5, 6},    7,      8};
     QCOMPARE(QString::fromStdString(RecordLine(division)),
-             QStringLiteral("2026-12-03T09:05:07+01:00,9876,7,1410,6,11,2,83,3.bmp\r\n"));
+             QStringLiteral(
+                 "2026-12-03T09:05:07+01:00,9876,7,1410,6,11,21,83,3.bmp,1,2,3,4,5,6,7,8\r\n"));
 
     const FinishedDivision unsaved {madridWinterMorning(), "45", "9", 3, 0, 4'000, ""};
     QCOMPARE(QString::fromStdString(RecordLine(unsaved)),
-             QStringLiteral("2026-12-03T09:05:07+01:00,45,9,5,0,3,0,4,\r\n"));
+             QStringLiteral("2026-12-03T09:05:07+01:00,45,9,5,0,3,0,4,,0,0,0,0,0,0,0,0\r\n"));
 }
 
 void TstRecordLine::recordLineQuotesAPictureNameWithAComma()
 {
     const FinishedDivision division {madridWinterMorning(), "50", "7", 4, 0, 1'000, "1,5.bmp"};
     const QString line = QString::fromStdString(RecordLine(division));
-    QVERIFY2(line.endsWith(QStringLiteral(",1,\"1,5.bmp\"\r\n")), qPrintable(line));
+    QVERIFY2(line.contains(QStringLiteral(",1,\"1,5.bmp\",")), qPrintable(line));
     QCOMPARE(line.count(QLatin1Char('\n')), 1);
 }
 
@@ -167,7 +172,7 @@ void TstRecordLine::secondsAreRoundedAndNeverNegative()
     const FinishedDivision division {madridWinterMorning(), "50", "7", 4, 1, milliseconds, "1.bmp"};
     const QStringList fields
         = QString::fromStdString(RecordLine(division)).trimmed().split(QLatin1Char(','));
-    QCOMPARE(fields.size(), 9);
+    QCOMPARE(fields.size(), 17);
     QCOMPARE(fields.at(7), seconds);
 }
 

@@ -56,6 +56,7 @@ private slots:
     void noDigitNoteGoesWhenTheDivisionGoesOn();
     void textsFromAFileWithBuiltInFallback();
     void fillInLeavesUnknownNames();
+    void parseTextsFile();
 };
 
 void TstTutor::messages_data()
@@ -242,6 +243,27 @@ void TstTutor::fillInLeavesUnknownNames()
     QCOMPARE(QString::fromStdString(FillIn("{a} y {b} {c}", {{"a", "1"}, {"c", "3"}})),
              "1 y {b} 3");
     QCOMPARE(QString::fromStdString(FillIn("abierta {a", {{"a", "1"}})), "abierta {a");
+}
+
+void TstTutor::parseTextsFile()
+{
+    const ExplanationTexts texts = ParseExplanations({
+        "# cociente.pregunta=a comment",
+        "baja.paso = Bring down the {b}.",
+        "  resta.paso=From {qd} to {P}: {R} = x",
+        "no equals sign here",
+        "baja.razon=",
+        "=a text without a key",
+        "",
+    });
+    const ExplanationTexts expected {{"baja.paso", "Bring down the {b}."},
+                                     {"resta.paso", "From {qd} to {P}: {R} = x"}};
+    QVERIFY(texts == expected);
+
+    const std::vector<std::string> missing = MissingExplanationKeys(texts);
+    QCOMPARE(missing.size() + 2, BuiltInExplanations().size());
+    QVERIFY(std::find(missing.begin(), missing.end(), "baja.razon") != missing.end());
+    QVERIFY(std::find(missing.begin(), missing.end(), "baja.paso") == missing.end());
 }
 
 QTEST_APPLESS_MAIN(TstTutor)

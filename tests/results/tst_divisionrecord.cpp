@@ -14,7 +14,9 @@ using namespace repartix::test;
 namespace {
 
 const QByteArray Header = "fecha_hora,dividendo,divisor,cociente,resto,cifras_a_escribir,"
-                          "cifras_mal,segundos,imagen\r\n";
+                          "cifras_mal,segundos,imagen,cociente_grande,cociente_pequeno,"
+                          "cero_olvidado,al_restar,al_bajar,sin_cifra,ayudas,pasos_resueltos\r\n";
+const QByteArray NoNotes = ",0,0,0,0,0,0,0,0\r\n";
 
 QByteArray contents(const QString &path)
 {
@@ -42,6 +44,7 @@ private slots:
     void recordIsKeptUnderTheUserDataFolder();
     void eachDivisionAddsOneLineAndARestartAddsMore();
     void handEditedRecordIsAppendedTo();
+    void recordWithTheOlderColumnsKeepsItsHeader();
     void unwritableRecordReportsOneLineAndGoesOn_data();
     void unwritableRecordReportsOneLineAndGoesOn();
 
@@ -79,16 +82,16 @@ void TstDivisionRecord::eachDivisionAddsOneLineAndARestartAddsMore()
         record.exerciseStarted();
         time.advance(95'400);
         QVERIFY(record.divisionFinished(QStringLiteral("9876"), QStringLiteral("7"), 11, 0,
-                                        QStringLiteral("1.bmp")));
+                                        QStringLiteral("1.bmp"), {}));
         time.advance(20'000);
         record.exerciseStarted();
         time.advance(41'600);
+        const TutorCounts notes {{0, 1, 0, 2, 0, 0}, 4, 1};
         QVERIFY(record.divisionFinished(QStringLiteral("845"), QStringLiteral("23"), 7, 3,
-                                        QStringLiteral("2.bmp")));
+                                        QStringLiteral("2.bmp"), notes));
     }
-    const QByteArray twoDivisions = Header
-        + "2026-12-03T09:02:35+01:00,9876,7,1410,6,11,0,95,1.bmp\r\n"
-          "2026-12-03T09:03:37+01:00,845,23,36,17,7,3,42,2.bmp\r\n";
+    const QByteArray twoDivisions = Header + "2026-12-03T09:02:35+01:00,9876,7,1410,6,11,0,95,1.bmp"
+        + NoNotes + "2026-12-03T09:03:37+01:00,845,23,36,17,7,3,42,2.bmp,0,1,0,2,0,0,4,1\r\n";
     QCOMPARE(contents(path), twoDivisions);
 
     // The next run: a new record object, its pictures numbered from 1 again.
@@ -96,9 +99,9 @@ void TstDivisionRecord::eachDivisionAddsOneLineAndARestartAddsMore()
     DivisionRecord afterRestart(divisionRecordFolder(), time.clock());
     afterRestart.exerciseStarted();
     time.advance(12'000);
-    QVERIFY(
-        afterRestart.divisionFinished(QStringLiteral("50"), QStringLiteral("8"), 3, 1, QString()));
-    QCOMPARE(contents(path), twoDivisions + "2026-12-03T10:03:49+01:00,50,8,6,2,3,1,12,\r\n");
+    QVERIFY(afterRestart.divisionFinished(QStringLiteral("50"), QStringLiteral("8"), 3, 1,
+                                          QString(), {}));
+    QCOMPARE(contents(path), twoDivisions + "2026-12-03T10:03:49+01:00,50,8,6,2,3,1,12," + NoNotes);
 }
 
 void TstDivisionRecord::handEditedRecordIsAppendedTo()
@@ -113,8 +116,28 @@ void TstDivisionRecord::handEditedRecordIsAppendedTo()
     record.exerciseStarted();
     time.advance(5'000);
     QVERIFY(record.divisionFinished(QStringLiteral("100"), QStringLiteral("7"), 4, 0,
-                                    QStringLiteral("1.bmp")));
-    QCOMPARE(contents(path), edited + "\r\n2026-12-03T09:00:05+01:00,100,7,14,2,4,0,5,1.bmp\r\n");
+                                    QStringLiteral("1.bmp"), {}));
+    QCOMPARE(contents(path),
+             edited + "\r\n2026-12-03T09:00:05+01:00,100,7,14,2,4,0,5,1.bmp" + NoNotes);
+}
+
+void TstDivisionRecord::recordWithTheOlderColumnsKeepsItsHeader()
+{
+    // Written before the columns of mistakes by kind: header and lines stay byte for byte.
+    const QByteArray older = "fecha_hora,dividendo,divisor,cociente,resto,cifras_a_escribir,"
+                             "cifras_mal,segundos,imagen\r\n"
+                             "2026-11-30T10:00:00+01:00,9876,7,1410,6,11,0,95,1.bmp\r\n";
+    const QString path = m_home->filePath(QStringLiteral("data/repartix/registro.csv"));
+    QVERIFY(writeBytes(path, older));
+
+    ScriptedClock time;
+    DivisionRecord record(divisionRecordFolder(), time.clock());
+    record.exerciseStarted();
+    time.advance(30'000);
+    QVERIFY(record.divisionFinished(QStringLiteral("845"), QStringLiteral("13"), 7, 2,
+                                    QStringLiteral("1.bmp"), {{0, 0, 0, 2, 0, 0}, 1, 0}));
+    QCOMPARE(contents(path),
+             older + "2026-12-03T09:00:30+01:00,845,13,65,0,7,2,30,1.bmp,0,0,0,2,0,0,1,0\r\n");
 }
 
 void TstDivisionRecord::unwritableRecordReportsOneLineAndGoesOn_data()
@@ -148,7 +171,7 @@ void TstDivisionRecord::unwritableRecordReportsOneLineAndGoesOn()
         record.exerciseStarted();
         time.advance(1'000);
         QVERIFY(!record.divisionFinished(QStringLiteral("9876"), QStringLiteral("7"), 11, 0,
-                                         QString::fromLatin1(picture)));
+                                         QString::fromLatin1(picture), {}));
     }
     const QList<QByteArray> lines = capture.take().split('\n');
     QCOMPARE(lines.size(), 3); // one line for each division, then nothing after the last end
