@@ -427,7 +427,10 @@ void TstCellJobs::missingCellsOnlyOnceEveryRowIsEnded()
 {
     // 845 : 13 written as a child writes remainders, without the leading zeros.
     const DivisionGuide guide("845", "13");
-    CellTable<bool> filled = filledFrom({{1, 10}, {1, 11}, {1, 1}, {1, 2}});
+    CellTable<bool> filled = filledFrom({{1, 10}, {1, 11}, {1, 1}, {2, 2}});
+    QVERIFY2(guide.missingCells(filled).empty(), "the digit brought down is not written");
+    filled[2][2] = false;
+    filled[1][2] = true;
     QVERIFY2(guide.missingCells(filled).empty(), "the last row is not begun");
 
     filled[2][2] = true;
