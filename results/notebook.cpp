@@ -16,18 +16,31 @@ namespace repartix {
 
 NotebookDivision finishedDivision(const QString &programFolder, const QImage &board,
                                   const QString &dividend, const QString &divisor,
-                                  std::int16_t ErrorCount, const QDateTime &finished)
+                                  std::int16_t ErrorCount, const TutorCounts &notes,
+                                  const ExplanationTexts &texts, const QDateTime &finished)
 {
+    std::string words = MistakeSummary(notes.Mistakes, texts);
+    const auto count = [&](const char *key, int n) {
+        return FillIn(ExplanationText(texts, key), {{"n", std::to_string(n)}});
+    };
+    if (notes.HelpAsked > 0 || notes.WorkedSteps > 0) {
+        words += (words.empty() ? "" : "; ") + count("cuaderno.ayuda", notes.HelpAsked) + ", "
+            + count("cuaderno.pasos", notes.WorkedSteps);
+    }
     return {board,
             dividend + QStringLiteral(" : ") + divisor,
             finished,
             ErrorCount,
             resultMessage(readResultTexts(programFolder), ErrorCount),
-            {}};
+            {},
+            notes.Mistakes,
+            QString::fromStdString(words)};
 }
 
-Notebook::Notebook(QString folder)
-    : m_path(folder + QLatin1Char('/') + QLatin1String(FileName)), m_writer([this] { run(); })
+Notebook::Notebook(QString folder, ExplanationTexts texts)
+    : m_path(folder + QLatin1Char('/') + QLatin1String(FileName))
+    , m_texts(std::move(texts))
+    , m_writer([this] { run(); })
 { }
 
 Notebook::~Notebook()
@@ -114,7 +127,7 @@ bool Notebook::write(const QList<NotebookDivision> &divisions)
                    m_path,
                    [&](QIODevice &device) {
                        return writeNotebookPdf(divisions, QDateTime::currentDateTime(), device,
-                                               &m_tiles);
+                                               &m_tiles, m_texts);
                    },
                    &error)) {
         m_wroteFile = true;

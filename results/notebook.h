@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/tutor.h"
 #include "results/notebookpdf.h"
 
 #include <QDateTime>
@@ -13,11 +14,13 @@
 
 namespace repartix {
 
-// A finished division for the notebook: the problem written out ("9876 : 7") and the result in
-// the words of the result window, from the language file in the program folder.
+// A finished division for the notebook: the problem written out ("9876 : 7"), the result in
+// the words of the result window, from the language file in the program folder, and the
+// mistakes by kind with the help used, in the words of texts.
 NotebookDivision finishedDivision(const QString &programFolder, const QImage &board,
                                   const QString &dividend, const QString &divisor,
-                                  std::int16_t ErrorCount,
+                                  std::int16_t ErrorCount, const TutorCounts &notes,
+                                  const ExplanationTexts &texts,
                                   const QDateTime &finished = QDateTime::currentDateTime());
 
 // The run's notebook "cuaderno.pdf": every division added is kept, and after each addition one
@@ -31,7 +34,8 @@ class Notebook
 public:
     static constexpr const char *FileName = "cuaderno.pdf";
 
-    explicit Notebook(QString folder);
+    // texts gives the words of the run's mistakes by kind.
+    explicit Notebook(QString folder, ExplanationTexts texts = {});
     // Finishes the notebook under way and any asked for, so the last one on disk is complete.
     ~Notebook();
     Notebook(const Notebook &) = delete;
@@ -58,6 +62,7 @@ private:
     bool write(const QList<NotebookDivision> &divisions);
 
     QString m_path;
+    const ExplanationTexts m_texts; // read by the writer thread, never changed
     mutable std::mutex m_mutex;
     std::condition_variable m_changed;
     QList<NotebookDivision> m_divisions;

@@ -129,7 +129,7 @@ void drawChart(QPainter &painter, const QRectF &area, const QList<NotebookDivisi
 }
 
 void drawFirstPage(QPainter &painter, const QRectF &page, const QList<NotebookDivision> &divisions,
-                   const QDateTime &made)
+                   const QDateTime &made, const ExplanationTexts &texts)
 {
     double y = page.top();
     y = line(painter, page.left(), y, QStringLiteral("Repartix"), font(30, true));
@@ -150,7 +150,25 @@ void drawFirstPage(QPainter &painter, const QRectF &page, const QList<NotebookDi
     y = line(painter, page.left(), y,
              QStringLiteral("Cifras equivocadas en cada división, en el orden en que se hicieron"),
              font(11));
-    drawChart(painter, QRectF(page.left(), y + mm(2), page.width(), mm(70)), divisions);
+    const QRectF chart(page.left(), y + mm(2), page.width(), mm(70));
+    drawChart(painter, chart, divisions);
+
+    // Which step to teach again: the run's wrong digits by kind.
+    MistakeCounts totals {};
+    for (const NotebookDivision &division : divisions) {
+        for (std::size_t kind = 0; kind < totals.size(); ++kind)
+            totals[kind] += division.mistakes[kind];
+    }
+    const std::string summary = MistakeSummary(totals, texts);
+    y = chart.bottom() + mm(12);
+    y = line(painter, page.left(), y,
+             QString::fromStdString(ExplanationText(texts, "cuaderno.totales")), font(14));
+    painter.setFont(font(12));
+    painter.setPen(QColor(Ink));
+    painter.drawText(QRectF(page.left(), y + mm(1), page.width(), mm(40)),
+                     Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                     QString::fromStdString(
+                         summary.empty() ? ExplanationText(texts, "cuaderno.sinfallos") : summary));
 }
 
 void drawDivision(QPainter &painter, const QRectF &block, int number,
@@ -194,8 +212,16 @@ void drawDivision(QPainter &painter, const QRectF &block, int number,
     const double textLeft = boardArea.right() + mm(5);
     painter.setFont(font(12));
     painter.setPen(QColor(division.errorCount == 0 ? Praise : Mistakes));
-    painter.drawText(QRectF(textLeft, y, block.right() - textLeft, boardArea.height()),
-                     Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, division.result);
+    const QRectF textArea(textLeft, y, block.right() - textLeft, boardArea.height());
+    QRectF resultBounds;
+    painter.drawText(textArea, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, division.result,
+                     &resultBounds);
+    if (!division.notes.isEmpty()) {
+        painter.setFont(font(10));
+        painter.setPen(QColor(Ink));
+        painter.drawText(textArea.adjusted(0, resultBounds.height() + mm(3), 0, 0),
+                         Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, division.notes);
+    }
 }
 
 } // namespace
@@ -236,7 +262,7 @@ QList<BoardTile> BoardTiles::cut(const QImage &board)
 }
 
 bool writeNotebookPdf(const QList<NotebookDivision> &divisions, const QDateTime &made,
-                      QIODevice &device, BoardTiles *tiles)
+                      QIODevice &device, BoardTiles *tiles, const ExplanationTexts &texts)
 {
     BoardTiles ownTiles;
     BoardTiles &boardTiles = tiles ? *tiles : ownTiles;
@@ -258,7 +284,7 @@ bool writeNotebookPdf(const QList<NotebookDivision> &divisions, const QDateTime 
     const int pageCount
         = 1 + int((divisions.size() + NotebookDivisionsPerPage - 1) / NotebookDivisionsPerPage);
 
-    drawFirstPage(painter, page, divisions, made);
+    drawFirstPage(painter, page, divisions, made, texts);
     drawFooter(painter, page, 1, pageCount);
     const double blockHeight = (page.height() - mm(8)) / NotebookDivisionsPerPage;
     for (qsizetype i = 0; i < divisions.size(); ++i) {

@@ -83,7 +83,7 @@ void Form1::Picture1_MouseDown(QPointF twips)
     // Written by the notebook's own thread: the result window does not wait for it.
     if (m_notebook)
         m_notebook->add(finishedDivision(m_programFolder, Picture1->image(), Text1->text(),
-                                         Text2->text(), m_exercise.ErrorCount));
+                                         Text2->text(), m_exercise.ErrorCount, {}, {}));
     m_sounds.play(QStringLiteral("acierto.wav"));
     m_showResult(m_exercise.ErrorCount);
     EnableCommands();

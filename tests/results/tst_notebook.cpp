@@ -124,6 +124,50 @@ private slots:
 )"));
     }
 
+    void mistakesByKindPerDivisionAndForTheRun()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QImage board(720, 360, QImage::Format_RGB32);
+        const NotebookDivision first
+            = finishedDivision(folder.path(), board, QStringLiteral("9876"), QStringLiteral("7"), 3,
+                               {{1, 0, 0, 2, 0, 0}, 2, 1}, BuiltInExplanations());
+        QCOMPARE(first.notes,
+                 QStringLiteral("1 cociente demasiado grande, 2 al restar; ayuda pedida 2 veces, "
+                                "1 pasos resueltos vistos"));
+        const NotebookDivision second
+            = finishedDivision(folder.path(), board, QStringLiteral("845"), QStringLiteral("13"), 3,
+                               {{0, 0, 0, 3, 0, 0}, 0, 1}, BuiltInExplanations());
+        // Three wrong digits in one cell reach the worked step without any help asked.
+        QCOMPARE(second.notes,
+                 QStringLiteral("3 al restar; ayuda pedida 0 veces, 1 pasos resueltos vistos"));
+        const NotebookDivision clean = finishedDivision(folder.path(), board, QStringLiteral("48"),
+                                                        QStringLiteral("12"), 0, {}, {});
+        QCOMPARE(clean.notes, QString());
+
+        {
+            Notebook notebook(folder.path(), {{"tipo.resta", "subtracting"}});
+            notebook.add(first);
+            notebook.add(second);
+            notebook.add(clean);
+            QVERIFY(notebook.waitUntilWritten(WriteTimeoutMs));
+        }
+        // pdftotext breaks lines where the page does; compare the words only.
+        const auto words = [](const QString &text) { return text.simplified(); };
+        const QStringList pages
+            = pdfText(folder.filePath(QStringLiteral("cuaderno.pdf"))).split(u'\f');
+        QVERIFY(pages.size() >= 2);
+        QVERIFY2(
+            words(pages.at(0))
+                .contains(QStringLiteral(
+                    "Fallos de la sesión por tipo: 1 cociente demasiado grande, 5 subtracting")),
+            qPrintable(pages.at(0)));
+        QVERIFY2(words(pages.at(1))
+                     .contains(QStringLiteral("1 cociente demasiado grande, 2 al "
+                                              "restar; ayuda pedida 2 veces")),
+                 qPrintable(pages.at(1)));
+    }
+
     void pagesHoldThreeDivisionsEach_data()
     {
         QTest::addColumn<int>("divisions");
@@ -297,7 +341,7 @@ private slots:
         const QDateTime finished(QDate(2026, 12, 13), QTime(9, 5, 0));
         const NotebookDivision made
             = finishedDivision(program.path(), board, QStringLiteral("9876"), QStringLiteral("7"),
-                               std::int16_t(errors), finished);
+                               std::int16_t(errors), {}, {}, finished);
         QCOMPARE(made.problem, QStringLiteral("9876 : 7"));
         QCOMPARE(made.result, result);
         QCOMPARE(made.errorCount, errors);
