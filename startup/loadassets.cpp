@@ -70,6 +70,35 @@ void readAccessibleTexts(const QString &programFolder, AccessibleTexts &texts)
     }
 }
 
+// Every "key=text" line there; a missing file or key keeps the built-in Spanish text, told in one
+// line on standard error.
+ExplanationTexts readExplanations(const QString &programFolder)
+{
+    const QString path = programFolder + QStringLiteral("/idioma/explicaciones.txt");
+    const std::optional<QStringList> lines = readTextLines(path);
+    if (!lines) {
+        const QString problem = whatIsWrong(path);
+        reportProblem(
+            QStringLiteral("%1: %2, the Spanish notes are used")
+                .arg(path, problem.isEmpty() ? QStringLiteral("cannot be read") : problem));
+        return {};
+    }
+    std::vector<std::string> utf8;
+    utf8.reserve(std::size_t(lines->size()));
+    for (const QString &line : *lines)
+        utf8.push_back(line.toStdString());
+    ExplanationTexts texts = ParseExplanations(utf8);
+    const std::vector<std::string> missing = MissingExplanationKeys(texts);
+    if (!missing.empty()) {
+        QStringList keys;
+        for (const std::string &key : missing)
+            keys.append(QString::fromStdString(key));
+        reportProblem(QStringLiteral("%1: no text for %2, the Spanish one is used")
+                          .arg(path, keys.join(QStringLiteral(", "))));
+    }
+    return texts;
+}
+
 } // namespace
 
 LoadedAssets LoadAssets(const QString &programFolder)
@@ -99,6 +128,7 @@ LoadedAssets LoadAssets(const QString &programFolder)
         reportProblem(QStringLiteral("%1: %2").arg(resultFile, problem));
 
     readAccessibleTexts(programFolder, assets.Accessible);
+    assets.Explanations = readExplanations(programFolder);
 
     for (const char *sound :
          {"boton.wav", "empezar.wav", "num.wav", "pulsa.wav", "acierto.wav", "fallo.wav"})

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/explanations.h"
 #include "core/problemlist.h"
 
 #include <QImage>
@@ -35,6 +36,7 @@ struct LoadedAssets
     QString Command2ToolTip;
     ProblemList Problems; // a teacher's list; empty for random problems
     AccessibleTexts Accessible;
+    ExplanationTexts Explanations; // from "idioma/explicaciones.txt"; the built-ins fill the gaps
 };
 
 } // namespace repartix
