@@ -2,11 +2,11 @@
 // The main window and its controls, placed as the window design has them.
 #include "ui/form1.h"
 
-#include "platform/frame.h"
-#include "platform/imagecontrol.h"
-#include "platform/picturebox.h"
-#include "platform/soundcues.h"
-#include "platform/twips.h"
+#include "platform/controls/frame.h"
+#include "platform/controls/imagecontrol.h"
+#include "platform/controls/picturebox.h"
+#include "platform/controls/twips.h"
+#include "platform/sound/soundcues.h"
 #include "results/form2.h"
 #include "results/notebook.h"
 #include "ui/identity.h"
@@ -216,9 +216,11 @@ void Form1::createControls()
     Text1->installEventFilter(this);
     Text2->installEventFilter(this);
     installBoardInput();
+    createHelpControl();
 
-    QWidget *focusOrder[] = {Picture2,    Picture1,    Command1[0], Command1[1], Command1[2],
-                             Command1[3], Command1[4], Text1,       Text2,       Command2};
+    QWidget *focusOrder[]
+        = {Picture2,    Picture1,     Command1[0], Command1[1], Command1[2], Command1[3],
+           Command1[4], m_helpButton, Text1,       Text2,       Command2};
     for (std::size_t i = 1; i < std::size(focusOrder); ++i)
         setTabOrder(focusOrder[i - 1], focusOrder[i]);
 }

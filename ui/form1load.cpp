@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's load sequence and the taking over of the loaded assets.
-#include "platform/imagecontrol.h"
-#include "platform/picturebox.h"
-#include "platform/windowplacement.h"
+#include "platform/controls/imagecontrol.h"
+#include "platform/controls/picturebox.h"
+#include "platform/controls/windowplacement.h"
 #include "results/notebook.h"
 #include "ui/form1.h"
 
@@ -43,7 +43,7 @@ void Form1::Form_Load()
     m_savedDivisions.listFolder();
     m_savedDivisions.emptyFolder();
     // The notebook goes beside the pictures, in the folder the listing settled on.
-    m_notebook = std::make_unique<Notebook>(m_savedDivisions.folder());
+    m_notebook = std::make_unique<Notebook>(m_savedDivisions.folder(), m_tutor.texts());
 }
 
 void Form1::LoadAssets(LoadedAssets assets)
@@ -60,12 +60,13 @@ void Form1::LoadAssets(LoadedAssets assets)
         setButtonToolTip(*Command1[i], assets.Command1ToolTips[i]);
     setButtonToolTip(*Command2, assets.Command2ToolTip);
     m_problemList = std::move(assets.Problems);
+    m_tutor = Tutor(std::move(assets.Explanations));
+    setHelpTexts();
     const AccessibleTexts &words = assets.Accessible;
     Picture1->setAccessibleName(words.BoardName);
-    m_cellWords = CellWords {words.Row.toStdString(),   words.Column.toStdString(),
-                             words.Empty.toStdString(), words.Right.toStdString(),
-                             words.Wrong.toStdString(), words.Corrected.toStdString()};
-    describeCursorCell();
+    m_keyboard.setCellWords(CellWords {words.Row.toStdString(), words.Column.toStdString(),
+                                       words.Empty.toStdString(), words.Right.toStdString(),
+                                       words.Wrong.toStdString(), words.Corrected.toStdString()});
 }
 
 } // namespace repartix
