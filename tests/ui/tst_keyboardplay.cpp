@@ -175,13 +175,13 @@ void TestKeyboardPlay::keysOnTheBoard_data()
         << ">4" << QPoint(11, 1) << "fila 2, columna 12: 4 correcta" << QStringList {"num.wav", "pulsa.wav"};
     QTest::newRow("a right digit from the keypad")
         << "k1" << QPoint(10, 1) << "fila 2, columna 11: 1 correcta" << QStringList {"num.wav", "pulsa.wav"};
-    QTest::newRow("a wrong digit") << "7" << QPoint(10, 1) << "fila 2, columna 11: 7 equivocada"
+    QTest::newRow("a wrong digit") << "7" << QPoint(10, 1) << "fila 2, columna 11: 7 equivocada. ¿Cuántas veces cabe el 7 en el 9?"
         << QStringList {"num.wav", "fallo.wav"};
     QTest::newRow("a corrected digit, the cursor staying where it is")
         << "71" << QPoint(10, 1) << "fila 2, columna 11: 1 corregida"
         << QStringList {"num.wav", "fallo.wav", "num.wav", "pulsa.wav"};
     QTest::newRow("a digit where none is expected is wrong")
-        << "vv5" << QPoint(10, 3) << "fila 4, columna 11: 5 equivocada" << QStringList {"num.wav", "fallo.wav"};
+        << "vv5" << QPoint(10, 3) << "fila 4, columna 11: 5 equivocada. Aquí no va ninguna cifra: la división sigue en la casilla marcada." << QStringList {"num.wav", "fallo.wav"};
     // clang-format on
 }
 
@@ -379,7 +379,8 @@ void TestKeyboardPlay::descriptionFollowsEveryStep()
     QCOMPARE(heard,
              (QStringList {"fila 2, columna 11: vacía", "fila 2, columna 12: vacía",
                            "fila 2, columna 12: vacía", "fila 2, columna 12: 4 correcta",
-                           "fila 2, columna 11: vacía", "fila 2, columna 11: 7 equivocada"}));
+                           "fila 2, columna 11: vacía",
+                           "fila 2, columna 11: 7 equivocada. ¿Cuántas veces cabe el 7 en el 9?"}));
 
     // A new exercise starts with an empty board and the cursor back home.
     window.solve();
@@ -401,7 +402,8 @@ void TestKeyboardPlay::wordsComeFromTheLanguageFile()
     typeOnBoard(window.board(), QStringLiteral("1"));
     QCOMPARE(description(window.board()), QStringLiteral("row 2, column 11: 1 right"));
     typeOnBoard(window.board(), QStringLiteral(">7"));
-    QCOMPARE(description(window.board()), QStringLiteral("row 2, column 12: 7 equivocada"));
+    QCOMPARE(description(window.board()),
+             QStringLiteral("row 2, column 12: 7 equivocada. ¿Cuántas veces cabe el 7 en el 28?"));
 }
 
 QTEST_MAIN(TestKeyboardPlay)
