@@ -97,6 +97,15 @@ struct Controls
         return monotonicNs() - start;
     }
 
+    // A wrong press with its note and tint: the handler, then the board painted on screen at
+    // once. Returns the handler's time and the time until the paint is done.
+    std::pair<std::int64_t, std::int64_t> timedPaintedPress(Cell cell) const
+    {
+        const std::int64_t handled = timedPress(cell);
+        board->repaint();
+        return {handled, monotonicNs() - lastPressStart};
+    }
+
     std::int64_t timedStart(const char *dividendText, const char *divisorText) const
     {
         dividend->setText(QString::fromLatin1(dividendText));
@@ -132,6 +141,7 @@ void microMeasures(Form1 &form)
     static const char *const problems[][2]
         = {{"87654", "7"}, {"98765432", "123"}, {"50400", "9"}, {"7777777", "4321"}};
     std::vector<std::int64_t> presses;
+    std::vector<std::int64_t> notedPresses; // wrong presses, note and tint painted
     std::vector<std::int64_t> starts;
     // From the completing press to the moment the result window is shown: the board picture
     // saved, the notebook handed the division, the completion cue.
@@ -154,7 +164,14 @@ void microMeasures(Form1 &form)
             wrongFirst = !wrongFirst;
             if (wrongFirst) {
                 controls.pick((expected + 1) % 10);
-                presses.push_back(controls.timedPress(cell));
+                const auto [handled, painted] = controls.timedPaintedPress(cell);
+                presses.push_back(handled);
+                notedPresses.push_back(painted);
+                if (controls.board->overlayNote().text.isEmpty()) {
+                    std::fprintf(stderr, "a wrong digit on row %d column %d got no note\n",
+                                 cell.row, cell.column);
+                    std::exit(2);
+                }
                 if (!exercise.MarkedWrong[cell.row][cell.column]) {
                     std::fprintf(stderr, "a wrong digit on row %d column %d was not judged\n",
                                  cell.row, cell.column);
@@ -172,6 +189,7 @@ void microMeasures(Form1 &form)
         }
     }
     reportSpread("press", presses);
+    reportSpread("noted_press", notedPresses);
     reportSpread("completion", completions);
     // The start button clears the whole board (441 cells, ruled at each) and draws the problem.
     reportSpread("start", starts);

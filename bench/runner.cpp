@@ -231,6 +231,9 @@ int main(int argc, char *argv[])
     printRow("board press painted (ms)", ms(press, 3), QStringLiteral("<= 1"),
              verdict(press <= 1e6));
     printRow("  board press, 90th pct (ms)", ms(titleMedian("press_p90_ns"), 3), QString(), "");
+    const double notedPress = titleMedian("noted_press_median_ns");
+    printRow("wrong press, note and tint painted (ms)", ms(notedPress, 3), QStringLiteral("<= 1"),
+             verdict(notedPress <= 1e6));
     printRow("start button: clear board, draw problem (ms)", ms(clear, 3), QString(), "");
     printRow("completing press -> result window shown (ms)",
              ms(titleMedian("completion_median_ns"), 3), QString(), "");
