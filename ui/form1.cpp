@@ -218,9 +218,8 @@ void Form1::createControls()
     installBoardInput();
     createHelpControl();
 
-    QWidget *focusOrder[]
-        = {Picture2,    Picture1,     Command1[0], Command1[1], Command1[2], Command1[3],
-           Command1[4], m_helpButton, Text1,       Text2,       Command2};
+    QWidget *focusOrder[] = {Picture2,    Picture1,    Command1[0], Command1[1], Command1[2],
+                             Command1[3], Command1[4], Text1,       Text2,       Command2};
     for (std::size_t i = 1; i < std::size(focusOrder); ++i)
         setTabOrder(focusOrder[i - 1], focusOrder[i]);
 }

@@ -48,6 +48,9 @@ void Form1::createHelpControl()
                        " border-radius: 3px; }"
                        "QPushButton:pressed { background: #dde8ff; }"
                        "QPushButton:focus { border: 2px solid #3070d0; }"));
+    // Outside the Tab ring, which keeps its order (the board after the start button): from the
+    // keyboard, help is F1 or "?", and a click on it leaves the focus where the child writes.
+    m_helpButton->setFocusPolicy(Qt::NoFocus);
     connect(m_helpButton, &QPushButton::clicked, this, &Form1::helpRequested);
     for (const QKeySequence &keys : {QKeySequence(Qt::Key_F1), QKeySequence(Qt::Key_Question)}) {
         auto *shortcut = new QShortcut(keys, this);

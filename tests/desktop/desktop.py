@@ -750,6 +750,85 @@ def case_keyboard_division(desktop, args):
     print(f"keyboard division saved as {width}x{height}, {len(colours)} colours, no orange")
 
 
+NOTE_PAPER = (255, 246, 200)  # the note's paper
+NOTE_TINT = (255, 222, 120)  # a tinted white
+CURSOR_ORANGE = (255, 128, 0)
+
+
+def near(colour, target, tolerance=4):
+    return all(abs(a - b) <= tolerance for a, b in zip(colour, target))
+
+
+def note_shown(desktop, window):
+    """True when the free area under the quotient (rows 2 to 8, columns 10 to 17) shows the
+    note's paper rather than plain squared paper."""
+    shot = desktop.screenshot()
+    x, y, _, _ = desktop.geometry(window)
+    for row in range(2, 9):
+        for column in range(10, 18):
+            cx, cy = cell_centre(row, column)
+            for dx in range(-16, 17, 8):
+                for dy in range(-16, 17, 8):
+                    if near(desktop.pixel(shot, x + cx + dx, y + cy + dy), NOTE_PAPER):
+                        return True
+    return False
+
+
+def cursor_at(desktop, window, row, column):
+    """True when the keyboard cursor's orange frame lines the cell."""
+    shot = desktop.screenshot()
+    x, y, _, _ = desktop.geometry(window)
+    cx, cy = cell_centre(row, column)
+    return near(desktop.pixel(shot, x + cx, y + cy - 18), CURSOR_ORANGE, 30)
+
+
+def case_note(desktop, args):
+    """A wrong quotient digit shows the note in the free area under the quotient; F1 shows the
+    question for the next cell and moves the cursor there; the saved picture has neither the
+    note nor the tint."""
+    main = start_to_main_window(desktop)
+    dividend, divisor, cells = DIVISION
+    set_box(desktop, main, TEXT1, dividend)
+    set_box(desktop, main, TEXT2, divisor)
+    desktop.click_in(main, button_centre(COMMAND2_LEFT))
+    x, y, _, _ = desktop.geometry(main)
+
+    def park():
+        # The pointer image over the board would cover cells: the pointer goes below the palette.
+        px, py = palette_centre(9)
+        desktop.run(["xdotool", "mousemove", str(x + px), str(y + py + 60)])
+
+    check(not note_shown(desktop, main), "a note before any digit")
+    row, column, digit = cells[0]
+    desktop.click_in(main, palette_centre((digit + 1) % 10))
+    desktop.click_in(main, cell_centre(row, column))
+    park()
+    wait_for("the note in the free area", lambda: note_shown(desktop, main))
+    desktop.save_screenshot("note")
+    desktop.click_in(main, palette_centre(digit))
+    desktop.click_in(main, cell_centre(row, column))
+    park()
+    wait_for("the note gone after the right digit", lambda: not note_shown(desktop, main))
+
+    # F1: the question for the cell the method writes next, the remainder under the 12.
+    desktop.key("F1")
+    wait_for("the note after F1", lambda: note_shown(desktop, main))
+    wait_for("the cursor on the next cell", lambda: cursor_at(desktop, main, 1, 1))
+
+    for row, column, digit in cells[1:]:
+        desktop.click_in(main, palette_centre(digit))
+        desktop.click_in(main, cell_centre(row, column))
+    result = wait_for_result_window(
+        desktop, main, "note-result", "a division with a mistake to be red",
+        lambda c: c[0] > 200 and c[1] < 80 and c[2] < 80)
+    close_result_window(desktop, result)
+    width, height, colours = first_saved_picture(desktop)
+    check((width, height) == (18 * 40, 9 * 40), f"the saved board is {width}x{height}")
+    marked = [c for c in colours if near(c, NOTE_PAPER) or near(c, NOTE_TINT)]
+    check(not marked, f"the note's paper or tint is in the saved picture: {marked[:3]}")
+    print(f"note shown and gone; saved picture {width}x{height} without note or tint")
+
+
 def case_sounds(desktop, args):
     """Every one of the six cues heard, each several times in a row, in one recording."""
     main = start_to_main_window(desktop)
@@ -918,6 +997,7 @@ CASES = {
     "keys": (case_keys, {}),
     "division": (case_division, {}),
     "keyboard": (case_keyboard_division, {}),
+    "note": (case_note, {}),
     "sounds": (case_sounds, {}),
     "spanish": (case_spanish_context_menu, {}),
     "assets": (case_missing_assets, {}),
