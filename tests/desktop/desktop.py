@@ -593,13 +593,19 @@ DIVISION = ("1234", "5", [(1, 10, 2), (1, 11, 4), (1, 12, 6), (1, 1, 2), (1, 2, 
                           (2, 2, 3), (2, 3, 4), (3, 3, 4)])
 
 
-def case_division(desktop, args):
-    """A whole division with real clicks, one wrong digit corrected; the result and picture."""
+def start_division(desktop):
+    """The main window with DIVISION typed into the boxes and started by the start button."""
     main = start_to_main_window(desktop)
     dividend, divisor, cells = DIVISION
     set_box(desktop, main, TEXT1, dividend)
     set_box(desktop, main, TEXT2, divisor)
     desktop.click_in(main, button_centre(COMMAND2_LEFT))
+    return main, cells
+
+
+def case_division(desktop, args):
+    """A whole division with real clicks, one wrong digit corrected; the result and picture."""
+    main, cells = start_division(desktop)
     x, y, _, _ = desktop.geometry(main)
 
     def cell_colour(row, column):
@@ -786,11 +792,7 @@ def case_note(desktop, args):
     """A wrong quotient digit shows the note in the free area under the quotient; F1 shows the
     question for the next cell and moves the cursor there; the saved picture has neither the
     note nor the tint."""
-    main = start_to_main_window(desktop)
-    dividend, divisor, cells = DIVISION
-    set_box(desktop, main, TEXT1, dividend)
-    set_box(desktop, main, TEXT2, divisor)
-    desktop.click_in(main, button_centre(COMMAND2_LEFT))
+    main, cells = start_division(desktop)
     x, y, _, _ = desktop.geometry(main)
 
     def park():
