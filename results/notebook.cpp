@@ -26,8 +26,10 @@ NotebookDivision finishedDivision(const QString &programFolder, const QImage &bo
             {}};
 }
 
-Notebook::Notebook(QString folder)
-    : m_path(folder + QLatin1Char('/') + QLatin1String(FileName)), m_writer([this] { run(); })
+Notebook::Notebook(QString folder, NotebookWords words)
+    : m_path(folder + QLatin1Char('/') + QLatin1String(FileName))
+    , m_words(std::move(words))
+    , m_writer([this] { run(); })
 { }
 
 Notebook::~Notebook()
@@ -114,7 +116,7 @@ bool Notebook::write(const QList<NotebookDivision> &divisions)
                    m_path,
                    [&](QIODevice &device) {
                        return writeNotebookPdf(divisions, QDateTime::currentDateTime(), device,
-                                               &m_tiles);
+                                               &m_tiles, m_words);
                    },
                    &error)) {
         m_wroteFile = true;

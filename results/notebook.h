@@ -31,7 +31,7 @@ class Notebook
 public:
     static constexpr const char *FileName = "cuaderno.pdf";
 
-    explicit Notebook(QString folder);
+    explicit Notebook(QString folder, NotebookWords words = NotebookWords());
     // Finishes the notebook under way and any asked for, so the last one on disk is complete.
     ~Notebook();
     Notebook(const Notebook &) = delete;
@@ -58,6 +58,7 @@ private:
     bool write(const QList<NotebookDivision> &divisions);
 
     QString m_path;
+    const NotebookWords m_words;
     mutable std::mutex m_mutex;
     std::condition_variable m_changed;
     QList<NotebookDivision> m_divisions;

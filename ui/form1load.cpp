@@ -43,7 +43,7 @@ void Form1::Form_Load()
     m_savedDivisions.listFolder();
     m_savedDivisions.emptyFolder();
     // The notebook goes beside the pictures, in the folder the listing settled on.
-    m_notebook = std::make_unique<Notebook>(m_savedDivisions.folder());
+    m_notebook = std::make_unique<Notebook>(m_savedDivisions.folder(), m_notebookWords);
 }
 
 void Form1::LoadAssets(LoadedAssets assets)
@@ -60,6 +60,7 @@ void Form1::LoadAssets(LoadedAssets assets)
         setButtonToolTip(*Command1[i], assets.Command1ToolTips[i]);
     setButtonToolTip(*Command2, assets.Command2ToolTip);
     m_problemList = std::move(assets.Problems);
+    m_notebookWords = std::move(assets.Notebook);
     const AccessibleTexts &words = assets.Accessible;
     Picture1->setAccessibleName(words.BoardName);
     m_keyboard.setCellWords(CellWords {words.Row.toStdString(), words.Column.toStdString(),
