@@ -40,8 +40,14 @@ endif()
 set(asset_files
     sonidos/boton.wav sonidos/empezar.wav sonidos/num.wav sonidos/pulsa.wav
     sonidos/acierto.wav sonidos/fallo.wav
-    idioma/ayuda.txt idioma/mensajebienmal.txt
+    idioma/ayuda.txt idioma/mensajebienmal.txt idioma/accesible.txt
     ejercicios/ejemplo.txt)
+# The language sets beside the Spanish texts, each with every file.
+foreach(language IN ITEMS es-419 ca gl eu pt pt-BR fr it en)
+    foreach(name IN ITEMS ayuda.txt mensajebienmal.txt accesible.txt)
+        list(APPEND asset_files "idioma/${language}/${name}")
+    endforeach()
+endforeach()
 foreach(folder IN ITEMS numerosgifs numerosgifscor numerosgifsmal numerosgifsenunciado)
     foreach(digit RANGE 9)
         list(APPEND asset_files "${folder}/${digit}.gif")
