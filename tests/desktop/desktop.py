@@ -922,12 +922,15 @@ def start_button_tooltip(desktop, main):
     return picture
 
 
-def texts_shown(desktop, folder, env=None, arguments=()):
-    """The start button's tooltip and the result window of 9 / 2, as pictures, in one run."""
+def texts_shown(desktop, folder, env=None, arguments=(), shot=None):
+    """The start button's tooltip and the result window of 9 / 2, as pictures, in one run; a
+    screenshot of the result window is kept under the name shot."""
     desktop.start_program(folder, env=env, arguments=arguments)
     main = start_to_main_window_of_running(desktop)
     tooltip = start_button_tooltip(desktop, main)
     result = result_window_of_nine_by_two(desktop, main)
+    if shot:
+        desktop.save_screenshot(shot)
     stderr = desktop.program_stderr()
     desktop.end_program()
     return tooltip, result, stderr
@@ -947,9 +950,8 @@ def check_shows_language(desktop, code, env, arguments):
     """Under env and arguments, the tooltip and the result window are those of a program whose
     only texts are those of the set code, pixel for pixel, and differ from the Spanish ones."""
     tooltip, result, stderr = texts_shown(desktop, desktop.install_program(name="shipped"),
-                                          env, arguments)
+                                          env, arguments, shot=f"result-{code}")
     check("idioma" not in stderr, f"no text file falls back, got:\n{stderr}")
-    desktop.save_screenshot(f"result-{code}")
     only, only_result, _ = texts_shown(
         desktop, desktop.install_program(language_as_spanish_files(code), name="only-" + code),
         env, ("--language", "es"))
