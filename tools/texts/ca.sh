@@ -21,3 +21,12 @@ write_lines "$out/accesible.txt" \
     "correcta" \
     "equivocada" \
     "corregida"
+
+write_lines "$out/cuaderno.txt" \
+    "Repartix: quadern de divisions" \
+    "Quadern de divisions" \
+    "Divisions acabades:" \
+    "Sense cap xifra equivocada:" \
+    "Xifres equivocades a cada divisió, en l'ordre en què s'han fet" \
+    "Acabada a les" \
+    "ca_ES"

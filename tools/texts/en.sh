@@ -21,3 +21,12 @@ write_lines "$out/accesible.txt" \
     "right" \
     "wrong" \
     "corrected"
+
+write_lines "$out/cuaderno.txt" \
+    "Repartix: long division notebook" \
+    "Long division notebook" \
+    "Divisions finished:" \
+    "With no wrong digit:" \
+    "Wrong digits in each division, in the order they were done" \
+    "Finished at" \
+    "en_GB"

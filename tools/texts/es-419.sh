@@ -21,3 +21,12 @@ write_lines "$out/accesible.txt" \
     "correcta" \
     "incorrecta" \
     "corregida"
+
+write_lines "$out/cuaderno.txt" \
+    "Repartix: cuaderno de divisiones" \
+    "Cuaderno de divisiones" \
+    "Divisiones terminadas:" \
+    "Sin ninguna cifra incorrecta:" \
+    "Cifras incorrectas en cada división, en el orden en que se hicieron" \
+    "Terminada a las" \
+    "es_419"

@@ -21,3 +21,12 @@ write_lines "$out/accesible.txt" \
     "zuzena" \
     "okerra" \
     "zuzendua"
+
+write_lines "$out/cuaderno.txt" \
+    "Repartix: zatiketen koadernoa" \
+    "Zatiketen koadernoa" \
+    "Amaitutako zatiketak:" \
+    "Zifra okerrik gabe:" \
+    "Zifra okerrak zatiketa bakoitzean, egin ziren ordenan" \
+    "Amaiera-ordua:" \
+    "eu_ES"

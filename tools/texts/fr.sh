@@ -22,3 +22,12 @@ write_lines "$out/accesible.txt" \
     "juste" \
     "faux" \
     "corrigé"
+
+write_lines "$out/cuaderno.txt" \
+    "Repartix : cahier de divisions" \
+    "Cahier de divisions" \
+    "Divisions terminées :" \
+    "Sans aucun chiffre faux :" \
+    "Chiffres faux dans chaque division, dans l'ordre où elles ont été faites" \
+    "Terminée à" \
+    "fr_FR"

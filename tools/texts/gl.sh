@@ -21,3 +21,12 @@ write_lines "$out/accesible.txt" \
     "correcta" \
     "errada" \
     "corrixida"
+
+write_lines "$out/cuaderno.txt" \
+    "Repartix: caderno de divisións" \
+    "Caderno de divisións" \
+    "Divisións rematadas:" \
+    "Sen ningunha cifra errada:" \
+    "Cifras erradas en cada división, na orde en que se fixeron" \
+    "Rematada ás" \
+    "gl_ES"

@@ -21,3 +21,12 @@ write_lines "$out/accesible.txt" \
     "giusta" \
     "sbagliata" \
     "corretta dopo un errore"
+
+write_lines "$out/cuaderno.txt" \
+    "Repartix: quaderno delle divisioni" \
+    "Quaderno delle divisioni" \
+    "Divisioni finite:" \
+    "Senza nessuna cifra sbagliata:" \
+    "Cifre sbagliate in ogni divisione, nell'ordine in cui sono state fatte" \
+    "Finita alle" \
+    "it_IT"

@@ -21,3 +21,12 @@ write_lines "$out/accesible.txt" \
     "certo" \
     "errado" \
     "corrigido"
+
+write_lines "$out/cuaderno.txt" \
+    "Repartix: caderno de divisões" \
+    "Caderno de divisões" \
+    "Divisões terminadas:" \
+    "Sem nenhum algarismo errado:" \
+    "Algarismos errados em cada divisão, na ordem em que foram feitas" \
+    "Terminada às" \
+    "pt_BR"
