@@ -36,7 +36,8 @@ std::optional<QStringList> utf8Lines(const QString &path)
 }
 
 // What a translation must carry over unchanged: the name before "=" of a "name=text" line, and
-// every placeholder ("%1", "{dividendo}"), sorted, since word order differs between languages.
+// the placeholders ("%1", "{d}"), each once and sorted: word order differs between languages, and
+// one may name a number twice where another names it once.
 QString keyOf(const QString &line)
 {
     static const QRegularExpression key(QStringLiteral("^\\s*([A-Za-z0-9_.-]+)\\s*="));
@@ -49,6 +50,7 @@ QStringList placeholdersOf(const QString &line)
     QStringList found;
     for (const QRegularExpressionMatch &match : placeholder.globalMatch(line))
         found << match.captured();
+    found.removeDuplicates();
     found.sort();
     return found;
 }
