@@ -20,7 +20,13 @@ write_lines "$out/accesible.txt" \
     "buida" \
     "correcta" \
     "equivocada" \
-    "corregida"
+    "corregida" \
+    "dividend" \
+    "divisor" \
+    "divisió anterior" \
+    "divisió següent" \
+    "entre" \
+    "Repartix: prem Retorn o la barra d'espai per començar"
 
 write_lines "$out/cuaderno.txt" \
     "Repartix: quadern de divisions" \

@@ -20,7 +20,13 @@ write_lines "$out/accesible.txt" \
     "empty" \
     "right" \
     "wrong" \
-    "corrected"
+    "corrected" \
+    "dividend" \
+    "divisor" \
+    "previous division" \
+    "next division" \
+    "divided by" \
+    "Repartix: press Enter or the space bar to start"
 
 write_lines "$out/cuaderno.txt" \
     "Repartix: long division notebook" \

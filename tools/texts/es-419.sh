@@ -20,7 +20,13 @@ write_lines "$out/accesible.txt" \
     "vacía" \
     "correcta" \
     "incorrecta" \
-    "corregida"
+    "corregida" \
+    "dividendo" \
+    "divisor" \
+    "división anterior" \
+    "división siguiente" \
+    "entre" \
+    "Repartix: presiona Enter o la barra espaciadora para empezar"
 
 write_lines "$out/cuaderno.txt" \
     "Repartix: cuaderno de divisiones" \

@@ -20,7 +20,13 @@ write_lines "$out/accesible.txt" \
     "hutsik" \
     "zuzena" \
     "okerra" \
-    "zuzendua"
+    "zuzendua" \
+    "zatikizuna" \
+    "zatitzailea" \
+    "aurreko zatiketa" \
+    "hurrengo zatiketa" \
+    "zati" \
+    "Repartix: sakatu Sartu tekla edo zuriune-barra hasteko"
 
 write_lines "$out/cuaderno.txt" \
     "Repartix: zatiketen koadernoa" \

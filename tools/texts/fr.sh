@@ -21,7 +21,13 @@ write_lines "$out/accesible.txt" \
     "vide" \
     "juste" \
     "faux" \
-    "corrigé"
+    "corrigé" \
+    "dividende" \
+    "diviseur" \
+    "division précédente" \
+    "division suivante" \
+    "divisé par" \
+    "Repartix : appuie sur Entrée ou sur la barre d'espace pour commencer"
 
 write_lines "$out/cuaderno.txt" \
     "Repartix : cahier de divisions" \

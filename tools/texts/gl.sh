@@ -20,7 +20,13 @@ write_lines "$out/accesible.txt" \
     "baleira" \
     "correcta" \
     "errada" \
-    "corrixida"
+    "corrixida" \
+    "dividendo" \
+    "divisor" \
+    "división anterior" \
+    "división seguinte" \
+    "entre" \
+    "Repartix: preme Intro ou a barra de espazo para comezar"
 
 write_lines "$out/cuaderno.txt" \
     "Repartix: caderno de divisións" \

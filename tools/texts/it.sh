@@ -20,7 +20,13 @@ write_lines "$out/accesible.txt" \
     "vuota" \
     "giusta" \
     "sbagliata" \
-    "corretta dopo un errore"
+    "corretta dopo un errore" \
+    "dividendo" \
+    "divisore" \
+    "divisione precedente" \
+    "divisione successiva" \
+    "diviso" \
+    "Repartix: premi Invio o la barra spaziatrice per cominciare"
 
 write_lines "$out/cuaderno.txt" \
     "Repartix: quaderno delle divisioni" \

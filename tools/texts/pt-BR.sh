@@ -20,7 +20,13 @@ write_lines "$out/accesible.txt" \
     "vazia" \
     "certo" \
     "errado" \
-    "corrigido"
+    "corrigido" \
+    "dividendo" \
+    "divisor" \
+    "divisão anterior" \
+    "próxima divisão" \
+    "dividido por" \
+    "Repartix: aperte Enter ou a barra de espaço para começar"
 
 write_lines "$out/cuaderno.txt" \
     "Repartix: caderno de divisões" \

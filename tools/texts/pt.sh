@@ -20,7 +20,13 @@ write_lines "$out/accesible.txt" \
     "vazia" \
     "certo" \
     "errado" \
-    "corrigido"
+    "corrigido" \
+    "dividendo" \
+    "divisor" \
+    "divisão anterior" \
+    "divisão seguinte" \
+    "a dividir por" \
+    "Repartix: carrega em Enter ou na barra de espaços para começar"
 
 write_lines "$out/cuaderno.txt" \
     "Repartix: caderno de divisões" \
