@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "results/resulttexts.h"
 
-#include "platform/languagefiles.h"
+#include "platform/storage/languagefiles.h"
 
 namespace repartix {
 

@@ -2,7 +2,7 @@
 #include "startup/language.h"
 
 #include "core/languagechoice.h"
-#include "platform/diagnostics.h"
+#include "platform/support/diagnostics.h"
 
 #include <QApplication>
 #include <QDir>

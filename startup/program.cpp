@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "startup/program.h"
 
-#include "platform/audiooutput.h"
-#include "platform/hiddenwindow.h"
-#include "platform/languagefiles.h"
-#include "platform/soundcues.h"
+#include "platform/controls/hiddenwindow.h"
+#include "platform/sound/audiooutput.h"
+#include "platform/sound/soundcues.h"
+#include "platform/storage/languagefiles.h"
 #include "startup/form3.h"
 #include "startup/language.h"
 #include "startup/loadassets.h"
