@@ -44,7 +44,7 @@ set(asset_files
     ejercicios/ejemplo.txt)
 # The language sets beside the Spanish texts, each with every file.
 foreach(language IN ITEMS es-419 ca gl eu pt pt-BR fr it en)
-    foreach(name IN ITEMS ayuda.txt mensajebienmal.txt accesible.txt)
+    foreach(name IN ITEMS ayuda.txt mensajebienmal.txt accesible.txt cuaderno.txt explicaciones.txt)
         list(APPEND asset_files "idioma/${language}/${name}")
     endforeach()
 endforeach()
