@@ -2,6 +2,7 @@
 #include "startup/loadassets.h"
 
 #include "platform/storage/files.h"
+#include "platform/storage/languagefiles.h"
 #include "platform/storage/pictures.h"
 #include "platform/support/diagnostics.h"
 #include "startup/problemlistfile.h"
@@ -54,8 +55,9 @@ void checkSound(const QString &programFolder, const char *fileName)
 // A line that is there and not empty replaces the built-in word; the rest keep theirs.
 void readAccessibleTexts(const QString &programFolder, AccessibleTexts &texts)
 {
-    const QString path = programFolder + QStringLiteral("/idioma/accesible.txt");
-    const std::optional<QStringList> lines = readTextLines(path);
+    const QString path = languageFilePath(programFolder, QStringLiteral("accesible.txt"));
+    const std::optional<QStringList> lines
+        = readLanguageFile(programFolder, QStringLiteral("accesible.txt"));
     if (!lines) {
         const QString problem = whatIsWrong(path);
         reportProblem(QStringLiteral("%1: %2").arg(
@@ -74,8 +76,9 @@ void readAccessibleTexts(const QString &programFolder, AccessibleTexts &texts)
 // the start, by someone who may not know that it could have been in another language.
 void readNotebookWords(const QString &programFolder, NotebookWords &words)
 {
-    const QString path = programFolder + QStringLiteral("/idioma/cuaderno.txt");
-    const std::optional<QStringList> lines = readTextLines(path);
+    const QString path = languageFilePath(programFolder, QStringLiteral("cuaderno.txt"));
+    const std::optional<QStringList> lines
+        = readLanguageFile(programFolder, QStringLiteral("cuaderno.txt"));
     if (!lines) {
         const QString problem = whatIsWrong(path);
         reportProblem(
@@ -115,17 +118,19 @@ LoadedAssets LoadAssets(const QString &programFolder)
 
     // Lines 1 to 4 go to Command1(0..3); the fourth serves both browse buttons, the fifth the
     // start button.
-    const QString toolTipFile = programFolder + QStringLiteral("/idioma/ayuda.txt");
+    const QString toolTipFile = languageFilePath(programFolder, QStringLiteral("ayuda.txt"));
     if (const QString problem = whatIsWrong(toolTipFile); !problem.isEmpty())
         reportProblem(QStringLiteral("%1: %2").arg(toolTipFile, problem));
-    const QStringList lines = readTextLinesRepeatingLast(toolTipFile, 5);
+    const QStringList lines
+        = readLanguageFileRepeatingLast(programFolder, QStringLiteral("ayuda.txt"), 5);
     for (int i = 0; i < 4; ++i)
         assets.Command1ToolTips[i] = lines.at(i);
     assets.Command1ToolTips[4] = lines.at(3);
     assets.Command2ToolTip = lines.at(4);
 
     // Read again at every result window; a missing one is worth a word now.
-    const QString resultFile = programFolder + QStringLiteral("/idioma/mensajebienmal.txt");
+    const QString resultFile
+        = languageFilePath(programFolder, QStringLiteral("mensajebienmal.txt"));
     if (const QString problem = whatIsWrong(resultFile); !problem.isEmpty())
         reportProblem(QStringLiteral("%1: %2").arg(resultFile, problem));
 
