@@ -10,8 +10,7 @@ namespace repartix {
 namespace {
 
 constexpr int QuotientRow = 1;
-constexpr int QuotientColumn = 10;
-constexpr int DivisorColumn = 10;
+constexpr int QuotientColumn = DivisorColumn; // the quotient is written under the divisor
 
 } // namespace
 

@@ -37,8 +37,9 @@ NotebookDivision finishedDivision(const QString &programFolder, const QImage &bo
             QString::fromStdString(words)};
 }
 
-Notebook::Notebook(QString folder, ExplanationTexts texts)
+Notebook::Notebook(QString folder, NotebookWords words, ExplanationTexts texts)
     : m_path(folder + QLatin1Char('/') + QLatin1String(FileName))
+    , m_words(std::move(words))
     , m_texts(std::move(texts))
     , m_writer([this] { run(); })
 { }
@@ -127,7 +128,7 @@ bool Notebook::write(const QList<NotebookDivision> &divisions)
                    m_path,
                    [&](QIODevice &device) {
                        return writeNotebookPdf(divisions, QDateTime::currentDateTime(), device,
-                                               &m_tiles, m_texts);
+                                               &m_tiles, m_words, m_texts);
                    },
                    &error)) {
         m_wroteFile = true;

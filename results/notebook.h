@@ -35,7 +35,8 @@ public:
     static constexpr const char *FileName = "cuaderno.pdf";
 
     // texts gives the words of the run's mistakes by kind.
-    explicit Notebook(QString folder, ExplanationTexts texts = {});
+    explicit Notebook(QString folder, NotebookWords words = NotebookWords(),
+                      ExplanationTexts texts = {});
     // Finishes the notebook under way and any asked for, so the last one on disk is complete.
     ~Notebook();
     Notebook(const Notebook &) = delete;
@@ -62,6 +63,7 @@ private:
     bool write(const QList<NotebookDivision> &divisions);
 
     QString m_path;
+    const NotebookWords m_words;
     const ExplanationTexts m_texts; // read by the writer thread, never changed
     mutable std::mutex m_mutex;
     std::condition_variable m_changed;

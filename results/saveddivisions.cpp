@@ -4,6 +4,7 @@
 #include "platform/storage/files.h"
 #include "platform/storage/folderlock.h"
 #include "platform/support/diagnostics.h"
+#include "results/userdatafolder.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -11,7 +12,6 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <utility>
 
 namespace repartix {
@@ -60,10 +60,10 @@ QString savedDivisionsFolder(const QString &programFolder)
 
 QString perUserSavedDivisionsFolder()
 {
-    const QString userData = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    const QString userData = perUserDataFolder();
     if (userData.isEmpty())
         return {};
-    return QDir::cleanPath(userData + QStringLiteral("/repartix/") + FolderName);
+    return QDir::cleanPath(userData + QLatin1Char('/') + FolderName);
 }
 
 SavedDivisions::SavedDivisions(QString folder) : m_folder(std::move(folder)) { }

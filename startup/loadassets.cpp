@@ -2,6 +2,7 @@
 #include "startup/loadassets.h"
 
 #include "platform/storage/files.h"
+#include "platform/storage/languagefiles.h"
 #include "platform/storage/pictures.h"
 #include "platform/support/diagnostics.h"
 #include "startup/problemlistfile.h"
@@ -54,8 +55,9 @@ void checkSound(const QString &programFolder, const char *fileName)
 // A line that is there and not empty replaces the built-in word; the rest keep theirs.
 void readAccessibleTexts(const QString &programFolder, AccessibleTexts &texts)
 {
-    const QString path = programFolder + QStringLiteral("/idioma/accesible.txt");
-    const std::optional<QStringList> lines = readTextLines(path);
+    const QString path = languageFilePath(programFolder, QStringLiteral("accesible.txt"));
+    const std::optional<QStringList> lines
+        = readLanguageFile(programFolder, QStringLiteral("accesible.txt"));
     if (!lines) {
         const QString problem = whatIsWrong(path);
         reportProblem(QStringLiteral("%1: %2").arg(
@@ -74,8 +76,9 @@ void readAccessibleTexts(const QString &programFolder, AccessibleTexts &texts)
 // line on standard error.
 ExplanationTexts readExplanations(const QString &programFolder)
 {
-    const QString path = programFolder + QStringLiteral("/idioma/explicaciones.txt");
-    const std::optional<QStringList> lines = readTextLines(path);
+    const QString path = languageFilePath(programFolder, QStringLiteral("explicaciones.txt"));
+    const std::optional<QStringList> lines
+        = readLanguageFile(programFolder, QStringLiteral("explicaciones.txt"));
     if (!lines) {
         const QString problem = whatIsWrong(path);
         reportProblem(
@@ -97,7 +100,38 @@ ExplanationTexts readExplanations(const QString &programFolder)
                           .arg(path, keys.join(QStringLiteral(", "))));
     }
     return texts;
-}
+    // As the board's words, and a line missing or empty is named too: the notebook is read long
+    // after the start, by someone who may not know that it could have been in another language.
+    void readNotebookWords(const QString &programFolder, NotebookWords &words)
+    {
+        const QString path = languageFilePath(programFolder, QStringLiteral("cuaderno.txt"));
+        const std::optional<QStringList> lines
+            = readLanguageFile(programFolder, QStringLiteral("cuaderno.txt"));
+        if (!lines) {
+            const QString problem = whatIsWrong(path);
+            reportProblem(
+                QStringLiteral("%1: %2; the notebook is written in Spanish")
+                    .arg(path, problem.isEmpty() ? QStringLiteral("cannot be read") : problem));
+            return;
+        }
+        QString *const texts[]
+            = {&words.Title,        &words.Heading,    &words.Finished,  &words.WithoutMistakes,
+               &words.ChartCaption, &words.FinishedAt, &words.DateLocale};
+        QStringList missing;
+        for (qsizetype i = 0; i < qsizetype(std::size(texts)); ++i) {
+            const QString text = lines->value(i).trimmed();
+            if (text.isEmpty())
+                missing.append(QString::number(i + 1));
+            else
+                *texts[i] = text;
+        }
+        if (!missing.isEmpty())
+            reportProblem(
+                QStringLiteral("%1: %2 %3 missing or empty; kept in Spanish")
+                    .arg(path,
+                         missing.size() == 1 ? QStringLiteral("line") : QStringLiteral("lines"),
+                         missing.join(QStringLiteral(", "))));
+    }
 
 } // namespace
 
@@ -113,22 +147,25 @@ LoadedAssets LoadAssets(const QString &programFolder)
 
     // Lines 1 to 4 go to Command1(0..3); the fourth serves both browse buttons, the fifth the
     // start button.
-    const QString toolTipFile = programFolder + QStringLiteral("/idioma/ayuda.txt");
+    const QString toolTipFile = languageFilePath(programFolder, QStringLiteral("ayuda.txt"));
     if (const QString problem = whatIsWrong(toolTipFile); !problem.isEmpty())
         reportProblem(QStringLiteral("%1: %2").arg(toolTipFile, problem));
-    const QStringList lines = readTextLinesRepeatingLast(toolTipFile, 5);
+    const QStringList lines
+        = readLanguageFileRepeatingLast(programFolder, QStringLiteral("ayuda.txt"), 5);
     for (int i = 0; i < 4; ++i)
         assets.Command1ToolTips[i] = lines.at(i);
     assets.Command1ToolTips[4] = lines.at(3);
     assets.Command2ToolTip = lines.at(4);
 
     // Read again at every result window; a missing one is worth a word now.
-    const QString resultFile = programFolder + QStringLiteral("/idioma/mensajebienmal.txt");
+    const QString resultFile
+        = languageFilePath(programFolder, QStringLiteral("mensajebienmal.txt"));
     if (const QString problem = whatIsWrong(resultFile); !problem.isEmpty())
         reportProblem(QStringLiteral("%1: %2").arg(resultFile, problem));
 
     readAccessibleTexts(programFolder, assets.Accessible);
     assets.Explanations = readExplanations(programFolder);
+    readNotebookWords(programFolder, assets.Notebook);
 
     for (const char *sound :
          {"boton.wav", "empezar.wav", "num.wav", "pulsa.wav", "acierto.wav", "fallo.wav"})

@@ -42,8 +42,7 @@ void Form1::Picture1_MouseDown(QPointF twips)
     if (!outcome.Completed)
         return;
     Image2->hide();
-    const QString picture
-        = m_savedDivisions.SaveBoardPicture(Picture1->image(), m_exercise.SavedCount);
+    const QString picture = m_savedDivisions.SaveBoardPicture(Picture1->image());
     m_record.divisionFinished(Text1->text(), Text2->text(), m_exercise.CellsToFill,
                               m_exercise.ErrorCount, picture, m_tutor.counts());
     // Written by the notebook's own thread: the result window does not wait for it.

@@ -156,6 +156,7 @@ private:
     Exercise m_exercise;
     SavedDivisions m_savedDivisions;
     std::unique_ptr<Notebook> m_notebook; // cuaderno.pdf beside the pictures; made by Form_Load
+    NotebookWords m_notebookWords;
     DivisionRecord m_record {divisionRecordFolder()};
     ProblemList m_problemList;
     RandomSource m_randomSource;

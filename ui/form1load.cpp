@@ -43,7 +43,8 @@ void Form1::Form_Load()
     m_savedDivisions.listFolder();
     m_savedDivisions.emptyFolder();
     // The notebook goes beside the pictures, in the folder the listing settled on.
-    m_notebook = std::make_unique<Notebook>(m_savedDivisions.folder(), m_tutor.texts());
+    m_notebook
+        = std::make_unique<Notebook>(m_savedDivisions.folder(), m_notebookWords, m_tutor.texts());
 }
 
 void Form1::LoadAssets(LoadedAssets assets)
@@ -62,6 +63,7 @@ void Form1::LoadAssets(LoadedAssets assets)
     m_problemList = std::move(assets.Problems);
     m_tutor = Tutor(std::move(assets.Explanations));
     setHelpTexts();
+    m_notebookWords = std::move(assets.Notebook);
     const AccessibleTexts &words = assets.Accessible;
     Picture1->setAccessibleName(words.BoardName);
     m_keyboard.setCellWords(CellWords {words.Row.toStdString(), words.Column.toStdString(),

@@ -128,7 +128,11 @@ namespace repartix {
 
 QStringList readTextLinesRepeatingLast(const QString &path, int count)
 {
-    const QStringList lines = readTextLines(path).value_or(QStringList());
+    return repeatingLast(readTextLines(path).value_or(QStringList()), count);
+}
+
+QStringList repeatingLast(const QStringList &lines, int count)
+{
     QStringList result;
     QString last;
     for (int i = 0; i < count; ++i) {

@@ -32,4 +32,8 @@ namespace repartix {
 // repeats the last one it had, and all are empty when the file has none or cannot be read.
 QStringList readTextLinesRepeatingLast(const QString &path, int count);
 
+// The first count of the lines: a line past the end repeats the last one, all are empty when
+// there is none.
+QStringList repeatingLast(const QStringList &lines, int count);
+
 } // namespace repartix

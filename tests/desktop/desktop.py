@@ -248,7 +248,7 @@ class Desktop:
             change(folder)
         return folder
 
-    def start_program(self, folder=None, env=None):
+    def start_program(self, folder=None, env=None, arguments=()):
         folder = folder or self.install_program()
         self.program_folder = folder
         program_env = self.base_env()
@@ -256,10 +256,22 @@ class Desktop:
         program_env.update(self.extra_env)
         program_env.update(env or {})
         self.stderr_path = self.path("program.stderr")
-        self.app = self._spawn([os.path.join(folder, os.path.basename(self.program))],
+        self.app = self._spawn([os.path.join(folder, os.path.basename(self.program)),
+                                *arguments],
                                program_env, cwd=self.path("home"),
                                stderr=open(self.stderr_path, "w"))
         return self.app
+
+    def make_locale(self, name):
+        """Compiles the locale name (say "fr_FR") into the case's own folder, so that the
+        machine's setup does not matter; the environment that puts it in effect."""
+        locales = self.path("locales")
+        os.makedirs(locales, exist_ok=True)
+        self.run(["localedef", "-i", name, "-f", "UTF-8",
+                  os.path.join(locales, name + ".UTF-8")], check_rc=False)
+        check(os.path.isdir(os.path.join(locales, name + ".UTF-8")),
+              f"localedef made {name}.UTF-8")
+        return {"LANG": name + ".UTF-8", "LOCPATH": locales, "LANGUAGE": ""}
 
     def end_program(self):
         self.app.terminate()
@@ -903,14 +915,7 @@ def case_sounds(desktop, args):
 
 def case_spanish_context_menu(desktop, args):
     """Qt's own entry-box menu speaks Spanish under a Spanish locale."""
-    locales = desktop.path("locales")
-    os.makedirs(locales)
-    # The locale is compiled into the test's own folder, so the machine's setup does not matter.
-    desktop.run(["localedef", "-i", "es_ES", "-f", "UTF-8", os.path.join(locales, "es_ES.UTF-8")],
-                check_rc=False)
-    check(os.path.isdir(os.path.join(locales, "es_ES.UTF-8")), "localedef made es_ES.UTF-8")
-    main = start_to_main_window(desktop, env={"LANG": "es_ES.UTF-8", "LOCPATH": locales,
-                                              "LANGUAGE": ""})
+    main = start_to_main_window(desktop, env=desktop.make_locale("es_ES"))
     check("not UTF-8" not in desktop.program_stderr(), "the Spanish locale is in effect")
     set_box(desktop, main, TEXT1, "45")
     # Qt's menu takes its mnemonics from the translation: "&Deshacer" answers to D, while the
@@ -952,6 +957,104 @@ def case_missing_assets(desktop, args):
         check(relative not in stderr, f"an intact file is named: {relative}")
 
 
+def window_picture(desktop, window):
+    """The window's client area as ((width, height), RGB bytes)."""
+    x, y, w, h = desktop.geometry(window)
+    shot = desktop.screenshot()
+    return (w, h), b"".join(shot[((y + row) * desktop.width + x) * 3:
+                                 ((y + row) * desktop.width + x + w) * 3] for row in range(h))
+
+
+def result_window_of_nine_by_two(desktop, main):
+    """Writes 9 / 2 without a mistake; the picture of the result window that answers it."""
+    # The dividend box holds its one first digit: Backspace takes it.
+    desktop.click_in(main, (twips_to_pixels(TEXT1[0] + TEXT1[1] // 2), 20))
+    desktop.key("End", "BackSpace")
+    desktop.type_text("9")
+    desktop.click_in(main, button_centre(COMMAND2_LEFT))  # the divisor is 2 at start
+    for row, column, digit in ((1, 0, 1), (1, 10, 4)):  # 9 / 2: remainder 1, quotient 4
+        desktop.click_in(main, palette_centre(digit))
+        desktop.click_in(main, cell_centre(row, column))
+    result = desktop.wait_for_window("the result window", lambda w: w != main)
+    wait_until_settled(desktop, result)
+    return window_picture(desktop, result)
+
+
+def start_button_tooltip(desktop, main):
+    """The picture of the start button's tooltip, shown by resting the pointer on the button."""
+    x, y, _, _ = desktop.geometry(main)
+
+    def move_to(point):
+        desktop.run(["xdotool", "mousemove", str(x + point[0]), str(y + point[1])])
+    move_to(cell_centre(8, 17))  # from elsewhere, so that the rest on the button is a new one
+    move_to(button_centre(COMMAND2_LEFT))
+    tip = desktop.wait_for_window("the start button's tooltip",
+                                  lambda w: w != main and desktop.geometry(w)[2] > 0)
+    last = [None]
+
+    def steady():
+        now = window_picture(desktop, tip)
+        same = now == last[0]
+        last[0] = now
+        return same and now
+    picture = wait_for("the tooltip to be drawn", steady, interval=0.2)
+    move_to(cell_centre(8, 17))
+    wait_for("the tooltip to go", lambda: tip not in desktop.program_windows())
+    return picture
+
+
+def texts_shown(desktop, folder, env=None, arguments=(), shot=None):
+    """The start button's tooltip and the result window of 9 / 2, as pictures, in one run; a
+    screenshot of the result window is kept under the name shot."""
+    desktop.start_program(folder, env=env, arguments=arguments)
+    main = start_to_main_window_of_running(desktop)
+    tooltip = start_button_tooltip(desktop, main)
+    result = result_window_of_nine_by_two(desktop, main)
+    if shot:
+        desktop.save_screenshot(shot)
+    stderr = desktop.program_stderr()
+    desktop.end_program()
+    return tooltip, result, stderr
+
+
+def language_as_spanish_files(code):
+    """A change of the program folder: the texts of the set code take the place of the Spanish
+    ones, so that a program that knows no other language shows them."""
+    def change(folder):
+        texts = os.path.join(folder, "idioma")
+        for name in os.listdir(os.path.join(texts, code)):
+            shutil.copyfile(os.path.join(texts, code, name), os.path.join(texts, name))
+    return change
+
+
+def check_shows_language(desktop, code, env, arguments):
+    """Under env and arguments, the tooltip and the result window are those of a program whose
+    only texts are those of the set code, pixel for pixel, and differ from the Spanish ones."""
+    tooltip, result, stderr = texts_shown(desktop, desktop.install_program(name="shipped"),
+                                          env, arguments, shot=f"result-{code}")
+    check("idioma" not in stderr, f"no text file falls back, got:\n{stderr}")
+    only, only_result, _ = texts_shown(
+        desktop, desktop.install_program(language_as_spanish_files(code), name="only-" + code),
+        env, ("--language", "es"))
+    spanish, spanish_result, _ = texts_shown(desktop, desktop.install_program(name="spanish"))
+    for what, shown, expected, other in (("tooltip", tooltip, only, spanish),
+                                         ("result window", result, only_result, spanish_result)):
+        check(shown == expected, f"the {what} is not the one of the texts of {code}")
+        check(shown != other, f"the {what} is the Spanish one")
+    print(f"tooltip {tooltip[0][0]}x{tooltip[0][1]} and result window {result[0][0]}x"
+          f"{result[0][1]} as with the texts of {code} alone")
+
+
+def case_french_desktop(desktop, args):
+    """Under a French desktop the start button's tooltip and the result window speak French."""
+    check_shows_language(desktop, "fr", desktop.make_locale("fr_FR"), ())
+
+
+def case_catalan_option(desktop, args):
+    """With --language ca the start button's tooltip and the result window speak Catalan."""
+    check_shows_language(desktop, "ca", None, ("--language", "ca"))
+
+
 def case_text_encodings(desktop, args):
     """Texts saved as UTF-16 with a byte-order mark and old Mac line ends (CR) show as the
     shipped UTF-8 ones: the result window of the same division is the same, pixel for pixel."""
@@ -967,22 +1070,9 @@ def case_text_encodings(desktop, args):
     def result_window_picture(folder):
         desktop.start_program(folder)
         main = start_to_main_window_of_running(desktop)
-        # The dividend box holds its one first digit: Backspace takes it.
-        desktop.click_in(main, (twips_to_pixels(TEXT1[0] + TEXT1[1] // 2), 20))
-        desktop.key("End", "BackSpace")
-        desktop.type_text("9")
-        desktop.click_in(main, button_centre(COMMAND2_LEFT))  # the divisor is 2 at start
-        for row, column, digit in ((1, 0, 1), (1, 10, 4)):  # 9 / 2: remainder 1, quotient 4
-            desktop.click_in(main, palette_centre(digit))
-            desktop.click_in(main, cell_centre(row, column))
-        result = desktop.wait_for_window("the result window", lambda w: w != main)
-        wait_until_settled(desktop, result)
-        x, y, w, h = desktop.geometry(result)
-        shot = desktop.screenshot()
-        picture = b"".join(shot[((y + row) * desktop.width + x) * 3:
-                                ((y + row) * desktop.width + x + w) * 3] for row in range(h))
+        picture = result_window_of_nine_by_two(desktop, main)
         desktop.end_program()
-        return (w, h), picture
+        return picture
 
     shipped = result_window_picture(desktop.install_program(name="utf8"))
     resaved = result_window_picture(desktop.install_program(resave, name="utf16"))
@@ -1004,6 +1094,8 @@ CASES = {
     "spanish": (case_spanish_context_menu, {}),
     "assets": (case_missing_assets, {}),
     "texts": (case_text_encodings, {}),
+    "french": (case_french_desktop, {}),
+    "catalan": (case_catalan_option, {}),
 }
 
 
