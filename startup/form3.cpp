@@ -3,7 +3,9 @@
 
 #include "platform/twips.h"
 #include "platform/windowplacement.h"
+#include "ui/loadedassets.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -24,6 +26,9 @@ Form3::Form3(std::function<void()> showMainWindow, QWidget *parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFixedSizeTwips(*this, ClientWidth, ClientHeight);
     setCursor(Qt::PointingHandCursor);
+    // The built-in Spanish until the language file is read, while this window is up.
+    setAccessibleName(AccessibleTexts {}.TitleWindow);
+    setFocusPolicy(Qt::StrongFocus);
     m_picture = QImage(QStringLiteral(":/startup/title.png"));
 }
 
@@ -50,6 +55,21 @@ void Form3::paintEvent(QPaintEvent *)
 void Form3::mousePressEvent(QMouseEvent *)
 {
     Form_Click();
+}
+
+void Form3::keyPressEvent(QKeyEvent *event)
+{
+    // For a child who cannot see where to click, the keys that press a button pass the title.
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (!event->isAutoRepeat())
+            Form_Click();
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+    }
 }
 
 } // namespace repartix

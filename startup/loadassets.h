@@ -8,8 +8,8 @@ class QString;
 namespace repartix {
 
 // Reads the four digit styles from the folders beside the program, the button tooltips from
-// "idioma/ayuda.txt" and the board's words for assistive technology from "idioma/accesible.txt".
-// A file that is missing or unreadable leaves its picture or tooltip empty (the board's words
+// "idioma/ayuda.txt" and the words for assistive technology from "idioma/accesible.txt".
+// A file that is missing or unreadable leaves its picture or tooltip empty (the words
 // keep their Spanish defaults), the rest loads as usual, and one line on standard error names the
 // file and what is wrong.
 // Nothing is shown yet: the main window takes the result in its load sequence.
