@@ -15,6 +15,9 @@ inline constexpr std::uint8_t NoDigit = 25;
 // Indexed [row][column].
 template<typename T> using CellTable = std::array<std::array<T, TableSize>, TableSize>;
 
+// The statement row, row 0, holds the dividend from column 0 and the divisor from this column.
+inline constexpr int StatementDivisorColumn = 10;
+
 constexpr bool insideTables(int row, int column)
 {
     return row >= 0 && row < TableSize && column >= 0 && column < TableSize;

@@ -2,6 +2,7 @@
 // The main window and its controls, placed as the window design has them.
 #include "ui/form1.h"
 
+#include "platform/controls/accessiblegrid.h"
 #include "platform/controls/frame.h"
 #include "platform/controls/imagecontrol.h"
 #include "platform/controls/picturebox.h"
@@ -188,6 +189,11 @@ void Form1::createControls()
     Picture1->setWidth(10815);
     Picture1->setHeight(5655);
     Picture1->setFocusPolicy(Qt::StrongFocus);
+    // Before anything asks for the board's accessible interface; sized once the grid is ruled.
+    m_boardCells = new AccessibleGrid(*Picture1, 0, 0, [this](int row, int column) {
+        return AccessibleGrid::CellText {boardCellName(row, column),
+                                         m_keyboard.cellPlace(row, column)};
+    });
 
     Image2 = imageControl(Picture1, QStringLiteral("Image2"), 480, 3840, 615, 615, false);
     Image3 = imageControl(Picture1, QStringLiteral("Image3"), 1680, 3840, 570, 585, false);
@@ -200,6 +206,8 @@ void Form1::createControls()
                                  1095, true);
         Image1[i]->setClickable(true);
         Image1[i]->setAccessibleName(QString::number(i));
+        // One of ten choices for a screen reader, checked while it is the digit in hand.
+        Image1[i]->setChecked(i == 0);
         Image1[i]->setCursor(Qt::PointingHandCursor);
         connect(Image1[i], &ImageControl::clicked, this, [this, i] { pickDigit(i); });
     }

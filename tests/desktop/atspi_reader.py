@@ -39,14 +39,12 @@ def describe(accessible):
         "description": accessible.description or "",
         "states": sorted(pyatspi.stateToString(s) for s in accessible.getState().getStates()),
     }
-    try:
-        cell = accessible.queryTableCell()
-        row, column = cell.position
-        info["row"], info["column"] = row, column
-    except NotImplementedError:
-        pass
-    except Exception:
-        pass
+    if accessible.getRole() == pyatspi.ROLE_TABLE_CELL:
+        # Its place, as the table gives it.
+        table = accessible.parent.queryTable()
+        index = accessible.getIndexInParent()
+        info["row"] = table.getRowAtIndex(index)
+        info["column"] = table.getColumnAtIndex(index)
     return info
 
 

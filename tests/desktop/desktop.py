@@ -1026,7 +1026,13 @@ CONTROL_ROLES = {"push button", "toggle button", "radio button", "check box", "t
 
 
 def print_tree(tree):
+    cells = [n for n in tree if n["role"] == "table cell"]
     for node in tree:
+        if node["role"] == "table cell":
+            if node is cells[0]:
+                print(f"{'  ' * node['depth']}... {len(cells)} table cells, the first "
+                      f"{node['name']!r} ({node['description']!r})")
+            continue
         states = ", ".join(s for s in node["states"] if s in ("focused", "checked", "showing"))
         print(f"{'  ' * node['depth']}[{node['role']}] {node['name']!r}"
               + (f" ({node['description']!r})" if node["description"] else "")
@@ -1100,36 +1106,31 @@ def case_screen_reader(desktop, args):
     check(table["description"] == f"{dividend} entre {divisor}",
           f"the board's table describes the problem as {table['description']!r}")
 
-    # Four arrow keys, then a digit: whatever the arrows sent came before the digit's news.
-    moves = [("Right", (1, 11)), ("Down", (2, 11)), ("Left", (2, 10)), ("Up", (1, 10))]
-    for key, _ in moves:
-        desktop.key(key)
+    # Arrow keys and digits, each key waited for: every one focuses one cell, the neighbour for
+    # an arrow, the same cell for a digit (made anew, so that the screen reader speaks what it
+    # now holds). Whatever a key sent comes before the next key's event.
     row, column, digit = cells[0]  # the first quotient digit, at (1, 10)
     wrong = (digit + 1) % 10
-    desktop.key(str(wrong))
-    heard = wait_for_events(
-        reader, "the wrong digit in the cell's name",
-        lambda e: any(x["type"].endswith("accessible-name") and is_cell(x, row, column)
-                      for x in e))
-    focused = [(x["row"], x["column"]) for x in heard
-               if x["type"] == "focus:" and x.get("role") == "table cell"]
-    print(f"focus events for the arrow keys: {focused}")
-    check(focused == [cell for _, cell in moves],
-          f"one focus event per arrow key, on the neighbouring cell: {focused}")
-    named = [x for x in heard if x["type"].endswith("accessible-name")]
-    check(len(named) == 1, f"one name change for one digit, heard {len(named)}")
-    check(named[0]["name"] == f"{wrong} equivocada", f"the wrong digit reads {named[0]['name']!r}")
-
-    # The right digit of the next cell, and the palette follows the digit in hand.
     right_row, right_column, right_digit = cells[1]  # (1, 11)
-    desktop.key("Right", str(right_digit))
-    heard = wait_for_events(
-        reader, "the right digit in the cell's name",
-        lambda e: any(x["type"].endswith("accessible-name")
-                      and is_cell(x, right_row, right_column) for x in e))
-    named = [x for x in heard if x["type"].endswith("accessible-name")]
-    check(len(named) == 1 and named[0]["name"] == f"{right_digit} correcta",
-          f"the right digit reads {[x['name'] for x in named]}")
+    steps = [("Right", (1, 11, "vacía")), ("Down", (2, 11, "vacía")), ("Left", (2, 10, "vacía")),
+             ("Up", (1, 10, "vacía")), (str(wrong), (1, 10, f"{wrong} equivocada")),
+             ("Right", (1, 11, "vacía")), (str(right_digit), (1, 11, f"{right_digit} correcta")),
+             ("Left", (1, 10, f"{wrong} equivocada"))]
+    heard = []
+    for key, (want_row, want_column, want_name) in steps:
+        desktop.key(key)
+        heard += wait_for_events(
+            reader, f"the focus on ({want_row}, {want_column}) after {key}",
+            lambda e: any(x["type"] == "focus:" and is_cell(x, want_row, want_column)
+                          and x["name"] == want_name for x in e))
+    focused = [(x.get("row"), x.get("column"), x.get("name")) for x in heard
+               if x["type"] == "focus:"]
+    print(f"focus events for {[key for key, _ in steps]}: {focused}")
+    check(focused == [cell for _, cell in steps], "one focus event per key, on its cell")
+    desktop.key("Right")  # back to the right digit
+    wait_for_events(reader, "the focus back on the right digit",
+                    lambda e: any(x["type"] == "focus:" and is_cell(x, right_row, right_column)
+                                  for x in e))
     cell = reader.ask(f"cell {right_row} {right_column}")
     check(cell["name"] == f"{right_digit} correcta" and "focused" in cell["states"],
           f"the cell read afresh: {cell}")
@@ -1137,6 +1138,19 @@ def case_screen_reader(desktop, args):
                if n["role"] == "radio button" and "checked" in n["states"]]
     check(checked == [str(right_digit)], f"the palette's checked digits: {checked}")
     print(f"cell ({right_row}, {right_column}) reads {cell['name']!r}; palette checks {checked}")
+
+    # The rest of the division from the keyboard; the result window is named by its message.
+    at = (right_row, right_column)
+    for row, column, digit in [cells[0]] + cells[2:]:
+        keys = ["Down"] * (row - at[0]) + ["Up"] * (at[0] - row)
+        keys += ["Right"] * (column - at[1]) + ["Left"] * (at[1] - column)
+        desktop.key(*keys, str(digit))
+        at = (row, column)
+    dialog = wait_for("the result window in the tree", lambda: next(
+        (n for n in reader.ask("tree") if n["role"] == "dialog"), None))
+    print(f"the result window: [{dialog['role']}] {dialog['name']!r}")
+    check(dialog["name"] == "Has terminado. Cifras equivocadas: 1",
+          f"the result window is named {dialog['name']!r}")
 
 
 def case_orca(desktop, args):
