@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "startup/form3.h"
 
+#include "platform/controls/accessiblerole.h"
 #include "platform/controls/twips.h"
 #include "platform/controls/windowplacement.h"
 #include "ui/loadedassets.h"
@@ -21,6 +22,7 @@ Form3::Form3(std::function<void()> showMainWindow, QWidget *parent)
     , m_showMainWindow(std::move(showMainWindow))
 {
     initStartupResourceFile();
+    setAccessibleRole(*this, QAccessible::Window);
     setObjectName(QStringLiteral("Form3"));
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_OpaquePaintEvent);

@@ -3,6 +3,7 @@
 #include "ui/form1.h"
 
 #include "platform/controls/accessiblegrid.h"
+#include "platform/controls/accessiblerole.h"
 #include "platform/controls/frame.h"
 #include "platform/controls/imagecontrol.h"
 #include "platform/controls/picturebox.h"
@@ -128,6 +129,8 @@ Form1::Form1(QString programFolder, SoundCues &sounds, QWidget *parent)
     , m_random([this] { return m_randomSource(); })
 {
     registerUiResources();
+    // A window to assistive technology, one that is active while it has the keyboard.
+    setAccessibleRole(*this, QAccessible::Window);
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(
         QStringLiteral("Repartix 2.0 - %1 - %2")
@@ -178,6 +181,7 @@ void Form1::createControls()
     auto *frame = new QFrame(this);
     frame->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     Picture2 = frame;
+    setAccessibleRole(*Picture2, QAccessible::Pane);
     Picture2->setObjectName(QStringLiteral("Picture2"));
     setGeometryTwips(*Picture2, 120, 840, 11175, 6015);
     // The frame keeps its place in the focus order but passes the focus on to the board it holds.

@@ -1050,14 +1050,15 @@ def wait_for_events(reader, what, until):
     return heard
 
 
-def type_problem_and_enter(desktop, dividend, divisor):
+def type_problem_and_enter(desktop, dividend, divisor, enter=True):
     # The focus starts on Command1(0); five Tabs reach the dividend box.
     desktop.key(*["Tab"] * 5)
     desktop.key("Home", *["Delete"] * 8)
     desktop.type_text(dividend)
     desktop.key("Tab", "Home", *["Delete"] * 8)
     desktop.type_text(divisor)
-    desktop.key("Return")
+    if enter:
+        desktop.key("Return")
 
 
 def is_cell(event, row, column):
@@ -1157,24 +1158,38 @@ def case_orca(desktop, args):
     """Orca, headless with its speech going to a dummy voice and written to its debug log,
     speaks the board's cell an arrow key moves to, and the digit written there."""
     main = start_to_main_window(desktop)
-    log = desktop.start_orca()
     dividend, divisor, cells = DIVISION
-    type_problem_and_enter(desktop, dividend, divisor)
+    # Typed before Orca starts: Orca sees every key first, and a slow machine would wait on it.
+    type_problem_and_enter(desktop, dividend, divisor, enter=False)
+    log = desktop.start_orca()
 
     def spoken(*words):
         lines = [line for line in read_text(log).splitlines() if "SPEECH OUTPUT" in line]
         return [line for line in lines if all(word in line for word in words)]
-    wait_for("Orca to speak the first quotient cell", lambda: spoken("columna 11"), timeout=30)
+    def settled():
+        # Orca has done with what came before: its log stays the same for a second. A key
+        # pressed while it is busy waits for it in the program, and may time out there.
+        sizes = []
+        return wait_for("Orca to settle", lambda: (
+            sizes.append(os.path.getsize(log)) or len(sizes) > 10
+            and len(set(sizes[-10:])) == 1), timeout=120, interval=0.1)
+    settled()
+    desktop.key("Return")
+    # Entering the board, Orca names the table and reads the cursor's whole row (its setting
+    # for a row reached anew in a table).
+    wait_for("Orca to speak the board's table", lambda: spoken("9 rows 18 columns"),
+             timeout=120)
+    settled()
     desktop.key("Right")
-    said = wait_for("Orca to speak the cell to the right", lambda: spoken("columna 12"),
-                    timeout=30)
+    said = wait_for("Orca to speak the cell to the right", lambda: spoken("fila 2, columna 12"),
+                    timeout=120)
     print(f"after Right Orca said: {said[-1]}")
     row, column, digit = cells[1]
+    settled()
     desktop.key(str(digit))
     said = wait_for("Orca to speak the digit written", lambda: spoken(f"{digit} correcta"),
-                    timeout=30)
+                    timeout=120)
     print(f"after {digit} Orca said: {said[-1]}")
-
 
 CASES = {
     "caption": (case_caption_and_title_click, {}),

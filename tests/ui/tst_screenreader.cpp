@@ -112,6 +112,10 @@ void TestScreenReader::everyControlHasANameOfItsOwn()
 {
     MainWindow window;
     QVERIFY(window.exposed);
+    // A window, and the board's frame no second one: a screen reader ignores what happens in a
+    // window it does not find active.
+    QCOMPARE(face(&window.form)->role(), QAccessible::Window);
+    QCOMPARE(face(window.board()->parent())->role(), QAccessible::Pane);
     const QStringList names = controls(face(&window.form));
     // Six picture buttons, two boxes, the board and ten digits.
     QCOMPARE(names.size(), 19);
