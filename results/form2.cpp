@@ -54,7 +54,10 @@ Form2::Form2(const QString &programFolder, std::int16_t ErrorCount, QWidget *par
     const QStringList texts = readResultTexts(programFolder);
     QPalette colours = palette();
     colours.setColor(QPalette::Window, ErrorCount != 0 ? QColor(255, 0, 0) : QColor(0, 0, 255));
-    m_label1->setText(resultMessage(texts, ErrorCount));
+    const QString message = resultMessage(texts, ErrorCount);
+    m_label1->setText(message);
+    // A screen reader says a window's name as it opens: here, the window's one message.
+    setAccessibleName(message);
     setPalette(colours);
     setAutoFillBackground(true);
     m_command1->setText(texts[2]);

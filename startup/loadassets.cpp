@@ -64,8 +64,13 @@ void readAccessibleTexts(const QString &programFolder, AccessibleTexts &texts)
             path, problem.isEmpty() ? QStringLiteral("cannot be read") : problem));
         return;
     }
-    QString *const words[] = {&texts.BoardName, &texts.Row,   &texts.Column,   &texts.Empty,
-                              &texts.Right,     &texts.Wrong, &texts.Corrected};
+    QString *const words[] = {&texts.BoardName,    &texts.Row,
+                              &texts.Column,       &texts.Empty,
+                              &texts.Right,        &texts.Wrong,
+                              &texts.Corrected,    &texts.Dividend,
+                              &texts.Divisor,      &texts.PreviousDivision,
+                              &texts.NextDivision, &texts.Between,
+                              &texts.TitleWindow};
     for (qsizetype i = 0; i < qsizetype(std::size(words)) && i < lines->size(); ++i) {
         if (!lines->at(i).trimmed().isEmpty())
             *words[i] = lines->at(i).trimmed();

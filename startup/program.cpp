@@ -71,7 +71,10 @@ void Program::prepareMainWindow()
     }
     m_form1 = std::make_unique<Form1>(m_programFolder, *m_sounds);
     m_form1->placeOnScreen();
-    m_form1->LoadAssets(LoadAssets(m_programFolder));
+    LoadedAssets assets = LoadAssets(m_programFolder);
+    if (m_form3)
+        m_form3->setAccessibleName(assets.Accessible.TitleWindow);
+    m_form1->LoadAssets(std::move(assets));
     prepareHiddenWindow(*m_form1);
 }
 

@@ -96,6 +96,7 @@ void Form1::Command2_Click()
     board().PaintClearBoard();
     board().DrawDividend(Text1->text());
     board().DrawDivisor(Text2->text());
+    setStatementForScreenReader(Text1->text(), Text2->text());
     Picture1->setEnabled(true);
     Image2->show();
     DisableCommands();

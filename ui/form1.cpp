@@ -3,6 +3,8 @@
 #include "ui/form1.h"
 
 #include "core/digits.h"
+#include "platform/controls/accessiblegrid.h"
+#include "platform/controls/accessiblerole.h"
 #include "platform/controls/frame.h"
 #include "platform/controls/imagecontrol.h"
 #include "platform/controls/picturebox.h"
@@ -125,6 +127,8 @@ Form1::Form1(QString programFolder, SoundCues &sounds, QWidget *parent)
     , m_random([this] { return m_randomSource(); })
 {
     registerUiResources();
+    // A window to assistive technology, one that is active while it has the keyboard.
+    setAccessibleRole(*this, QAccessible::Window);
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(
         QStringLiteral("Repartix " REPARTIX_VERSION " - %1 - %2")
@@ -175,6 +179,7 @@ void Form1::createControls()
     auto *frame = new QFrame(this);
     frame->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     Picture2 = frame;
+    setAccessibleRole(*Picture2, QAccessible::Pane);
     Picture2->setObjectName(QStringLiteral("Picture2"));
     setGeometryTwips(*Picture2, 120, 840, 11175, 6015);
     // The frame keeps its place in the focus order but passes the focus on to the board it holds.
@@ -186,6 +191,11 @@ void Form1::createControls()
     Picture1->setWidth(10815);
     Picture1->setHeight(5655);
     Picture1->setFocusPolicy(Qt::StrongFocus);
+    // Before anything asks for the board's accessible interface; sized once the grid is ruled.
+    m_boardCells = new AccessibleGrid(*Picture1, 0, 0, [this](int row, int column) {
+        return AccessibleGrid::CellText {boardCellName(row, column),
+                                         m_keyboard.cellPlace(row, column)};
+    });
 
     Image2 = imageControl(Picture1, QStringLiteral("Image2"), 480, 3840, 615, 615, false);
     Image3 = imageControl(Picture1, QStringLiteral("Image3"), 1680, 3840, 570, 585, false);
@@ -198,6 +208,8 @@ void Form1::createControls()
                                  1095, true);
         Image1[i]->setClickable(true);
         Image1[i]->setAccessibleName(QString::number(i));
+        // One of ten choices for a screen reader, checked while it is the digit in hand.
+        Image1[i]->setChecked(i == 0);
         Image1[i]->setCursor(Qt::PointingHandCursor);
         connect(Image1[i], &ImageControl::clicked, this, [this, i] { pickDigit(i); });
     }

@@ -23,6 +23,7 @@ class QPushButton;
 
 namespace repartix {
 
+class AccessibleGrid;
 class ImageControl;
 class Notebook;
 class PictureBox;
@@ -103,7 +104,12 @@ private:
     // What keyboard play asks of the window.
     void showCursorAt(int row, int column) override;
     void placeDigitAt(int digit, int row, int column) override;
-    void describeCell(const QString &words) override;
+    void cursorMovedTo(int row, int column) override;
+    void cellChanged(int row, int column) override;
+    // What a screen reader reads of a board cell: the statement's digits on row 0, the written
+    // cells' words below.
+    QString boardCellName(int row, int column) const;
+    void setStatementForScreenReader(const QString &dividend, const QString &divisor);
 
     // The note in the margin under the quotient (rows 2 to 8, columns 10 to 17) with the cells it
     // talks about tinted, drawn on screen only like the keyboard cursor; its text joins the
@@ -163,10 +169,14 @@ private:
     RandomDraw m_random;
     ResultPresenter m_showResult;
     std::unique_ptr<Board> m_board; // made once the controls it draws with exist
+    AccessibleGrid *m_boardCells = nullptr; // the board as a table of cells, owned by Picture1
+    AccessibleTexts m_accessibleTexts;
+    QString m_statementDividend; // as drawn on row 0 at the start of the exercise
+    QString m_statementDivisor;
 
     KeyboardPlay m_keyboard {*this};
     Tutor m_tutor;
-    QString m_cellWords; // the keyboard cursor's cell, as last described
+    QString m_statementDescription; // the problem as a screen reader reads it
     QString m_noteText; // the note shown, empty for none
 };
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's side of keyboard play: the board's events routed to it, the cursor's frame
-// drawn, a digit key turned into a press, the cell's words given to the board.
+// drawn, a digit key turned into a press, the board's cells told to a screen reader.
+#include "core/exercise.h"
+#include "platform/controls/accessiblegrid.h"
 #include "platform/controls/imagecontrol.h"
 #include "platform/controls/picturebox.h"
 #include "ui/form1.h"
@@ -62,6 +64,35 @@ void Form1::placeDigitAt(int digit, int row, int column)
                                row * grid.CellHeight + grid.CellHeight / 2.0));
     // The result window of a completed division has had the focus.
     Picture1->setFocus(Qt::OtherFocusReason);
+}
+
+void Form1::cursorMovedTo(int row, int column)
+{
+    m_boardCells->setCurrent(row, column);
+}
+
+void Form1::cellChanged(int row, int column)
+{
+    m_boardCells->cellChanged(row, column);
+}
+
+QString Form1::boardCellName(int row, int column) const
+{
+    if (row != 0)
+        return m_keyboard.cellName(row, column);
+    const QString &number
+        = column < DivisorColumn ? m_statementDividend : m_statementDivisor;
+    const int place = column < DivisorColumn ? column : column - DivisorColumn;
+    return place < number.size() ? QString(number.at(place)) : m_accessibleTexts.Empty;
+}
+
+void Form1::setStatementForScreenReader(const QString &dividend, const QString &divisor)
+{
+    m_statementDividend = dividend;
+    m_statementDivisor = divisor;
+    m_statementDescription
+        = QStringLiteral("%1 %2 %3").arg(dividend, m_accessibleTexts.Between, divisor);
+    updateBoardDescription();
 }
 
 } // namespace repartix

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's load sequence and the taking over of the loaded assets.
+#include "platform/controls/accessiblegrid.h"
 #include "platform/controls/imagecontrol.h"
 #include "platform/controls/picturebox.h"
 #include "platform/controls/windowplacement.h"
 #include "results/notebook.h"
 #include "ui/form1.h"
 
+#include <QLineEdit>
 #include <QPushButton>
 
 namespace repartix {
@@ -64,8 +66,15 @@ void Form1::LoadAssets(LoadedAssets assets)
     m_tutor = Tutor(std::move(assets.Explanations));
     setHelpTexts();
     m_notebookWords = std::move(assets.Notebook);
-    const AccessibleTexts &words = assets.Accessible;
+    m_accessibleTexts = std::move(assets.Accessible);
+    const AccessibleTexts &words = m_accessibleTexts;
+    // The two browse buttons share a tooltip; a screen reader tells them apart by name.
+    Command1[4]->setAccessibleName(words.PreviousDivision);
+    Command1[3]->setAccessibleName(words.NextDivision);
+    Text1->setAccessibleName(words.Dividend);
+    Text2->setAccessibleName(words.Divisor);
     Picture1->setAccessibleName(words.BoardName);
+    m_boardCells->setSize(board().geometry().RowCount, board().geometry().ColumnCount);
     m_keyboard.setCellWords(CellWords {words.Row.toStdString(), words.Column.toStdString(),
                                        words.Empty.toStdString(), words.Right.toStdString(),
                                        words.Wrong.toStdString(), words.Corrected.toStdString()});

@@ -122,18 +122,14 @@ void Form1::clearNote()
         updateBoardDescription();
 }
 
-void Form1::describeCell(const QString &words)
-{
-    m_cellWords = words;
-    updateBoardDescription();
-}
-
 void Form1::updateBoardDescription()
 {
-    Picture1->setAccessibleDescription(
-        m_noteText.isEmpty() ? m_cellWords : m_cellWords + QStringLiteral(". ") + m_noteText);
-    // Announced at every move, placement and note, also when the words stay the same (a step
-    // against an edge, the same digit written again).
+    // The board's description is the problem ("9876 entre 7"); a note shown is added to it and
+    // announced once, when it appears or goes, not at every move of the cursor.
+    Picture1->setAccessibleDescription(m_noteText.isEmpty()
+                                           ? m_statementDescription
+                                           : m_statementDescription + QStringLiteral(". ")
+                                                 + m_noteText);
     QAccessibleEvent changed(Picture1, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&changed);
 }

@@ -11,8 +11,8 @@
 
 namespace repartix {
 
-// What a screen reader says about the board, one line each of "idioma/accesible.txt" in this
-// order; a missing file or line keeps the Spanish words.
+// What a screen reader says, one line each of "idioma/accesible.txt" in this order; a missing file
+// or line keeps the Spanish words.
 struct AccessibleTexts
 {
     QString BoardName = QStringLiteral("Cuadrícula de la división");
@@ -22,6 +22,13 @@ struct AccessibleTexts
     QString Right = QStringLiteral("correcta");
     QString Wrong = QStringLiteral("equivocada");
     QString Corrected = QStringLiteral("corregida");
+    QString Dividend = QStringLiteral("dividendo"); // the entry boxes
+    QString Divisor = QStringLiteral("divisor");
+    QString PreviousDivision = QStringLiteral("división anterior"); // the browse buttons
+    QString NextDivision = QStringLiteral("división siguiente");
+    QString Between = QStringLiteral("entre"); // "9876 entre 7"
+    QString TitleWindow
+        = QStringLiteral("Repartix: pulsa Intro o la barra espaciadora para empezar");
 };
 
 // What the main window shows from the folders beside the program: the four digit styles,

@@ -2,6 +2,7 @@
 #include "results/form2.h"
 #include "tests/support/testfiles.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -144,6 +145,8 @@ void TestResultDialog::showsTextsAndColour()
     QVERIFY(label && button);
     QCOMPARE(label->text(), message);
     QCOMPARE(button->text(), caption);
+    // A screen reader says the window's name as it opens: its message.
+    QCOMPARE(QAccessible::queryAccessibleInterface(dialog)->text(QAccessible::Name), message);
 
     const QImage window = dialog->grab().toImage();
     // A corner of the window, and a corner of the label box: the label lets the colour through.

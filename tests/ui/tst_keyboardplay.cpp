@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Play without a mouse through the real window: Enter starts, the arrow keys move the board's
 // cursor, digit keys pick and write; the cursor, the palette frame and the pointer image as a
-// person sees them; the board's accessible description.
+// person sees them. What a screen reader hears of the same steps: tst_screenreader.
 #include "platform/storage/pictures.h"
 #include "tests/support/mainwindow.h"
 
@@ -27,8 +27,6 @@ private slots:
     void paletteFrameFollowsPicks();
     void pointerImageIsNotInk();
     void tabReachesEveryControl();
-    void descriptionFollowsEveryStep();
-    void wordsComeFromTheLanguageFile();
 };
 
 namespace {
@@ -62,10 +60,13 @@ void typeOnBoard(QWidget *board, const QString &keys)
     }
 }
 
-QString description(QWidget *widget)
+// What a screen reader says of the board's focused cell: "fila 2, columna 11: vacía".
+QString spoken(QWidget *board)
 {
-    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(widget);
-    return face ? face->text(QAccessible::Description) : QString();
+    QAccessibleInterface *cell = QAccessible::queryAccessibleInterface(board)->focusChild();
+    return cell ? cell->text(QAccessible::Description) + QStringLiteral(": ")
+            + cell->text(QAccessible::Name)
+                : QString();
 }
 
 int countColour(const QImage &image, QRgb colour)
@@ -205,7 +206,7 @@ void TestKeyboardPlay::keysOnTheBoard()
     typeOnBoard(window.board(), keys);
 
     QCOMPARE(cursorCellOnScreen(window), cursor);
-    QCOMPARE(description(window.board()), said);
+    QCOMPARE(spoken(window.board()), said);
     QCOMPARE(window.sounds.played, sounds);
     // Keys on the board never reach the entry boxes.
     QCOMPARE(window.text1()->text(), QStringLiteral("9876"));
@@ -266,7 +267,7 @@ void TestKeyboardPlay::mousePressMovesTheCursor()
     window.pick(4);
     window.press(1, 11);
     QCOMPARE(cursorCellOnScreen(window), QPoint(11, 1));
-    QCOMPARE(description(window.board()), QStringLiteral("fila 2, columna 12: 4 correcta"));
+    QCOMPARE(spoken(window.board()), QStringLiteral("fila 2, columna 12: 4 correcta"));
 
     // The statement row is no cursor cell: a press there leaves the cursor where it was.
     window.press(0, 3);
@@ -274,7 +275,7 @@ void TestKeyboardPlay::mousePressMovesTheCursor()
 
     // The next key works from the pressed cell.
     typeOnBoard(window.board(), QStringLiteral(">1"));
-    QCOMPARE(description(window.board()), QStringLiteral("fila 2, columna 13: 1 correcta"));
+    QCOMPARE(spoken(window.board()), QStringLiteral("fila 2, columna 13: 1 correcta"));
 }
 
 void TestKeyboardPlay::paletteFrameFollowsPicks()
@@ -369,49 +370,6 @@ void TestKeyboardPlay::tabReachesEveryControl()
     QCOMPARE(window.form.focusWidget(), window.board());
     QTest::keyClick(window.board(), Qt::Key_Tab);
     QCOMPARE(window.form.focusWidget(), window.command1(0));
-}
-
-void TestKeyboardPlay::descriptionFollowsEveryStep()
-{
-    MainWindow window;
-    QAccessibleInterface *board = QAccessible::queryAccessibleInterface(window.board());
-    QVERIFY(board);
-    QCOMPARE(board->text(QAccessible::Name), QStringLiteral("Cuadrícula de la división"));
-
-    window.start(QStringLiteral("9876"), QStringLiteral("7"));
-    QStringList heard {board->text(QAccessible::Description)};
-    for (const QChar key : QStringLiteral(">^4<7")) {
-        typeOnBoard(window.board(), key);
-        heard << board->text(QAccessible::Description);
-    }
-    QCOMPARE(heard,
-             (QStringList {"fila 2, columna 11: vacía", "fila 2, columna 12: vacía",
-                           "fila 2, columna 12: vacía", "fila 2, columna 12: 4 correcta",
-                           "fila 2, columna 11: vacía",
-                           "fila 2, columna 11: 7 equivocada. ¿Cuántas veces cabe el 7 en el 9?"}));
-
-    // A new exercise starts with an empty board and the cursor back home.
-    window.solve();
-    window.start(QStringLiteral("9876"), QStringLiteral("7"));
-    QCOMPARE(board->text(QAccessible::Description), QStringLiteral("fila 2, columna 11: vacía"));
-}
-
-void TestKeyboardPlay::wordsComeFromTheLanguageFile()
-{
-    bool written = false;
-    MainWindow window(ProgramFolder::WithAssets, [&](ProgramFolder &folder) {
-        // Five lines: the last two words keep their Spanish.
-        written = folder.write("idioma/accesible.txt",
-                               "Division grid\r\nrow\r\ncolumn\r\nempty\r\nright\r\n");
-    });
-    QVERIFY(written);
-    QCOMPARE(window.board()->accessibleName(), QStringLiteral("Division grid"));
-    window.start(QStringLiteral("9876"), QStringLiteral("7"));
-    typeOnBoard(window.board(), QStringLiteral("1"));
-    QCOMPARE(description(window.board()), QStringLiteral("row 2, column 11: 1 right"));
-    typeOnBoard(window.board(), QStringLiteral(">7"));
-    QCOMPARE(description(window.board()),
-             QStringLiteral("row 2, column 12: 7 equivocada. ¿Cuántas veces cabe el 7 en el 28?"));
 }
 
 QTEST_MAIN(TestKeyboardPlay)
