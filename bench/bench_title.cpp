@@ -13,20 +13,43 @@
 #include "startup/program.h"
 #include "ui/form1.h"
 
+#include <QEventLoop>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <dlfcn.h>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace repartix;
 using namespace repartix::bench;
+
+namespace {
+
+// A slow disk (a USB stick being written, a file server that hangs) as the program meets it: every
+// flush to the disk takes this long. Zero: the disk as it is.
+std::atomic<int> g_flushDelayMs {0};
+
+} // namespace
+
+// Takes the place of the C library's for the whole process, the program's code linked in here.
+extern "C" int fdatasync(int fd)
+{
+    using Flush = int (*)(int);
+    static const auto real = reinterpret_cast<Flush>(dlsym(RTLD_NEXT, "fdatasync"));
+    if (const int delay = g_flushDelayMs.load())
+        std::this_thread::sleep_for(std::chrono::milliseconds(delay));
+    return real(fd);
+}
 
 namespace {
 
@@ -175,6 +198,24 @@ void microMeasures(Form1 &form)
     reportSpread("completion", completions);
     // The start button clears the whole board (441 cells, ruled at each) and draws the problem.
     reportSpread("start", starts);
+
+    // The same completion with a disk whose every flush takes 500 ms. Between two divisions the
+    // child takes a second, as it would, so that each save finds the disk free.
+    g_flushDelayMs = 500;
+    completions.clear();
+    for (int division = 0; division < 5; ++division) {
+        controls.timedStart("9", "2");
+        for (Cell cell = nextCellToFill(exercise); cell.row >= 0; cell = nextCellToFill(exercise)) {
+            controls.pick(exercise.ExpectedDigit[cell.row][cell.column]);
+            controls.timedPress(cell);
+            noteCompletion();
+        }
+        QEventLoop pause;
+        QTimer::singleShot(1000, &pause, &QEventLoop::quit);
+        pause.exec();
+    }
+    reportSpread("slow_completion", completions);
+    g_flushDelayMs = 0;
 
     controls.timedStart("98765432", "123");
     QTemporaryDir scratch;
