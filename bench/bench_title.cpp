@@ -160,7 +160,10 @@ void microMeasures(Form1 &form)
     // saved, the notebook handed the division, the completion cue.
     std::vector<std::int64_t> completions;
     std::int64_t resultShownAt = -1;
-    form.setResultPresenter([&resultShownAt](std::int16_t) { resultShownAt = monotonicNs(); });
+    form.setResultPresenter([&resultShownAt](std::int16_t, std::function<void()> closed) {
+        resultShownAt = monotonicNs();
+        closed();
+    });
     auto noteCompletion = [&] {
         if (resultShownAt < 0)
             return;
@@ -248,7 +251,7 @@ int main(int argc, char *argv[])
         Form1 *form1 = program.mainWindow();
         report("main_click_handled_ns", monotonicNs() - clickNs);
         // Completion would open the modal result window.
-        form1->setResultPresenter([](std::int16_t) {});
+        form1->setResultPresenter([](std::int16_t, std::function<void()> closed) { closed(); });
         app.watchFirstExpose(form1, [&, form1] {
             report("main_after_click_ns", monotonicNs() - clickNs);
             report("main_peak_kb", peakResidentKb());

@@ -3,7 +3,7 @@
 #include "platform/imagecontrol.h"
 #include "platform/picturebox.h"
 #include "platform/windowplacement.h"
-#include "results/notebook.h"
+#include "results/divisionsaver.h"
 #include "ui/form1.h"
 
 #include <QPushButton>
@@ -43,7 +43,13 @@ void Form1::Form_Load()
     m_savedDivisions.listFolder();
     m_savedDivisions.emptyFolder();
     // The notebook goes beside the pictures, in the folder the listing settled on.
-    m_notebook = std::make_unique<Notebook>(m_savedDivisions.folder());
+    m_saver = std::make_unique<DivisionSaver>(
+        DivisionSaver::Places {m_savedDivisions.folderForWriter(), m_savedDivisions.folder(),
+                               m_record.folder(), m_programFolder},
+        m_exercise.SavedCount, this, [this](const SavedPicture &picture) {
+            m_exercise.SavedCount = picture.SavedCount;
+            m_savedDivisions.pictureSaved(picture);
+        });
 }
 
 void Form1::LoadAssets(LoadedAssets assets)

@@ -97,10 +97,10 @@ void TestRobustness::badAssetTree()
     QTest::mouseClick(program.titleWindow(), Qt::LeftButton);
     Form1 &form = *program.mainWindow();
     int dialogs = 0;
-    form.setResultPresenter([&](std::int16_t ErrorCount) {
+    form.setResultPresenter([&](std::int16_t ErrorCount, std::function<void()> closed) {
         ++dialogs;
         answerNextDialog();
-        ShowResultDialog(&form, folder.path(), ErrorCount);
+        OpenResultDialog(&form, folder.path(), ErrorCount, std::move(closed));
     });
     QVERIFY(QTest::qWaitForWindowExposed(&form));
 
@@ -119,7 +119,8 @@ void TestRobustness::badAssetTree()
         }
     }
     QCOMPARE(dialogs, 1);
-    QVERIFY(control("Command2")->isEnabled());
+    // The window answers from the event loop, no longer from one of its own.
+    QTRY_VERIFY(control("Command2")->isEnabled());
     QVERIFY(QApplication::activeModalWidget() == nullptr);
 
     // Only the broken picture is missing, and only the broken sound beeps.
