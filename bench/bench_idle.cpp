@@ -5,8 +5,8 @@
 // the runner, which counts the process's wake-ups from outside, ends it.
 // Usage: bench_idle <program folder>.
 #include "bench/probe.h"
-#include "platform/audiooutput.h"
-#include "platform/soundcues.h"
+#include "platform/sound/audiooutput.h"
+#include "platform/sound/soundcues.h"
 #include "startup/program.h"
 #include "ui/form1.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "results/divisionsaver.h"
 
-#include "platform/diagnostics.h"
+#include "platform/support/diagnostics.h"
 #include "results/divisionrecord.h"
 #include "results/notebook.h"
 

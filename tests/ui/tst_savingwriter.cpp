@@ -3,7 +3,7 @@
 // not answer holds it, the completing press still shows the result window; let go, the writer
 // leaves the picture, the record line and the notebook complete. A run that closes while the
 // writer is held says what it could not save and leaves nothing half-written under a real name.
-#include "platform/pictures.h"
+#include "platform/storage/pictures.h"
 #include "results/form2.h"
 #include "tests/support/mainwindow.h"
 #include "tests/support/messagecapture.h"
@@ -81,7 +81,7 @@ private slots:
         const auto latch = std::make_shared<Latch>();
         window.form.setBeforeSave([latch] { latch->hold(); });
         const QString folder = window.form.savedDivisions().folder();
-        const QString record = window.dataHome->path() + QStringLiteral("/repartix/registro.csv");
+        const QString record = window.dataHome->recordFile();
 
         window.start(QStringLiteral("9876"), QStringLiteral("7"));
         window.solve();
@@ -129,7 +129,7 @@ private slots:
             QVERIFY(window.exposed);
             window.form.setBeforeSave([latch] { latch->hold(); });
             folder = window.form.savedDivisions().folder();
-            record = window.dataHome->path() + QStringLiteral("/repartix/registro.csv");
+            record = window.dataHome->recordFile();
             window.start(QStringLiteral("9876"), QStringLiteral("7"));
             window.solve();
             QTRY_VERIFY(latch->isHolding());

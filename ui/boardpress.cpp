@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A press on the board, by mouse or key: judged, painted, heard, and when it completes the
+// division, the picture saved, the division recorded and its result shown.
+#include "core/placementrules.h"
+#include "platform/controls/imagecontrol.h"
+#include "platform/controls/picturebox.h"
+#include "platform/sound/soundcues.h"
+#include "results/divisionsaver.h"
+#include "ui/form1.h"
+
+#include <QLineEdit>
+
+namespace repartix {
+
+void Form1::Picture1_MouseDown(QPointF twips)
+{
+    const GridGeometry &grid = board().geometry();
+    const PlacementOutcome outcome
+        = JudgePlacement(twips.x(), twips.y(), grid.CellWidth, grid.CellHeight, m_exercise);
+
+    const ImageControl *carrier = nullptr;
+    switch (outcome.Verdict) {
+    case PlacementVerdict::Ignored:
+        return;
+    case PlacementVerdict::WrongDigit:
+        carrier = Image5;
+        break;
+    case PlacementVerdict::RightDigit:
+        carrier = Image2;
+        break;
+    case PlacementVerdict::CorrectedDigit:
+        carrier = Image7;
+        break;
+    }
+    board().PaintBlankCell(outcome.Row, outcome.Column);
+    board().PaintDigit(carrier->picture(), *carrier, outcome.Row, outcome.Column);
+    m_sounds.play(outcome.Verdict == PlacementVerdict::WrongDigit ? QStringLiteral("fallo.wav")
+                                                                  : QStringLiteral("pulsa.wav"));
+    m_keyboard.recordPlacement(outcome, m_exercise.SelectedDigit);
+
+    if (!outcome.Completed)
+        return;
+    Image2->hide();
+    // Picture, record line and notebook are written by the saver's thread, in that order: the
+    // window goes on at once, however slow the disk.
+    if (m_saver)
+        m_saver->save({Picture1->image(),
+                       m_record.finishedNow(Text1->text(), Text2->text(), m_exercise.CellsToFill,
+                                            m_exercise.ErrorCount),
+                       Text1->text(), Text2->text(), m_exercise.ErrorCount,
+                       QDateTime::currentDateTime()});
+    m_sounds.play(QStringLiteral("acierto.wav"));
+    // The commands come back when the window closes; no event loop runs inside this handler.
+    m_showResult(m_exercise.ErrorCount, [this] { EnableCommands(); });
+}
+
+} // namespace repartix
