@@ -149,9 +149,13 @@ void TestRobustness::twoHundredDivisions()
         QTest::mouseClick(window.command2(), Qt::LeftButton);
         window.solve();
         QCOMPARE(window.resultsShown.size(), std::size_t(division));
-        if (division == 10)
+        // Measured with the writer caught up: boards waiting for a slow disk are not a leak.
+        if (division == 10) {
+            QVERIFY(window.waitUntilSaved(60000));
             afterTenth = residentKilobytes();
+        }
     }
+    QVERIFY(window.waitUntilSaved(60000));
     const long atEnd = residentKilobytes();
 
     QCOMPARE(window.exercise().SavedCount, 200);
@@ -172,7 +176,11 @@ void TestRobustness::twoHundredDivisions()
     // AddressSanitizer holds freed memory back on purpose; its leak check covers this build.
     Q_UNUSED(atEnd);
 #else
-    QVERIFY2(atEnd - afterTenth < 4 * 1024, "memory grows with every division");
+    QVERIFY2(atEnd - afterTenth < 4 * 1024,
+             qPrintable(QStringLiteral("memory grows with every division: %1 KiB after the tenth, "
+                                       "%2 KiB after the last")
+                            .arg(afterTenth)
+                            .arg(atEnd)));
 #endif
 }
 

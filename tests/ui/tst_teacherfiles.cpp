@@ -13,8 +13,8 @@ namespace {
 
 const QString ListFile = QStringLiteral("ejercicios/lista.txt");
 
-const QByteArray RecordHeader = "fecha_hora,dividendo,divisor,cociente,resto,cifras_a_escribir,"
-                                "cifras_mal,segundos,imagen\r\n";
+const QByteArray ExpectedHeader = "fecha_hora,dividendo,divisor,cociente,resto,cifras_a_escribir,"
+                                  "cifras_mal,segundos,imagen\r\n";
 
 // Whether a cell of the board shows something drawn: any pixel that is not near white.
 bool inked(const QImage &cell)
@@ -175,7 +175,7 @@ void TestTeacherFiles::everyDivisionIsRecordedAcrossRuns()
     const auto home = std::make_shared<TemporaryDataHome>();
     QVERIFY(home->isValid());
     ScriptedClock time;
-    QByteArray expected = RecordHeader;
+    QByteArray expected = ExpectedHeader;
     {
         MainWindow window(ProgramFolder::WithAssets, {}, home);
         window.form.setRecordClock(time.clock());
@@ -183,6 +183,7 @@ void TestTeacherFiles::everyDivisionIsRecordedAcrossRuns()
         window.start(QStringLiteral("9876"), QStringLiteral("7"));
         time.advance(95'400);
         solve(window, true);
+        QVERIFY(window.waitUntilSaved());
         QCOMPARE(window.resultsShown, std::vector<std::int16_t> {1});
         expected += "2026-12-03T09:02:05+01:00,9876,7,1410,6,11,1,95,1.bmp\r\n";
         QCOMPARE(contents(home->recordFile()), expected);
@@ -191,6 +192,7 @@ void TestTeacherFiles::everyDivisionIsRecordedAcrossRuns()
         window.start(QStringLiteral("0845"), QStringLiteral("5")); // laid out as 845
         time.advance(41'600);
         solve(window, false);
+        QVERIFY(window.waitUntilSaved());
         expected += "2026-12-03T09:02:57+01:00,845,5,169,0,8,0,42,2.bmp\r\n";
         QCOMPARE(contents(home->recordFile()), expected);
     }
@@ -202,6 +204,7 @@ void TestTeacherFiles::everyDivisionIsRecordedAcrossRuns()
     nextRun.start(QStringLiteral("50"), QStringLiteral("8"));
     time.advance(12'000);
     solve(nextRun, false);
+    QVERIFY(nextRun.waitUntilSaved());
     expected += "2026-12-03T10:03:09+01:00,50,8,6,2,2,0,12,1.bmp\r\n";
     QCOMPARE(contents(home->recordFile()), expected);
 }
@@ -225,6 +228,7 @@ void TestTeacherFiles::unwritableRecordLeavesTheProgramRunning()
     QVERIFY(capture.isCapturing());
     window.start(QStringLiteral("9876"), QStringLiteral("7"));
     solve(window, false);
+    QVERIFY(window.waitUntilSaved());
     const QByteArray errors = capture.take();
 
     QCOMPARE(window.resultsShown, std::vector<std::int16_t> {0});

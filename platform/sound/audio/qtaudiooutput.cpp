@@ -38,6 +38,8 @@ QAudioFormat audioFormat(const WavSound &sound)
 
 // Time given beyond a cue's length and the output's buffer before its stream is stopped.
 constexpr int ReleaseMarginMs = 150;
+// The output's buffer: short, so that a cue starts at once and the stream can go soon after it.
+constexpr qint64 BufferUs = 100'000;
 
 class QtAudioOutput : public AudioOutput
 {
@@ -64,6 +66,7 @@ public:
         m_playing->setData(sound.samples);
         m_playing->open(QIODevice::ReadOnly);
         m_sink = std::make_unique<QAudioSink>(QMediaDevices::defaultAudioOutput(), format);
+        m_sink->setBufferSize(format.bytesForDuration(BufferUs));
         m_sink->start(m_playing.get());
         const qint64 playUs = format.durationForBytes(qint32(sound.samples.size()))
             + format.durationForBytes(qint32(m_sink->bufferSize()));
