@@ -26,7 +26,7 @@ constexpr bool isCursorCell(int row, int column)
 struct BoardCursor
 {
     int Row = 1; // CursorTopRow..CursorBottomRow
-    int Column = 10; // CursorLeftColumn..CursorRightColumn
+    int Column = DivisorColumn; // CursorLeftColumn..CursorRightColumn
 };
 
 enum class CursorStep { Up, Down, Left, Right };

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/problemlist.h"
 
-#include <charconv>
+#include "core/digits.h"
+#include "core/exercise.h"
+
 #include <cstdint>
 #include <utility>
 
@@ -9,7 +11,6 @@ namespace repartix {
 
 namespace {
 
-constexpr std::size_t MaxDigits = 8;
 constexpr std::string_view NoBreakSpace = "\xC2\xA0";
 constexpr std::string_view DivisionSign = "\xC3\xB7"; // ÷
 
@@ -43,13 +44,6 @@ std::size_t separatorAt(std::string_view line, std::size_t pos)
     return 0;
 }
 
-std::int32_t valueOf(std::string_view digits)
-{
-    std::int32_t value = 0;
-    std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    return value;
-}
-
 ListLine refused(std::string reason)
 {
     return {ListLine::Kind::Refused, {}, std::move(reason)};
@@ -65,7 +59,7 @@ ListLine notTwoNumbers()
 std::string refusal(std::string_view dividend, std::string_view divisor)
 {
     if (dividend.size() > MaxDigits || divisor.size() > MaxDigits)
-        return "a number has more than 8 digits";
+        return "a number has more than " + std::to_string(MaxDigits) + " digits";
     const std::int32_t a = valueOf(dividend);
     const std::int32_t b = valueOf(divisor);
     if (a <= 1)
@@ -140,18 +134,14 @@ void TakeListedProblem(ProblemList &list, std::string &dividend, std::string &di
     if (list.empty())
         return;
     const ListedProblem &problem = list.next();
-    // Each digit reaches the step before its text, so a step that throws leaves the text with
-    // the digits before it.
     const auto write = [&digitStep](const std::string &digits, std::string &text, int column) {
-        for (std::size_t k = 0; k < digits.size(); ++k) {
-            digitStep(digits[k] - '0', 0, column + static_cast<int>(k));
-            if (k == 0)
-                text.clear();
-            text.push_back(digits[k]);
-        }
+        writeDigitsStepped(
+            text, static_cast<int>(digits.size()), column,
+            [&digits](int k) { return digits[std::size_t(k)] - '0'; },
+            [&digitStep](int digit, int at) { digitStep(digit, 0, at); });
     };
     write(problem.dividend, dividend, 0);
-    write(problem.divisor, divisor, 10);
+    write(problem.divisor, divisor, DivisorColumn);
 }
 
 } // namespace repartix

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/recordline.h"
 
-#include <algorithm>
-#include <charconv>
+#include "core/digits.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <iterator>
@@ -11,21 +11,7 @@ namespace repartix {
 
 namespace {
 
-constexpr std::size_t MaxDigits = 8;
 constexpr std::string_view LineEnd = "\r\n";
-
-bool isDigitText(std::string_view text)
-{
-    return !text.empty() && text.size() <= MaxDigits
-        && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-std::int32_t valueOf(std::string_view digits)
-{
-    std::int32_t value = 0;
-    std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    return value;
-}
 
 // Whole seconds, halves rounded up; a clock that went back counts as no time.
 std::int64_t roundedSeconds(std::int64_t milliseconds)

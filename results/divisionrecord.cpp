@@ -4,8 +4,8 @@
 #include "core/recordline.h"
 #include "platform/storage/appendfile.h"
 #include "platform/support/diagnostics.h"
+#include "results/userdatafolder.h"
 
-#include <QStandardPaths>
 #include <chrono>
 #include <utility>
 
@@ -30,10 +30,7 @@ QByteArray bytes(const std::string &text)
 
 QString divisionRecordFolder()
 {
-    const QString userData = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    if (userData.isEmpty())
-        return {};
-    return userData + QStringLiteral("/repartix");
+    return perUserDataFolder();
 }
 
 RecordClock RecordClock::system()

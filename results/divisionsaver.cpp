@@ -35,7 +35,7 @@ struct DivisionSaver::Shared
         : places(std::move(from))
         , SavedCount(count)
         , record(places.recordFolder)
-        , notebook(std::make_shared<Notebook>(places.picturesPath))
+        , notebook(std::make_shared<Notebook>(places.picturesPath, places.notebookWords))
     { }
 
     bool isAbandoned()

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/recordline.h"
+#include "results/notebookpdf.h"
 #include "results/saveddivisions.h"
 
 #include <QDateTime>
@@ -51,6 +52,7 @@ public:
         QString picturesPath; // for messages, and the notebook beside the pictures
         QString recordFolder; // where "registro.csv" is kept; empty when there is none
         QString programFolder; // the result texts for the notebook
+        NotebookWords notebookWords;
     };
 
     DivisionSaver(Places places, std::int16_t SavedCount, QObject *context, Saved saved);

@@ -31,6 +31,7 @@ NotebookDivision finishedDivision(const QString &programFolder, const QImage &bo
 struct Notebook::Shared
 {
     QString path;
+    NotebookWords words;
     std::mutex mutex;
     std::condition_variable changed;
     QList<NotebookDivision> divisions;
@@ -57,11 +58,12 @@ void setPolicy(pthread_t thread, int policy)
 
 } // namespace
 
-Notebook::Notebook(QString folder)
+Notebook::Notebook(QString folder, NotebookWords words)
     : m_path(folder + QLatin1Char('/') + QLatin1String(FileName))
     , m_shared(std::make_shared<Shared>())
 {
     m_shared->path = m_path;
+    m_shared->words = std::move(words);
     m_writer = std::thread([shared = m_shared] { shared->run(); });
 }
 
@@ -175,7 +177,8 @@ bool Notebook::Shared::write(const QList<NotebookDivision> &toWrite)
                    // Only the tiles each division was handed with: nothing the adding thread
                    // keeps changing.
                    [&](QIODevice &device) {
-                       return writeNotebookPdf(toWrite, QDateTime::currentDateTime(), device);
+                       return writeNotebookPdf(toWrite, QDateTime::currentDateTime(), device,
+                                               nullptr, words);
                    },
                    &error)) {
         wroteFile = true;

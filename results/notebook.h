@@ -32,7 +32,7 @@ public:
     static constexpr const char *FileName = "cuaderno.pdf";
     using Deadline = std::chrono::steady_clock::time_point;
 
-    explicit Notebook(QString folder);
+    explicit Notebook(QString folder, NotebookWords words = NotebookWords());
     // finish() with two seconds, unless it has run.
     ~Notebook();
     Notebook(const Notebook &) = delete;

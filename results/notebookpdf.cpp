@@ -2,6 +2,8 @@
 // The pages of the notebook. Lengths are in the writer's dots (300 an inch) unless named mm.
 #include "results/notebookpdf.h"
 
+#include "board/board.h"
+
 #include <QFontMetricsF>
 #include <QLocale>
 #include <QPainter>
@@ -23,7 +25,7 @@ constexpr int BoardScale = 2;
 constexpr int TilePixels = 40; // a board cell
 
 constexpr QRgb Ink = qRgb(0, 0, 0);
-constexpr QRgb Praise = qRgb(0, 0, 192); // the bracket's blue
+constexpr QRgb Praise = BracketBlue;
 constexpr QRgb Mistakes = qRgb(192, 0, 0);
 constexpr QRgb Faint = qRgb(160, 160, 160);
 
@@ -128,33 +130,37 @@ void drawChart(QPainter &painter, const QRectF &area, const QList<NotebookDivisi
     }
 }
 
+// A text of the language file and what it introduces.
+QString followed(const QString &text, const QString &value)
+{
+    return text + QLatin1Char(' ') + value;
+}
+
 void drawFirstPage(QPainter &painter, const QRectF &page, const QList<NotebookDivision> &divisions,
-                   const QDateTime &made)
+                   const QDateTime &made, const NotebookWords &words)
 {
     double y = page.top();
     y = line(painter, page.left(), y, QStringLiteral("Repartix"), font(30, true));
-    y = line(painter, page.left(), y, QStringLiteral("Cuaderno de divisiones"), font(16));
-    const QLocale spanish(QLocale::Spanish, QLocale::Spain);
-    y = line(painter, page.left(), y + mm(2), spanish.toString(made.date(), QLocale::LongFormat),
+    y = line(painter, page.left(), y, words.Heading, font(16));
+    const QLocale dateLocale(words.DateLocale);
+    y = line(painter, page.left(), y + mm(2), dateLocale.toString(made.date(), QLocale::LongFormat),
              font(12));
 
     const qsizetype withoutMistakes
         = std::count_if(divisions.cbegin(), divisions.cend(),
                         [](const NotebookDivision &d) { return d.errorCount == 0; });
     y += mm(10);
+    y = line(painter, page.left(), y, followed(words.Finished, QString::number(divisions.size())),
+             font(14));
     y = line(painter, page.left(), y,
-             QStringLiteral("Divisiones terminadas: %1").arg(divisions.size()), font(14));
-    y = line(painter, page.left(), y,
-             QStringLiteral("Sin ninguna cifra equivocada: %1").arg(withoutMistakes), font(14));
+             followed(words.WithoutMistakes, QString::number(withoutMistakes)), font(14));
     y += mm(10);
-    y = line(painter, page.left(), y,
-             QStringLiteral("Cifras equivocadas en cada división, en el orden en que se hicieron"),
-             font(11));
+    y = line(painter, page.left(), y, words.ChartCaption, font(11));
     drawChart(painter, QRectF(page.left(), y + mm(2), page.width(), mm(70)), divisions);
 }
 
 void drawDivision(QPainter &painter, const QRectF &block, int number,
-                  const NotebookDivision &division, BoardTiles &tiles)
+                  const NotebookDivision &division, BoardTiles &tiles, const NotebookWords &words)
 {
     // Its number and the problem, the time on the right; the board; the result beside it.
     const QFont numberFont = font(12);
@@ -170,8 +176,8 @@ void drawDivision(QPainter &painter, const QRectF &block, int number,
     painter.setPen(QColor(Ink));
     painter.drawText(QPointF(problemLeft, baseline), division.problem);
     const QFont timeFont = font(10);
-    const QString time = QStringLiteral("Terminada a las %1")
-                             .arg(division.finished.time().toString(QStringLiteral("HH:mm:ss")));
+    const QString time
+        = followed(words.FinishedAt, division.finished.time().toString(QStringLiteral("HH:mm:ss")));
     painter.setFont(timeFont);
     painter.drawText(
         QPointF(block.right() - QFontMetricsF(timeFont, painter.device()).horizontalAdvance(time),
@@ -236,7 +242,7 @@ QList<BoardTile> BoardTiles::cut(const QImage &board)
 }
 
 bool writeNotebookPdf(const QList<NotebookDivision> &divisions, const QDateTime &made,
-                      QIODevice &device, BoardTiles *tiles)
+                      QIODevice &device, BoardTiles *tiles, const NotebookWords &words)
 {
     BoardTiles ownTiles;
     BoardTiles &boardTiles = tiles ? *tiles : ownTiles;
@@ -245,7 +251,7 @@ bool writeNotebookPdf(const QList<NotebookDivision> &divisions, const QDateTime 
     // The margins are kept here rather than in the layout, so that whole dots of the writer are
     // whole dots of the page and the board's pixels fall on them.
     pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
-    pdf.setTitle(QStringLiteral("Repartix: cuaderno de divisiones"));
+    pdf.setTitle(words.Title);
     pdf.setCreator(QStringLiteral("Repartix"));
 
     QPainter painter;
@@ -258,7 +264,7 @@ bool writeNotebookPdf(const QList<NotebookDivision> &divisions, const QDateTime 
     const int pageCount
         = 1 + int((divisions.size() + NotebookDivisionsPerPage - 1) / NotebookDivisionsPerPage);
 
-    drawFirstPage(painter, page, divisions, made);
+    drawFirstPage(painter, page, divisions, made, words);
     drawFooter(painter, page, 1, pageCount);
     const double blockHeight = (page.height() - mm(8)) / NotebookDivisionsPerPage;
     for (qsizetype i = 0; i < divisions.size(); ++i) {
@@ -271,7 +277,7 @@ bool writeNotebookPdf(const QList<NotebookDivision> &divisions, const QDateTime 
         drawDivision(
             painter,
             QRectF(page.left(), page.top() + blockHeight * onPage, page.width(), blockHeight),
-            int(i + 1), divisions.at(i), boardTiles);
+            int(i + 1), divisions.at(i), boardTiles, words);
     }
     return painter.end();
 }

@@ -46,6 +46,20 @@ private:
     QHash<QByteArray, QImage> m_distinct; // by the square's pixels
 };
 
+// The notebook's words, one line each of "idioma/cuaderno.txt" in this order; a missing file or
+// line keeps the Spanish. A text is followed by a space and its number or time.
+struct NotebookWords
+{
+    QString Title = QStringLiteral("Repartix: cuaderno de divisiones"); // the PDF's own title
+    QString Heading = QStringLiteral("Cuaderno de divisiones");
+    QString Finished = QStringLiteral("Divisiones terminadas:");
+    QString WithoutMistakes = QStringLiteral("Sin ninguna cifra equivocada:");
+    QString ChartCaption
+        = QStringLiteral("Cifras equivocadas en cada división, en el orden en que se hicieron");
+    QString FinishedAt = QStringLiteral("Terminada a las");
+    QString DateLocale = QStringLiteral("es_ES"); // the language and country of the date
+};
+
 // Divisions a page after the first.
 inline constexpr int NotebookDivisionsPerPage = 3;
 
@@ -55,6 +69,7 @@ inline constexpr int NotebookDivisionsPerPage = 3;
 // picture at 300 dots an inch. Safe on any thread; tiles, when given, are reused from earlier
 // notebooks. False when the device could not take it.
 bool writeNotebookPdf(const QList<NotebookDivision> &divisions, const QDateTime &made,
-                      QIODevice &device, BoardTiles *tiles = nullptr);
+                      QIODevice &device, BoardTiles *tiles = nullptr,
+                      const NotebookWords &words = NotebookWords());
 
 } // namespace repartix

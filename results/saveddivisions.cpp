@@ -4,6 +4,7 @@
 #include "platform/storage/files.h"
 #include "platform/storage/folderlock.h"
 #include "platform/support/diagnostics.h"
+#include "results/userdatafolder.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -11,7 +12,6 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <limits>
 #include <utility>
 
@@ -61,10 +61,10 @@ QString savedDivisionsFolder(const QString &programFolder)
 
 QString perUserSavedDivisionsFolder()
 {
-    const QString userData = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    const QString userData = perUserDataFolder();
     if (userData.isEmpty())
         return {};
-    return QDir::cleanPath(userData + QStringLiteral("/repartix/") + FolderName);
+    return QDir::cleanPath(userData + QLatin1Char('/') + FolderName);
 }
 
 SavedDivisions::SavedDivisions(QString folder) : m_folder(std::move(folder)) { }
@@ -186,7 +186,10 @@ QString SavedDivisions::SaveBoardPicture(const QImage &boardImage, std::int16_t 
     const SavedPicture picture = saveBoardPicture(m_saveFolder ? &*m_saveFolder : nullptr, m_folder,
                                                   boardImage, SavedCount);
     SavedCount = picture.SavedCount;
-    pictureSaved(picture);
+    if (!picture.name.isEmpty()) {
+        m_browseList.append(picture.name);
+        m_written.append(picture.identity);
+    }
     return picture.name;
 }
 
@@ -199,6 +202,7 @@ std::optional<SaveFolder> SavedDivisions::folderForWriter() const
 
 void SavedDivisions::pictureSaved(const SavedPicture &picture)
 {
+    m_savedCount = picture.SavedCount;
     if (picture.name.isEmpty())
         return;
     m_browseList.append(picture.name);

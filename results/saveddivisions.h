@@ -87,7 +87,8 @@ public:
     // taken.
     std::optional<SaveFolder> folderForWriter() const;
 
-    // A picture saved by a writer: a name goes to the end of the browse list.
+    // A picture saved by a writer: this run's count becomes its count, and a name goes to the end
+    // of the browse list.
     void pictureSaved(const SavedPicture &picture);
 
     // Step BrowseIndex through the browse list, wrapping at both ends, and show the picture
@@ -95,6 +96,16 @@ public:
     // as it is.
     void BrowseNext(std::int16_t &BrowseIndex, PictureBox &Picture1) const;
     void BrowsePrevious(std::int16_t &BrowseIndex, PictureBox &Picture1) const;
+
+    // The same with this run's own count of saved pictures and browse position, which start at 0.
+    QString SaveBoardPicture(const QImage &boardImage)
+    {
+        return SaveBoardPicture(boardImage, m_savedCount);
+    }
+    void BrowseNext(PictureBox &Picture1) { BrowseNext(m_browseIndex, Picture1); }
+    void BrowsePrevious(PictureBox &Picture1) { BrowsePrevious(m_browseIndex, Picture1); }
+    std::int16_t SavedCount() const { return m_savedCount; }
+    std::int16_t BrowseIndex() const { return m_browseIndex; }
 
 private:
     enum class Take { Taken, HeldByLiveCopy, Refused };
@@ -113,6 +124,8 @@ private:
     QStringList m_listing;
     QStringList m_browseList;
     QList<FileIdentity> m_written; // of each name in m_browseList
+    std::int16_t m_savedCount = 0;
+    std::int16_t m_browseIndex = 0;
 };
 
 } // namespace repartix

@@ -70,6 +70,37 @@ void readAccessibleTexts(const QString &programFolder, AccessibleTexts &texts)
     }
 }
 
+// As the board's words, and a line missing or empty is named too: the notebook is read long after
+// the start, by someone who may not know that it could have been in another language.
+void readNotebookWords(const QString &programFolder, NotebookWords &words)
+{
+    const QString path = programFolder + QStringLiteral("/idioma/cuaderno.txt");
+    const std::optional<QStringList> lines = readTextLines(path);
+    if (!lines) {
+        const QString problem = whatIsWrong(path);
+        reportProblem(
+            QStringLiteral("%1: %2; the notebook is written in Spanish")
+                .arg(path, problem.isEmpty() ? QStringLiteral("cannot be read") : problem));
+        return;
+    }
+    QString *const texts[]
+        = {&words.Title,        &words.Heading,    &words.Finished,  &words.WithoutMistakes,
+           &words.ChartCaption, &words.FinishedAt, &words.DateLocale};
+    QStringList missing;
+    for (qsizetype i = 0; i < qsizetype(std::size(texts)); ++i) {
+        const QString text = lines->value(i).trimmed();
+        if (text.isEmpty())
+            missing.append(QString::number(i + 1));
+        else
+            *texts[i] = text;
+    }
+    if (!missing.isEmpty())
+        reportProblem(
+            QStringLiteral("%1: %2 %3 missing or empty; kept in Spanish")
+                .arg(path, missing.size() == 1 ? QStringLiteral("line") : QStringLiteral("lines"),
+                     missing.join(QStringLiteral(", "))));
+}
+
 } // namespace
 
 LoadedAssets LoadAssets(const QString &programFolder)
@@ -99,6 +130,7 @@ LoadedAssets LoadAssets(const QString &programFolder)
         reportProblem(QStringLiteral("%1: %2").arg(resultFile, problem));
 
     readAccessibleTexts(programFolder, assets.Accessible);
+    readNotebookWords(programFolder, assets.Notebook);
 
     for (const char *sound :
          {"boton.wav", "empezar.wav", "num.wav", "pulsa.wav", "acierto.wav", "fallo.wav"})

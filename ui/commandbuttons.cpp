@@ -10,18 +10,30 @@
 
 namespace repartix {
 
+namespace {
+
+// Hands the box's text to a step of the core that rewrites it, then shows what it wrote.
+template<typename Rewrite> void rewriteBox(QLineEdit &box, Rewrite &&rewrite)
+{
+    std::string text = box.text().toStdString();
+    rewrite(text);
+    box.setText(QString::fromStdString(text));
+}
+
+} // namespace
+
 void Form1::newDividend()
 {
-    std::string text = Text1->text().toStdString();
-    NewDividend(text, m_exercise.DividendExtraDigits, m_random, statementDigitStep());
-    Text1->setText(QString::fromStdString(text));
+    rewriteBox(*Text1, [this](std::string &text) {
+        NewDividend(text, m_exercise.DividendExtraDigits, m_random, statementDigitStep());
+    });
 }
 
 void Form1::newDivisor()
 {
-    std::string text = Text2->text().toStdString();
-    NewDivisor(text, m_exercise.DivisorDigits, m_random, statementDigitStep());
-    Text2->setText(QString::fromStdString(text));
+    rewriteBox(*Text2, [this](std::string &text) {
+        NewDivisor(text, m_exercise.DivisorDigits, m_random, statementDigitStep());
+    });
 }
 
 void Form1::takeListedProblem()
@@ -63,10 +75,10 @@ void Form1::Command1_Click(int Index)
         newDivisor();
         break;
     case 3:
-        m_savedDivisions.BrowseNext(m_exercise.BrowseIndex, *Picture1);
+        m_savedDivisions.BrowseNext(*Picture1);
         break;
     case 4:
-        m_savedDivisions.BrowsePrevious(m_exercise.BrowseIndex, *Picture1);
+        m_savedDivisions.BrowsePrevious(*Picture1);
         break;
     default:
         break;

@@ -2,6 +2,7 @@
 // The main window and its controls, placed as the window design has them.
 #include "ui/form1.h"
 
+#include "core/digits.h"
 #include "platform/controls/frame.h"
 #include "platform/controls/imagecontrol.h"
 #include "platform/controls/picturebox.h"
@@ -21,9 +22,6 @@
 namespace repartix {
 
 namespace {
-
-constexpr QColor BracketBlue(0, 0, 192);
-constexpr int EntryMaxLength = 8;
 
 // A straight stroke of the division bracket.
 class LineControl : public QWidget
@@ -101,7 +99,7 @@ QLineEdit *entryBox(QWidget *parent, const char *name, const char *text, int lef
     QFont font(QStringLiteral("Arial"));
     font.setPointSizeF(27.75);
     box->setFont(font);
-    box->setMaxLength(EntryMaxLength);
+    box->setMaxLength(int(MaxDigits));
     return box;
 }
 
@@ -129,7 +127,7 @@ Form1::Form1(QString programFolder, SoundCues &sounds, QWidget *parent)
     registerUiResources();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(
-        QStringLiteral("Repartix 2.0 - %1 - %2")
+        QStringLiteral("Repartix " REPARTIX_VERSION " - %1 - %2")
             .arg(QLatin1String(FirstContactAddress), QLatin1String(SecondContactAddress)));
     // Fixed border, close box, no minimise or maximise button.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
@@ -177,11 +175,11 @@ void Form1::createControls()
     Command1[1] = pictureButton(this, "Command1_1", ":/ui/more-dividend-digits.svg", 840);
     Command1[2] = pictureButton(this, "Command1_2", ":/ui/more-divisor-digits.svg", 1560);
     Text1 = entryBox(this, "Text1", "4", 2280, 2775);
-    auto *Line1 = new LineControl(this, BracketBlue);
+    auto *Line1 = new LineControl(this, QColor(BracketBlue));
     Line1->setObjectName(QStringLiteral("Line1"));
     placeStroke(*Line1, 5160, 0, 5160, 840, 8);
     Text2 = entryBox(this, "Text2", "2", 5280, 1935);
-    auto *Line2 = new LineControl(this, BracketBlue);
+    auto *Line2 = new LineControl(this, QColor(BracketBlue));
     Line2->setObjectName(QStringLiteral("Line2"));
     placeStroke(*Line2, 5160, 840, 7320, 840, 10);
     Command2 = pictureButton(this, "Command2", ":/ui/start.svg", 7320);

@@ -145,6 +145,7 @@ private:
     SavedDivisions m_savedDivisions;
     // Writes the pictures, the record and cuaderno.pdf beside the pictures; made by Form_Load.
     std::unique_ptr<DivisionSaver> m_saver;
+    NotebookWords m_notebookWords;
     DivisionRecord m_record {divisionRecordFolder()};
     ProblemList m_problemList;
     RandomSource m_randomSource;

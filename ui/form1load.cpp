@@ -45,11 +45,9 @@ void Form1::Form_Load()
     // The notebook goes beside the pictures, in the folder the listing settled on.
     m_saver = std::make_unique<DivisionSaver>(
         DivisionSaver::Places {m_savedDivisions.folderForWriter(), m_savedDivisions.folder(),
-                               m_record.folder(), m_programFolder},
-        m_exercise.SavedCount, this, [this](const SavedPicture &picture) {
-            m_exercise.SavedCount = picture.SavedCount;
-            m_savedDivisions.pictureSaved(picture);
-        });
+                               m_record.folder(), m_programFolder, m_notebookWords},
+        m_savedDivisions.SavedCount(), this,
+        [this](const SavedPicture &picture) { m_savedDivisions.pictureSaved(picture); });
 }
 
 void Form1::LoadAssets(LoadedAssets assets)
@@ -66,6 +64,7 @@ void Form1::LoadAssets(LoadedAssets assets)
         setButtonToolTip(*Command1[i], assets.Command1ToolTips[i]);
     setButtonToolTip(*Command2, assets.Command2ToolTip);
     m_problemList = std::move(assets.Problems);
+    m_notebookWords = std::move(assets.Notebook);
     const AccessibleTexts &words = assets.Accessible;
     Picture1->setAccessibleName(words.BoardName);
     m_keyboard.setCellWords(CellWords {words.Row.toStdString(), words.Column.toStdString(),

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/problemlist.h"
+#include "results/notebookpdf.h"
 
 #include <QImage>
 #include <QString>
@@ -24,7 +25,8 @@ struct AccessibleTexts
 
 // What the main window shows from the folders beside the program: the four digit styles,
 // element k showing digit k (a null picture where the file was missing or unreadable), and the
-// tooltips of the picture buttons, and the board's words for assistive technology.
+// tooltips of the picture buttons, the board's words for assistive technology and the words of
+// the notebook.
 struct LoadedAssets
 {
     std::array<QImage, 10> Plain; // the palette and the right digits
@@ -35,6 +37,7 @@ struct LoadedAssets
     QString Command2ToolTip;
     ProblemList Problems; // a teacher's list; empty for random problems
     AccessibleTexts Accessible;
+    NotebookWords Notebook;
 };
 
 } // namespace repartix

@@ -40,7 +40,7 @@ endif()
 set(asset_files
     sonidos/boton.wav sonidos/empezar.wav sonidos/num.wav sonidos/pulsa.wav
     sonidos/acierto.wav sonidos/fallo.wav
-    idioma/ayuda.txt idioma/mensajebienmal.txt
+    idioma/ayuda.txt idioma/mensajebienmal.txt idioma/cuaderno.txt
     ejercicios/ejemplo.txt)
 foreach(folder IN ITEMS numerosgifs numerosgifscor numerosgifsmal numerosgifsenunciado)
     foreach(digit RANGE 9)

@@ -158,7 +158,7 @@ void TestRobustness::twoHundredDivisions()
     QVERIFY(window.waitUntilSaved(60000));
     const long atEnd = residentKilobytes();
 
-    QCOMPARE(window.exercise().SavedCount, 200);
+    QCOMPARE(window.form.savedDivisions().SavedCount(), 200);
     const QStringList saved = window.form.savedDivisions().browseList();
     QCOMPARE(saved.size(), 200);
     QCOMPARE(saved.first(), QStringLiteral("1.bmp"));
@@ -166,7 +166,7 @@ void TestRobustness::twoHundredDivisions()
 
     // Browsing back from the start lands on the last division finished.
     QTest::mouseClick(window.command1(4), Qt::LeftButton);
-    QCOMPARE(window.exercise().BrowseIndex, 199);
+    QCOMPARE(window.form.savedDivisions().BrowseIndex(), 199);
     const QImage last(window.form.savedDivisions().folder() + QStringLiteral("/200.bmp"));
     QCOMPARE(window.board()->image(), last.convertToFormat(QImage::Format_RGB32));
 

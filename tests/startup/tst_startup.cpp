@@ -45,8 +45,8 @@ void TestStartup::stateAfterLoad()
     QCOMPARE(e.CellsFilled, 0);
     QCOMPARE(e.ErrorCount, 0);
     QCOMPARE(e.SelectedDigit, 0);
-    QCOMPARE(e.SavedCount, 0);
-    QCOMPARE(e.BrowseIndex, 0);
+    QCOMPARE(window.form.savedDivisions().SavedCount(), 0);
+    QCOMPARE(window.form.savedDivisions().BrowseIndex(), 0);
     for (int row = 0; row < TableSize; ++row)
         for (int column = 0; column < TableSize; ++column)
             QVERIFY(e.ExpectedDigit[row][column] == NoDigit && !e.MarkedWrong[row][column]

@@ -36,7 +36,7 @@ namespace {
 constexpr QRgb Orange = qRgb(255, 128, 0);
 
 // Keys as text: '^' 'v' '<' '>' are the arrows, a digit is the top-row key, "k" and a digit the
-// keypad key, 'x' a letter.
+// keypad key, "C" and "A" and a digit the digit with Ctrl and with Alt, 'x' a letter.
 void typeOnBoard(QWidget *board, const QString &keys)
 {
     for (qsizetype i = 0; i < keys.size(); ++i) {
@@ -52,6 +52,9 @@ void typeOnBoard(QWidget *board, const QString &keys)
         else if (key == QLatin1Char('k'))
             QTest::keyClick(board, Qt::Key(Qt::Key_0 + keys.at(++i).digitValue()),
                             Qt::KeypadModifier);
+        else if (key == QLatin1Char('C') || key == QLatin1Char('A'))
+            QTest::keyClick(board, Qt::Key(Qt::Key_0 + keys.at(++i).digitValue()),
+                            key == QLatin1Char('C') ? Qt::ControlModifier : Qt::AltModifier);
         else if (key.isDigit())
             QTest::keyClick(board, Qt::Key(Qt::Key_0 + key.digitValue()));
         else
@@ -180,6 +183,8 @@ void TestKeyboardPlay::keysOnTheBoard_data()
     QTest::newRow("a corrected digit, the cursor staying where it is")
         << "71" << QPoint(10, 1) << "fila 2, columna 11: 1 corregida"
         << QStringList {"num.wav", "fallo.wav", "num.wav", "pulsa.wav"};
+    QTest::newRow("Ctrl with a digit writes nothing") << "C1" << QPoint(10, 1) << "fila 2, columna 11: vacía" << none;
+    QTest::newRow("Alt with a digit writes nothing") << "A1" << QPoint(10, 1) << "fila 2, columna 11: vacía" << none;
     QTest::newRow("a digit where none is expected is wrong")
         << "vv5" << QPoint(10, 3) << "fila 4, columna 11: 5 equivocada" << QStringList {"num.wav", "fallo.wav"};
     // clang-format on
@@ -209,8 +214,11 @@ void TestKeyboardPlay::keysOnTheBoard()
     // What a digit key wrote is what the palette and a press write.
     MainWindow byMouse;
     byMouse.start(QStringLiteral("9876"), QStringLiteral("7"));
-    for (const QChar key : keys) {
-        if (key.isDigit()) {
+    for (qsizetype i = 0; i < keys.size(); ++i) {
+        const QChar key = keys.at(i);
+        if (key == QLatin1Char('C') || key == QLatin1Char('A')) {
+            ++i; // the digit with a modifier writes nothing
+        } else if (key.isDigit()) {
             byMouse.pick(key.digitValue());
             byMouse.press(cursor.y(), cursor.x());
         }

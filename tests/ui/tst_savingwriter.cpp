@@ -99,7 +99,7 @@ private slots:
 
         latch->release();
         QVERIFY(window.waitUntilSaved());
-        QCOMPARE(window.exercise().SavedCount, 1);
+        QCOMPARE(window.form.savedDivisions().SavedCount(), 1);
         QCOMPARE(window.form.savedDivisions().browseList(), QStringList {"1.bmp"});
         const QImage saved = LoadPicture(folder + QStringLiteral("/1.bmp"));
         QCOMPARE(saved.convertToFormat(QImage::Format_RGB32),
