@@ -13,20 +13,43 @@
 #include "startup/program.h"
 #include "ui/form1.h"
 
+#include <QEventLoop>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <dlfcn.h>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace repartix;
 using namespace repartix::bench;
+
+namespace {
+
+// A slow disk (a USB stick being written, a file server that hangs) as the program meets it: every
+// flush to the disk takes this long. Zero: the disk as it is.
+std::atomic<int> g_flushDelayMs {0};
+
+} // namespace
+
+// Takes the place of the C library's for the whole process, the program's code linked in here.
+extern "C" int fdatasync(int fd)
+{
+    using Flush = int (*)(int);
+    static const auto real = reinterpret_cast<Flush>(dlsym(RTLD_NEXT, "fdatasync"));
+    if (const int delay = g_flushDelayMs.load())
+        std::this_thread::sleep_for(std::chrono::milliseconds(delay));
+    return real(fd);
+}
 
 namespace {
 
@@ -147,7 +170,10 @@ void microMeasures(Form1 &form)
     // saved, the notebook handed the division, the completion cue.
     std::vector<std::int64_t> completions;
     std::int64_t resultShownAt = -1;
-    form.setResultPresenter([&resultShownAt](std::int16_t) { resultShownAt = monotonicNs(); });
+    form.setResultPresenter([&resultShownAt](std::int16_t, std::function<void()> closed) {
+        resultShownAt = monotonicNs();
+        closed();
+    });
     auto noteCompletion = [&] {
         if (resultShownAt < 0)
             return;
@@ -194,6 +220,24 @@ void microMeasures(Form1 &form)
     // The start button clears the whole board (441 cells, ruled at each) and draws the problem.
     reportSpread("start", starts);
 
+    // The same completion with a disk whose every flush takes 500 ms. Between two divisions the
+    // child takes a second, as it would, so that each save finds the disk free.
+    g_flushDelayMs = 500;
+    completions.clear();
+    for (int division = 0; division < 5; ++division) {
+        controls.timedStart("9", "2");
+        for (Cell cell = nextCellToFill(exercise); cell.row >= 0; cell = nextCellToFill(exercise)) {
+            controls.pick(exercise.ExpectedDigit[cell.row][cell.column]);
+            controls.timedPress(cell);
+            noteCompletion();
+        }
+        QEventLoop pause;
+        QTimer::singleShot(1000, &pause, &QEventLoop::quit);
+        pause.exec();
+    }
+    reportSpread("slow_completion", completions);
+    g_flushDelayMs = 0;
+
     controls.timedStart("98765432", "123");
     QTemporaryDir scratch;
     SavedDivisions saved(scratch.path());
@@ -225,7 +269,7 @@ int main(int argc, char *argv[])
         Form1 *form1 = program.mainWindow();
         report("main_click_handled_ns", monotonicNs() - clickNs);
         // Completion would open the modal result window.
-        form1->setResultPresenter([](std::int16_t) {});
+        form1->setResultPresenter([](std::int16_t, std::function<void()> closed) { closed(); });
         app.watchFirstExpose(form1, [&, form1] {
             report("main_after_click_ns", monotonicNs() - clickNs);
             report("main_peak_kb", peakResidentKb());

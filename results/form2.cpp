@@ -22,6 +22,7 @@ Form2::Form2(const QString &programFolder, std::int16_t ErrorCount, QWidget *par
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
     setAttribute(Qt::WA_DeleteOnClose);
+    setObjectName(QStringLiteral("Form2"));
     setFixedSizeTwips(*this, ClientWidth, ClientHeight);
 
     m_label1 = new QLabel(this);
@@ -73,11 +74,16 @@ void Form2::keyPressEvent(QKeyEvent *event)
     QDialog::keyPressEvent(event);
 }
 
-void ShowResultDialog(QWidget *parent, const QString &programFolder, std::int16_t ErrorCount)
+Form2 *OpenResultDialog(QWidget *parent, const QString &programFolder, std::int16_t ErrorCount,
+                        std::function<void()> closed)
 {
-    // exec() deletes a delete-on-close dialog itself once its loop ends.
     auto *dialog = new Form2(programFolder, ErrorCount, parent);
-    dialog->exec();
+    QObject::connect(dialog, &QDialog::finished, dialog, [closed = std::move(closed)] {
+        if (closed)
+            closed();
+    });
+    dialog->open();
+    return dialog;
 }
 
 } // namespace repartix

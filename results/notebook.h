@@ -7,9 +7,9 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
-#include <condition_variable>
+#include <chrono>
 #include <functional>
-#include <mutex>
+#include <memory>
 #include <thread>
 
 namespace repartix {
@@ -33,23 +33,31 @@ class Notebook
 {
 public:
     static constexpr const char *FileName = "cuaderno.pdf";
+    using Deadline = std::chrono::steady_clock::time_point;
 
     // texts gives the words of the run's mistakes by kind.
     explicit Notebook(QString folder, NotebookWords words = NotebookWords(),
                       ExplanationTexts texts = {});
-    // Finishes the notebook under way and any asked for, so the last one on disk is complete.
+    // finish() with two seconds, unless it has run.
     ~Notebook();
     Notebook(const Notebook &) = delete;
     Notebook &operator=(const Notebook &) = delete;
 
     const QString &path() const { return m_path; }
 
-    // Returns at once; the division is in the next notebook written. Called from one thread.
+    // Returns at once; the division is in the next notebook written. Called from one thread at a
+    // time. The board is cut into tiles here, so that the writer reads only what it is handed.
     void add(NotebookDivision division);
 
     // Waits until every division added so far has been through a write (written or failed), at
     // most timeoutMs milliseconds. True when it has.
     [[nodiscard]] bool waitUntilWritten(int timeoutMs);
+
+    // At the end of the run: the writer gets ordinary priority and finishes what was added, until
+    // the deadline at the latest. True when it did; otherwise one line on standard error says
+    // which divisions the notebook on disk lacks, and the writer is left to end with the process
+    // (a notebook it is writing is never under the file's name until it is complete).
+    bool finish(Deadline deadline);
 
     // How many divisions the notebook on disk holds: the count of the latest successful write.
     int writtenCount() const;
@@ -59,23 +67,14 @@ public:
     void setBeforeWrite(std::function<void(int count)> hook);
 
 private:
-    void run();
-    bool write(const QList<NotebookDivision> &divisions);
+    // What the writer thread uses: shared with it, so that a writer left behind at the end of the
+    // run never reads freed memory.
+    struct Shared;
 
     QString m_path;
-    const NotebookWords m_words;
-    const ExplanationTexts m_texts; // read by the writer thread, never changed
-    mutable std::mutex m_mutex;
-    std::condition_variable m_changed;
-    QList<NotebookDivision> m_divisions;
-    int m_requested = 0; // divisions added
-    int m_attempted = 0; // divisions in the latest write that ended
-    int m_written = 0; // divisions in the latest write that succeeded
-    bool m_wroteFile = false; // this run's notebook is the file at m_path
-    bool m_stopping = false;
-    std::function<void(int)> m_beforeWrite;
+    std::shared_ptr<Shared> m_shared;
     BoardTiles m_tiles; // used by add() only
-    std::thread m_writer; // last: starts once everything above exists
+    std::thread m_writer;
 };
 
 } // namespace repartix

@@ -10,8 +10,8 @@
 #include "platform/controls/picturebox.h"
 #include "platform/controls/twips.h"
 #include "platform/sound/soundcues.h"
+#include "results/divisionsaver.h"
 #include "results/form2.h"
-#include "results/notebook.h"
 #include "ui/identity.h"
 #include "ui/uiresources.h"
 
@@ -143,15 +143,29 @@ Form1::Form1(QString programFolder, SoundCues &sounds, QWidget *parent)
     m_board = std::make_unique<Board>(
         BoardControls {*Picture1, *Picture2, *Image2, *Image3, *Image5, *Image7}, m_exercise,
         Image8);
-    m_showResult
-        = [this](std::int16_t ErrorCount) { ShowResultDialog(this, m_programFolder, ErrorCount); };
+    setResultPresenter({});
 }
 
 Form1::~Form1() = default;
 
 void Form1::setResultPresenter(ResultPresenter presenter)
 {
+    if (!presenter)
+        presenter = [this](std::int16_t ErrorCount, std::function<void()> closed) {
+            OpenResultDialog(this, m_programFolder, ErrorCount, std::move(closed));
+        };
     m_showResult = std::move(presenter);
+}
+
+int Form1::divisionsBeingSaved() const
+{
+    return m_saver ? m_saver->unfinished() : 0;
+}
+
+void Form1::setBeforeSave(std::function<void()> hook)
+{
+    if (m_saver)
+        m_saver->setBeforeSave(std::move(hook));
 }
 
 void Form1::setRandomDraw(RandomDraw random)

@@ -24,8 +24,8 @@ class QPushButton;
 namespace repartix {
 
 class AccessibleGrid;
+class DivisionSaver;
 class ImageControl;
-class Notebook;
 class PictureBox;
 class SoundCues;
 
@@ -43,8 +43,10 @@ public:
     static constexpr int ClientWidth = 11400;
     static constexpr int ClientHeight = 7995;
 
-    // Shows the result of a finished division and returns once the child has closed it.
-    using ResultPresenter = std::function<void(std::int16_t ErrorCount)>;
+    // Shows the result of a finished division and returns at once; closed runs once the child
+    // has closed it.
+    using ResultPresenter
+        = std::function<void(std::int16_t ErrorCount, std::function<void()> closed)>;
 
     Form1(QString programFolder, SoundCues &sounds, QWidget *parent = nullptr);
     ~Form1() override;
@@ -61,8 +63,12 @@ public:
     // the pointer hidden, then the saved-divisions folder listed and emptied.
     void Form_Load();
 
-    // The result window by default; tests answer in its place.
+    // The result window by default (and again when given none); tests answer in its place.
     void setResultPresenter(ResultPresenter presenter);
+    // Finished divisions handed to the writer whose picture has not come back yet.
+    int divisionsBeingSaved() const;
+    // For tests: runs on the writer's thread before each division is saved.
+    void setBeforeSave(std::function<void()> hook);
     // Where random problems come from; seeded from the clock by Form_Load unless replaced.
     void setRandomDraw(RandomDraw random);
     // The clock of the division record; the system's unless replaced.
@@ -161,7 +167,8 @@ private:
     SoundCues &m_sounds;
     Exercise m_exercise;
     SavedDivisions m_savedDivisions;
-    std::unique_ptr<Notebook> m_notebook; // cuaderno.pdf beside the pictures; made by Form_Load
+    // Writes the pictures, the record and cuaderno.pdf beside the pictures; made by Form_Load.
+    std::unique_ptr<DivisionSaver> m_saver;
     NotebookWords m_notebookWords;
     DivisionRecord m_record {divisionRecordFolder()};
     ProblemList m_problemList;

@@ -4,7 +4,7 @@
 #include "platform/controls/imagecontrol.h"
 #include "platform/controls/picturebox.h"
 #include "platform/controls/windowplacement.h"
-#include "results/notebook.h"
+#include "results/divisionsaver.h"
 #include "ui/form1.h"
 
 #include <QLineEdit>
@@ -45,8 +45,12 @@ void Form1::Form_Load()
     m_savedDivisions.listFolder();
     m_savedDivisions.emptyFolder();
     // The notebook goes beside the pictures, in the folder the listing settled on.
-    m_notebook
-        = std::make_unique<Notebook>(m_savedDivisions.folder(), m_notebookWords, m_tutor.texts());
+    m_saver = std::make_unique<DivisionSaver>(
+        DivisionSaver::Places {m_savedDivisions.folderForWriter(), m_savedDivisions.folder(),
+                               m_record.folder(), m_programFolder, m_notebookWords,
+                               m_tutor.texts()},
+        m_savedDivisions.SavedCount(), this,
+        [this](const SavedPicture &picture) { m_savedDivisions.pictureSaved(picture); });
 }
 
 void Form1::LoadAssets(LoadedAssets assets)

@@ -1022,6 +1022,46 @@ def case_sounds(desktop, args):
     check(not missed, f"cues not heard: {missed}")
 
 
+def sink_state(desktop):
+    """The state of the null sink ("RUNNING", "IDLE", "SUSPENDED"), as the sound server says."""
+    for line in desktop.run(["pactl", "list", "short", "sinks"]).splitlines():
+        fields = line.split("\t")
+        if len(fields) >= 5 and fields[1] == "recorder":
+            return fields[4]
+    raise Failure("the sound server lists no recorder sink")
+
+
+def playing_streams(desktop):
+    return desktop.run(["pactl", "list", "short", "sink-inputs"]).strip()
+
+
+def case_quiet_between_cues(desktop, args):
+    """With 3 s between cues, each cue reaches the sound server and, once it has played out,
+    leaves nothing playing: the sink is idle in between. (Nothing records the sink here: a
+    recording of its monitor would keep it running.)"""
+    main = start_to_main_window(desktop)
+    wait_for("the sink idle before any cue", lambda: sink_state(desktop) != "RUNNING",
+             timeout=5.0)
+    actions = [("num.wav", lambda: desktop.click_in(main, palette_centre(3))),
+               ("boton.wav", lambda: desktop.click_in(main, button_centre(COMMAND1_LEFT[1]))),
+               ("num.wav", lambda: desktop.click_in(main, palette_centre(5))),
+               ("boton.wav", lambda: desktop.click_in(main, button_centre(COMMAND1_LEFT[2])))]
+    for name, action in actions:
+        start = time.monotonic()
+        action()
+        wait_for(f"{name} playing", lambda: sink_state(desktop) == "RUNNING", timeout=3.0,
+                 interval=0.02)
+        # The cue is a fraction of a second; the output is given back within one more.
+        wait_for(f"the sink idle after {name}", lambda: sink_state(desktop) != "RUNNING",
+                 timeout=2.5, interval=0.05)
+        released = time.monotonic() - start
+        wait_for("the gap", lambda: time.monotonic() - start >= 3.0, timeout=5.0)
+        check(sink_state(desktop) != "RUNNING", f"the sink runs again 3 s after {name}")
+        streams = playing_streams(desktop)
+        check(not streams, f"a stream is still open 3 s after {name}: {streams}")
+        print(f"{name}: sink idle {released:.2f} s after the click", flush=True)
+
+
 def case_spanish_context_menu(desktop, args):
     """Qt's own entry-box menu speaks Spanish under a Spanish locale."""
     main = start_to_main_window(desktop, env=desktop.make_locale("es_ES"))
@@ -1371,6 +1411,7 @@ CASES = {
     "keyboard": (case_keyboard_division, {}),
     "note": (case_note, {}),
     "sounds": (case_sounds, {}),
+    "quiet": (case_quiet_between_cues, {}),
     "spanish": (case_spanish_context_menu, {}),
     "assets": (case_missing_assets, {}),
     "texts": (case_text_encodings, {}),

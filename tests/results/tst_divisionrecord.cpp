@@ -7,6 +7,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 using namespace repartix;
 using namespace repartix::test;
@@ -32,6 +35,44 @@ QByteArray contents(const QString &path)
         && file.write(bytes) == bytes.size();
 }
 
+FinishedDivision division(const char *dividend, const char *divisor, const char *picture)
+{
+    FinishedDivision finished;
+    finished.finishedAt = {2026, 12, 13, 9, 30, 0, 3600};
+    finished.dividend = dividend;
+    finished.divisor = divisor;
+    finished.pictureName = picture;
+    return finished;
+}
+
+// Another program's lock on the file, held as long as the object lives.
+class ForeignLock
+{
+public:
+    explicit ForeignLock(const QString &path)
+        : m_fd(::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666))
+    {
+        // A lock of its own open file: it stops this process's other opens as another's would.
+        m_held = m_fd >= 0 && ::flock(m_fd, LOCK_EX | LOCK_NB) == 0;
+    }
+    ~ForeignLock() { release(); }
+    ForeignLock(const ForeignLock &) = delete;
+    ForeignLock &operator=(const ForeignLock &) = delete;
+
+    bool isHeld() const { return m_held; }
+    void release()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = -1;
+        m_held = false;
+    }
+
+private:
+    int m_fd;
+    bool m_held = false;
+};
+
 } // namespace
 
 class TstDivisionRecord : public QObject
@@ -47,6 +88,8 @@ private slots:
     void recordWithTheOlderColumnsKeepsItsHeader();
     void unwritableRecordReportsOneLineAndGoesOn_data();
     void unwritableRecordReportsOneLineAndGoesOn();
+    void lineHeldOffByALockGoesInWithTheNext();
+    void lineNeverWrittenIsPrintedWhenTheWriterGoes();
 
 private:
     std::unique_ptr<QTemporaryDir> m_home;
@@ -177,6 +220,53 @@ void TstDivisionRecord::unwritableRecordReportsOneLineAndGoesOn()
     QCOMPARE(lines.size(), 3); // one line for each division, then nothing after the last end
     QVERIFY2(lines.at(0).startsWith("repartix: the division was not recorded: "), lines.at(0));
     QCOMPARE(contents(theirs), QByteArray("theirs\n"));
+}
+
+void TstDivisionRecord::lineHeldOffByALockGoesInWithTheNext()
+{
+    const QString folder = m_home->filePath(QStringLiteral("data/repartix"));
+    const QString path = folder + QStringLiteral("/registro.csv");
+    QVERIFY(writeBytes(path, Header));
+    ForeignLock lock(path);
+    QVERIFY(lock.isHeld());
+
+    MessageCapture capture;
+    RecordWriter writer(folder, 50);
+    QVERIFY(!writer.append(division("9876", "7", "1.bmp")));
+    const QByteArray reported = capture.take();
+    QVERIFY2(reported.count('\n') == 1 && reported.contains("registro.csv")
+                 && reported.contains("next division"),
+             reported.constData());
+    QCOMPARE(contents(path), Header); // nothing written while the lock was held
+
+    lock.release();
+    QVERIFY(writer.append(division("125", "5", "2.bmp")));
+    QCOMPARE(contents(path),
+             Header + QByteArray::fromStdString(RecordLine(division("9876", "7", "1.bmp")))
+                 + QByteArray::fromStdString(RecordLine(division("125", "5", "2.bmp"))));
+    QVERIFY(writer.waitingLines().isEmpty());
+    QCOMPARE(capture.take(), QByteArray());
+}
+
+void TstDivisionRecord::lineNeverWrittenIsPrintedWhenTheWriterGoes()
+{
+    const QString folder = m_home->filePath(QStringLiteral("data/repartix"));
+    const QString path = folder + QStringLiteral("/registro.csv");
+    QVERIFY(writeBytes(path, Header));
+    ForeignLock lock(path);
+    QVERIFY(lock.isHeld());
+
+    MessageCapture capture;
+    {
+        RecordWriter writer(folder, 50);
+        QVERIFY(!writer.append(division("9876", "7", "1.bmp")));
+        capture.take();
+    }
+    // The line itself, so that it can still be copied into the record by hand.
+    const QByteArray reported = capture.take();
+    const QByteArray line = QByteArray::fromStdString(RecordLine(division("9876", "7", "1.bmp")));
+    QVERIFY2(reported.contains(line.trimmed()), reported.constData());
+    QCOMPARE(contents(path), Header);
 }
 
 QTEST_GUILESS_MAIN(TstDivisionRecord)

@@ -251,6 +251,7 @@ void TestKeyboardPlay::wholeDivisionFromTheKeyboard()
 
     // The cursor is on screen, over the last digit written, and nowhere in the saved picture.
     QCOMPARE(cursorCellOnScreen(window), cursor);
+    QVERIFY(window.waitUntilSaved());
     const QImage saved = LoadPicture(window.form.savedDivisions().folder() + "/1.bmp");
     QVERIFY(!saved.isNull());
     QCOMPARE(saved.convertToFormat(QImage::Format_RGB32),

@@ -186,6 +186,7 @@ void TestTeacherFiles::everyDivisionIsRecordedAcrossRuns()
         time.advance(95'400);
         QTest::keyClick(window.board(), Qt::Key_F1); // help, counted apart from mistakes
         solve(window, true); // a 2 where 7 fits into 9 once: quotient too big
+        QVERIFY(window.waitUntilSaved());
         QCOMPARE(window.resultsShown, std::vector<std::int16_t> {1});
         expected += "2026-12-03T09:02:05+01:00,9876,7,1410,6,11,1,95,1.bmp,1,0,0,0,0,0,1,0\r\n";
         QCOMPARE(contents(home->recordFile()), expected);
@@ -194,6 +195,7 @@ void TestTeacherFiles::everyDivisionIsRecordedAcrossRuns()
         window.start(QStringLiteral("0845"), QStringLiteral("5")); // laid out as 845
         time.advance(41'600);
         solve(window, false);
+        QVERIFY(window.waitUntilSaved());
         expected += "2026-12-03T09:02:57+01:00,845,5,169,0,8,0,42,2.bmp,0,0,0,0,0,0,0,0\r\n";
         QCOMPARE(contents(home->recordFile()), expected);
     }
@@ -205,6 +207,7 @@ void TestTeacherFiles::everyDivisionIsRecordedAcrossRuns()
     nextRun.start(QStringLiteral("50"), QStringLiteral("8"));
     time.advance(12'000);
     solve(nextRun, false);
+    QVERIFY(nextRun.waitUntilSaved());
     expected += "2026-12-03T10:03:09+01:00,50,8,6,2,2,0,12,1.bmp,0,0,0,0,0,0,0,0\r\n";
     QCOMPARE(contents(home->recordFile()), expected);
 }
@@ -228,6 +231,7 @@ void TestTeacherFiles::unwritableRecordLeavesTheProgramRunning()
     QVERIFY(capture.isCapturing());
     window.start(QStringLiteral("9876"), QStringLiteral("7"));
     solve(window, false);
+    QVERIFY(window.waitUntilSaved());
     const QByteArray errors = capture.take();
 
     QCOMPARE(window.resultsShown, std::vector<std::int16_t> {0});
