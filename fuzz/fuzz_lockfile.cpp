@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The lock file of the saved-divisions folder, left there by anyone.
 #include "fuzz/scratchfolder.h"
-#include "platform/folderlock.h"
+#include "platform/storage/folderlock.h"
 
 #include <QCoreApplication>
 #include <QDir>

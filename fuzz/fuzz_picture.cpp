@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The digit pictures: any bytes under a digit picture's name.
 #include "fuzz/scratchfolder.h"
-#include "platform/pictures.h"
+#include "platform/storage/pictures.h"
 
 #include <QImage>
 

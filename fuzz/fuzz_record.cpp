@@ -4,7 +4,7 @@
 // name separated by NUL bytes, the numbers from the last bytes.
 #include "core/recordline.h"
 #include "fuzz/scratchfolder.h"
-#include "platform/appendfile.h"
+#include "platform/storage/appendfile.h"
 
 #include <QByteArrayList>
 #include <QDir>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A saved division read back for the notebook buttons, after anything at all was put in its place.
 #include "fuzz/scratchfolder.h"
-#include "platform/savefolder.h"
+#include "platform/storage/savefolder.h"
 
 #include <QImage>
 #include <sys/stat.h>

@@ -2,7 +2,7 @@
 // The text reader (tooltips, result texts, words for assistive technology, the problem list):
 // any bytes, and the lines it gives saved again in each encoding it knows read back alike.
 #include "fuzz/scratchfolder.h"
-#include "platform/files.h"
+#include "platform/storage/files.h"
 
 #include <QStringEncoder>
 #include <QStringList>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The sound files: the completeness check, the decoder, and the cues reading a folder of them.
 #include "fuzz/scratchfolder.h"
-#include "platform/soundcues.h"
+#include "platform/sound/soundcues.h"
 
 using namespace repartix;
 using namespace repartix::fuzz;
