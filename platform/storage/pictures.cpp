@@ -10,6 +10,25 @@
 
 namespace repartix {
 
+namespace {
+
+bool tooLarge(QSize size, qint64 maxPixels)
+{
+    return size.width() > MaxPictureSide || size.height() > MaxPictureSide
+        || qint64(size.width()) * size.height() > maxPixels;
+}
+
+void reportTooLarge(const QString &path, QSize size)
+{
+    reportProblem(QStringLiteral("%1: %2 x %3 pixels, more than a picture of the program may "
+                                 "have; not read")
+                      .arg(path)
+                      .arg(size.width())
+                      .arg(size.height()));
+}
+
+} // namespace
+
 QImage LoadPicture(const QString &path, qint64 maxPixels)
 {
     const std::unique_ptr<QFile> file = openReadableFile(path);
@@ -19,21 +38,22 @@ QImage LoadPicture(const QString &path, qint64 maxPixels)
     reader.setDecideFormatFromContent(true);
     // A few bytes can declare millions of pixels: the size is read from the header, before any
     // pixel is decoded.
-    const QSize size = reader.size();
-    const qint64 pixels = qint64(size.width()) * size.height();
-    if (size.width() > MaxPictureSide || size.height() > MaxPictureSide || pixels > maxPixels) {
-        reportProblem(QStringLiteral("%1: %2 x %3 pixels, more than a picture of the program may "
-                                     "have; not read")
-                          .arg(path)
-                          .arg(size.width())
-                          .arg(size.height()));
+    if (const QSize size = reader.size(); tooLarge(size, maxPixels)) {
+        reportTooLarge(path, size);
         return {};
     }
-    // Also for a format whose header gives no size, or lies about it.
-    reader.setAllocationLimit(int(MaxPictureSide * MaxPictureSide * 4 / (1024 * 1024)));
+    // A GIF's first frame may give a size other than its screen's, which the picture gets: the
+    // decoder's memory stays bounded, and the result is checked again.
+    reader.setAllocationLimit(int(qint64(MaxPictureSide) * MaxPictureSide * 4 / (1024 * 1024)));
     QImage picture = reader.read();
-    if (picture.isNull())
+    if (picture.isNull()) {
         reportProblem(QStringLiteral("%1: not a picture that can be read").arg(path));
+        return {};
+    }
+    if (tooLarge(picture.size(), maxPixels)) {
+        reportTooLarge(path, picture.size());
+        return {};
+    }
     return picture;
 }
 

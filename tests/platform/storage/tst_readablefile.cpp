@@ -113,7 +113,7 @@ private slots:
         }
     }
 
-    void picturesTooLargeAreRefusedBeforeDecoding_data()
+    void picturesTooLargeAreRefused_data()
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<qint64>("maxPixels");
@@ -125,6 +125,10 @@ private slots:
         digit.fill(Qt::white);
         QTest::newRow("a GIF of 35 bytes declaring 5700 x 5700 pixels")
             << gifBomb() << anyPicture << false;
+        QTest::newRow("a GIF whose frame is 1 x 0 on a screen of 5700 x 33")
+            << QByteArray::fromHex("47494638396144162100800000000000"
+                                   "ff64ff2c0000000001000000000000003b")
+            << anyPicture << false;
         QTest::newRow("one pixel wider than any picture of the program")
             << bmpBytes(wide) << anyPicture << false;
         QTest::newRow("a digit picture of 120 x 120 is read")
@@ -133,7 +137,7 @@ private slots:
             << bmpBytes(digit) << qint64(120 * 120 - 1) << false;
     }
 
-    void picturesTooLargeAreRefusedBeforeDecoding()
+    void picturesTooLargeAreRefused()
     {
         QFETCH(QByteArray, bytes);
         QFETCH(qint64, maxPixels);
