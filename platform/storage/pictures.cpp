@@ -43,8 +43,8 @@ QImage LoadPicture(const QString &path, qint64 maxPixels)
         return {};
     }
     // A GIF's first frame may give a size other than its screen's, which the picture gets: the
-    // decoder's memory stays bounded, and the result is checked again.
-    reader.setAllocationLimit(int(qint64(MaxPictureSide) * MaxPictureSide * 4 / (1024 * 1024)));
+    // result is checked again (the toolkit's own allocation limit bounds the decoding; its
+    // setter is for the whole process, so it stays as it is).
     QImage picture = reader.read();
     if (picture.isNull()) {
         reportProblem(QStringLiteral("%1: not a picture that can be read").arg(path));
