@@ -331,16 +331,45 @@ int main(int argc, char *argv[])
         }
     }
 
+    // The worst asset folders: every digit picture a GIF of 35 bytes that declares 5700 x 5700
+    // pixels, 130 MB each once decoded.
+    QTemporaryDir oversized;
+    {
+        const QByteArray bomb = QByteArray::fromHex("47494638396144164416800000000000ffffff2c"
+                                                    "00000000441644160002024401003b");
+        const QStringList folders = QStringLiteral(REPARTIX_BENCH_ASSET_FOLDERS)
+                                        .split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        for (const QString &name : folders) {
+            const QString to = oversized.filePath(name);
+            if (!copyFolder(programFolder + QLatin1Char('/') + name, to)) {
+                std::fprintf(stderr, "cannot copy the asset folder %s\n", qPrintable(name));
+                return 2;
+            }
+            if (!name.startsWith(QLatin1String("numerosgifs")))
+                continue;
+            for (int digit = 0; digit < 10; ++digit) {
+                QFile picture(QStringLiteral("%1/%2.gif").arg(to).arg(digit));
+                if (!picture.open(QIODevice::WriteOnly | QIODevice::Truncate)
+                    || picture.write(bomb) != bomb.size()) {
+                    std::fprintf(stderr, "cannot write %s\n", qPrintable(picture.fileName()));
+                    return 2;
+                }
+            }
+        }
+    }
+
     const QString here = QCoreApplication::applicationDirPath();
     const Child bare {here + QStringLiteral("/bench_bare"), {}};
     const Child title {here + QStringLiteral("/bench_title"), {programFolder}};
     const Child bareIdle {here + QStringLiteral("/bench_bare"), {QStringLiteral("--stay")}};
     const Child programIdle {here + QStringLiteral("/bench_idle"), {programFolder}};
+    const Child oversizedTitle {here + QStringLiteral("/bench_title"), {oversized.path()}};
 
     // One unmeasured run each first, so that every measured run finds the libraries in the page
     // cache; then the two children alternate, so that drift on the machine touches both alike.
     QHash<QString, std::vector<double>> bareFigures;
     QHash<QString, std::vector<double>> titleFigures;
+    std::vector<double> oversizedPeaks;
     Figures figures;
     for (int run = -1; run < runs; ++run) {
         if (!runOnce(bare, environment, figures))
@@ -357,6 +386,10 @@ int main(int argc, char *argv[])
         if (run >= 0)
             for (auto it = figures.cbegin(); it != figures.cend(); ++it)
                 titleFigures[it.key()].push_back(double(it.value()));
+        if (!runOnce(oversizedTitle, environment, figures))
+            return 1;
+        if (run >= 0)
+            oversizedPeaks.push_back(double(figures.value(QStringLiteral("main_peak_kb"))));
     }
 
     // Idle: the program after its last cue beside the bare window, and the sound server's sink.
@@ -454,5 +487,9 @@ int main(int argc, char *argv[])
                     "bare window: %s; program: %s)\n",
                     idleRuns, IdleSeconds, qPrintable(bareThreads), qPrintable(programThreads));
     }
+    const double oversizedPeak = median(oversizedPeaks);
+    printRow("  with 5700 x 5700 digit GIFs (MiB)", mib(oversizedPeak),
+             QStringLiteral("<= 1.5 x main = %1").arg(mib(1.5 * mainPeak)),
+             verdict(oversizedPeak <= 1.5 * mainPeak));
     return 0;
 }

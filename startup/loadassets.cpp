@@ -29,16 +29,30 @@ QString whatIsWrong(const QString &path)
     return {};
 }
 
-QImage digitPicture(const QString &programFolder, const char *folder, int digit)
+// The readers name a pipe, device or folder in a file's place, a picture too large and one that
+// cannot be decoded themselves; what is left to say is that the file is missing or unreadable.
+void reportMissing(const QString &path)
+{
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile())
+        return;
+    if (const QString problem = whatIsWrong(path); !problem.isEmpty())
+        reportProblem(QStringLiteral("%1: %2").arg(path, problem));
+}
+
+// Forty digit pictures of 256 x 256 pixels: twice the shipped ones a side, six times the cell
+// they are drawn in. However large the pictures a re-skinner puts there, their pixels stay
+// within this, a few megabytes.
+constexpr qint64 DigitPicturesPixelBudget = 40 * 256 * 256;
+
+QImage digitPicture(const QString &programFolder, const char *folder, int digit, qint64 &pixelsLeft)
 {
     const QString path
         = QStringLiteral("%1/%2/%3.gif").arg(programFolder, QLatin1String(folder)).arg(digit);
-    QImage picture = LoadPicture(path);
-    if (picture.isNull()) {
-        const QString problem = whatIsWrong(path);
-        reportProblem(QStringLiteral("%1: %2").arg(
-            path, problem.isEmpty() ? QStringLiteral("not a picture that can be read") : problem));
-    }
+    QImage picture = LoadPicture(path, pixelsLeft);
+    if (picture.isNull())
+        reportMissing(path);
+    pixelsLeft -= qint64(picture.width()) * picture.height();
     return picture;
 }
 
@@ -59,9 +73,7 @@ void readAccessibleTexts(const QString &programFolder, AccessibleTexts &texts)
     const std::optional<QStringList> lines
         = readLanguageFile(programFolder, QStringLiteral("accesible.txt"));
     if (!lines) {
-        const QString problem = whatIsWrong(path);
-        reportProblem(QStringLiteral("%1: %2").arg(
-            path, problem.isEmpty() ? QStringLiteral("cannot be read") : problem));
+        reportMissing(path);
         return;
     }
     QString *const words[] = {&texts.BoardName,    &texts.Row,
@@ -144,18 +156,18 @@ void readNotebookWords(const QString &programFolder, NotebookWords &words)
 LoadedAssets LoadAssets(const QString &programFolder)
 {
     LoadedAssets assets;
+    qint64 pixelsLeft = DigitPicturesPixelBudget;
     for (int i = 0; i < 10; ++i) {
-        assets.Plain[i] = digitPicture(programFolder, "numerosgifs", i);
-        assets.Corrected[i] = digitPicture(programFolder, "numerosgifscor", i);
-        assets.Wrong[i] = digitPicture(programFolder, "numerosgifsmal", i);
-        assets.Statement[i] = digitPicture(programFolder, "numerosgifsenunciado", i);
+        assets.Plain[i] = digitPicture(programFolder, "numerosgifs", i, pixelsLeft);
+        assets.Corrected[i] = digitPicture(programFolder, "numerosgifscor", i, pixelsLeft);
+        assets.Wrong[i] = digitPicture(programFolder, "numerosgifsmal", i, pixelsLeft);
+        assets.Statement[i] = digitPicture(programFolder, "numerosgifsenunciado", i, pixelsLeft);
     }
 
     // Lines 1 to 4 go to Command1(0..3); the fourth serves both browse buttons, the fifth the
     // start button.
     const QString toolTipFile = languageFilePath(programFolder, QStringLiteral("ayuda.txt"));
-    if (const QString problem = whatIsWrong(toolTipFile); !problem.isEmpty())
-        reportProblem(QStringLiteral("%1: %2").arg(toolTipFile, problem));
+    reportMissing(toolTipFile);
     const QStringList lines
         = readLanguageFileRepeatingLast(programFolder, QStringLiteral("ayuda.txt"), 5);
     for (int i = 0; i < 4; ++i)
@@ -166,8 +178,7 @@ LoadedAssets LoadAssets(const QString &programFolder)
     // Read again at every result window; a missing one is worth a word now.
     const QString resultFile
         = languageFilePath(programFolder, QStringLiteral("mensajebienmal.txt"));
-    if (const QString problem = whatIsWrong(resultFile); !problem.isEmpty())
-        reportProblem(QStringLiteral("%1: %2").arg(resultFile, problem));
+    reportMissing(resultFile);
 
     readAccessibleTexts(programFolder, assets.Accessible);
     assets.Explanations = readExplanations(programFolder);
