@@ -13,7 +13,7 @@ namespace {
 
 const QString ListFile = QStringLiteral("ejercicios/lista.txt");
 
-const QByteArray RecordHeader = "fecha_hora,dividendo,divisor,cociente,resto,cifras_a_escribir,"
+const QByteArray ExpectedHeader = "fecha_hora,dividendo,divisor,cociente,resto,cifras_a_escribir,"
                                 "cifras_mal,segundos,imagen,cociente_grande,cociente_pequeno,"
                                 "cero_olvidado,al_restar,al_bajar,sin_cifra,ayudas,"
                                 "pasos_resueltos\r\n";
@@ -177,7 +177,7 @@ void TestTeacherFiles::everyDivisionIsRecordedAcrossRuns()
     const auto home = std::make_shared<TemporaryDataHome>();
     QVERIFY(home->isValid());
     ScriptedClock time;
-    QByteArray expected = RecordHeader;
+    QByteArray expected = ExpectedHeader;
     {
         MainWindow window(ProgramFolder::WithAssets, {}, home);
         window.form.setRecordClock(time.clock());
