@@ -26,11 +26,37 @@ std::size_t skipBlanks(std::string_view line, std::size_t pos)
     return pos;
 }
 
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
 std::size_t skipDigits(std::string_view line, std::size_t pos)
 {
-    while (pos < line.size() && line[pos] >= '0' && line[pos] <= '9')
+    while (pos < line.size() && isDigit(line[pos]))
         ++pos;
     return pos;
+}
+
+// A number from pos, as a teacher writes it: plain digits ("12345"), or with a dot before every
+// group of three ("12.345", "1.234.567"). Gives the digits without the dots and moves pos past
+// the number; an empty text, with pos unmoved, when no such number starts there ("98.76").
+std::string readNumber(std::string_view line, std::size_t &pos)
+{
+    const std::size_t start = pos;
+    std::size_t end = skipDigits(line, start);
+    std::string digits(line.substr(start, end - start));
+    bool grouped = false;
+    while (end < line.size() && line[end] == '.') {
+        const std::size_t groupEnd = skipDigits(line, end + 1);
+        if (digits.empty() || groupEnd - end - 1 != 3 || (!grouped && digits.size() > 3))
+            return {};
+        digits.append(line.substr(end + 1, 3));
+        grouped = true;
+        end = groupEnd;
+    }
+    pos = end;
+    return digits;
 }
 
 // The symbol between the numbers, if one starts at pos: its length in bytes, else 0.
@@ -81,13 +107,13 @@ std::string refusal(std::string_view dividend, std::string_view divisor)
 
 ListLine ParseListLine(std::string_view line)
 {
+    // Whatever follows a "#" is a comment, a whole line or after a problem.
+    line = line.substr(0, line.find('#'));
     std::size_t pos = skipBlanks(line, 0);
-    if (pos == line.size() || line[pos] == '#')
+    if (pos == line.size())
         return {};
 
-    const std::size_t dividendStart = pos;
-    pos = skipDigits(line, pos);
-    const std::string_view dividend = line.substr(dividendStart, pos - dividendStart);
+    const std::string dividend = readNumber(line, pos);
 
     const std::size_t afterDividend = pos;
     pos = skipBlanks(line, pos);
@@ -96,9 +122,7 @@ ListLine ParseListLine(std::string_view line)
         return notTwoNumbers(); // "98x7", or nothing after the dividend
     pos = skipBlanks(line, pos + separator);
 
-    const std::size_t divisorStart = pos;
-    pos = skipDigits(line, pos);
-    const std::string_view divisor = line.substr(divisorStart, pos - divisorStart);
+    const std::string divisor = readNumber(line, pos);
     if (dividend.empty() || divisor.empty() || skipBlanks(line, pos) != line.size())
         return notTwoNumbers();
 

@@ -77,7 +77,10 @@ void NewDividend(std::string &dividend, int DividendExtraDigits, const RandomDra
 void NewDivisor(std::string &divisor, std::uint8_t DivisorDigits, const RandomDraw &random,
                 const DigitStep &digitStep)
 {
-    const int first = scaledDraw(random, 9) + 1;
+    // A divisor of 1 is the only random problem the start button refuses (every random dividend
+    // has 5 digits or more), so a one-digit divisor is drawn from 2..9 alone: the distribution of
+    // drawing until the start button accepts, in one draw.
+    const int first = DivisorDigits <= 1 ? scaledDraw(random, 8) + 2 : scaledDraw(random, 9) + 1;
     digitStep(first, 0, 10);
     divisor.assign(1, digitChar(first));
     for (int column = 11; column <= DivisorDigits + 9; ++column) {

@@ -32,8 +32,9 @@ void NewFallbackProblem(std::string &dividend, std::string &divisor, const Rando
 void NewDividend(std::string &dividend, int DividendExtraDigits, const RandomDraw &random,
                  const DigitStep &digitStep);
 
-// A random divisor of DivisorDigits digits, first digit 1..9, built left to right on row 0 from
-// column 10.
+// A random divisor of DivisorDigits digits, built left to right on row 0 from column 10: first
+// digit 1..9, or 2..9 for a one-digit divisor, so that with any random dividend the start button
+// accepts it.
 void NewDivisor(std::string &divisor, std::uint8_t DivisorDigits, const RandomDraw &random,
                 const DigitStep &digitStep);
 
