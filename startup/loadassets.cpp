@@ -41,6 +41,23 @@ QImage digitPicture(const QString &programFolder, const char *folder, int digit)
     return picture;
 }
 
+// A solution digit for a skin without its own: the Statement picture faded toward white, so that
+// it reads as shown by the program, lighter than anything the child wrote. White stays white.
+QImage fadedPicture(const QImage &statement)
+{
+    if (statement.isNull())
+        return {};
+    QImage faded = statement.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < faded.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(faded.scanLine(y));
+        for (int x = 0; x < faded.width(); ++x) {
+            const int light = 255 - (255 - qGray(line[x])) * 45 / 100;
+            line[x] = qRgb(light, light, light);
+        }
+    }
+    return faded;
+}
+
 // The sounds are played only later, one at a time; a parent at a terminal learns at once
 // which cue will give the system's beep instead.
 void checkSound(const QString &programFolder, const char *fileName)
@@ -80,6 +97,12 @@ LoadedAssets LoadAssets(const QString &programFolder)
         assets.Corrected[i] = digitPicture(programFolder, "numerosgifscor", i);
         assets.Wrong[i] = digitPicture(programFolder, "numerosgifsmal", i);
         assets.Statement[i] = digitPicture(programFolder, "numerosgifsenunciado", i);
+        // Newer than the other styles: a skin made before it goes on working without it.
+        const QString solution
+            = QStringLiteral("%1/numerosgifssolucion/%2.gif").arg(programFolder).arg(i);
+        assets.Solution[i] = QFileInfo::exists(solution)
+            ? digitPicture(programFolder, "numerosgifssolucion", i)
+            : fadedPicture(assets.Statement[i]);
     }
 
     // Lines 1 to 4 go to Command1(0..3); the fourth serves both browse buttons, the fifth the

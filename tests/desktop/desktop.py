@@ -27,7 +27,7 @@ import time
 
 TWIPS_PER_PIXEL = 15
 ASSET_FOLDERS = ["sonidos", "numerosgifs", "numerosgifscor", "numerosgifsmal",
-                 "numerosgifsenunciado", "idioma"]
+                 "numerosgifsenunciado", "numerosgifssolucion", "idioma"]
 RATE = 44100  # recording: mono, 16-bit little endian
 
 

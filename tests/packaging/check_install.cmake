@@ -42,7 +42,8 @@ set(asset_files
     sonidos/acierto.wav sonidos/fallo.wav
     idioma/ayuda.txt idioma/mensajebienmal.txt
     ejercicios/ejemplo.txt)
-foreach(folder IN ITEMS numerosgifs numerosgifscor numerosgifsmal numerosgifsenunciado)
+foreach(folder IN ITEMS numerosgifs numerosgifscor numerosgifsmal numerosgifsenunciado
+                       numerosgifssolucion)
     foreach(digit RANGE 9)
         list(APPEND asset_files "${folder}/${digit}.gif")
     endforeach()
