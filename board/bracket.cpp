@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The division bracket: a stroke between dividend and divisor, and one under the divisor.
 #include "board/board.h"
-#include "platform/picturebox.h"
-#include "platform/twips.h"
+#include "platform/controls/picturebox.h"
+#include "platform/controls/twips.h"
 
 #include <QRect>
 

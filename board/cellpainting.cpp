@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Blank cells, digit pictures and the clearing of the whole board.
 #include "board/board.h"
-#include "platform/imagecontrol.h"
-#include "platform/picturebox.h"
+#include "platform/controls/imagecontrol.h"
+#include "platform/controls/picturebox.h"
 
 namespace repartix {
 

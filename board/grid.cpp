@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Grid geometry and lines of the board.
 #include "board/board.h"
-#include "platform/imagecontrol.h"
-#include "platform/picturebox.h"
-#include "platform/twips.h"
+#include "platform/controls/imagecontrol.h"
+#include "platform/controls/picturebox.h"
+#include "platform/controls/twips.h"
 
 #include <QWidget>
 #include <algorithm>

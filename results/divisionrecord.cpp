@@ -2,8 +2,8 @@
 #include "results/divisionrecord.h"
 
 #include "core/recordline.h"
-#include "platform/appendfile.h"
-#include "platform/diagnostics.h"
+#include "platform/storage/appendfile.h"
+#include "platform/support/diagnostics.h"
 
 #include <QStandardPaths>
 #include <chrono>

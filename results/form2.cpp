@@ -2,8 +2,8 @@
 #include "results/form2.h"
 
 #include "core/contrast.h"
-#include "platform/twips.h"
-#include "platform/windowplacement.h"
+#include "platform/controls/twips.h"
+#include "platform/controls/windowplacement.h"
 #include "results/resulttexts.h"
 
 #include <QKeyEvent>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "results/notebook.h"
 
-#include "platform/replacefile.h"
+#include "platform/storage/replacefile.h"
 #include "results/resulttexts.h"
 
 #include <QFileInfo>

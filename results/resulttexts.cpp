@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "results/resulttexts.h"
 
-#include "platform/files.h"
+#include "platform/storage/files.h"
 
 namespace repartix {
 

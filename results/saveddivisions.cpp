@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "results/saveddivisions.h"
 
-#include "platform/diagnostics.h"
-#include "platform/files.h"
-#include "platform/folderlock.h"
-#include "platform/picturebox.h"
+#include "platform/storage/files.h"
+#include "platform/storage/folderlock.h"
+#include "platform/support/diagnostics.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -13,8 +12,6 @@
 #include <QImage>
 #include <QRegularExpression>
 #include <QStandardPaths>
-#include <algorithm>
-#include <limits>
 #include <utility>
 
 namespace repartix {
@@ -22,8 +19,6 @@ namespace repartix {
 namespace {
 
 const QString FolderName = QStringLiteral("guardadivisiones");
-
-constexpr int LastNumber = std::numeric_limits<std::int16_t>::max();
 
 QString pictureName(int number)
 {
@@ -222,35 +217,6 @@ QString SavedDivisions::SaveBoardPicture(const QImage &boardImage, std::int16_t 
     warnNotSaved(pathOf(pictureName(first)),
                  QStringLiteral("every number up to %1 is taken").arg(LastNumber));
     return {};
-}
-
-void SavedDivisions::BrowseNext(std::int16_t &BrowseIndex, PictureBox &Picture1) const
-{
-    browse(+1, BrowseIndex, Picture1);
-}
-
-void SavedDivisions::BrowsePrevious(std::int16_t &BrowseIndex, PictureBox &Picture1) const
-{
-    browse(-1, BrowseIndex, Picture1);
-}
-
-void SavedDivisions::browse(int step, std::int16_t &BrowseIndex, PictureBox &Picture1) const
-{
-    // Positions past what a 16-bit index can address are out of reach.
-    const int count = int(std::min<qsizetype>(m_browseList.size(), LastNumber + 1));
-    if (count == 0 || !m_saveFolder)
-        return;
-    // The index may come from elsewhere: out of range on either side wraps.
-    int index = BrowseIndex + step;
-    if (index > count - 1)
-        index = 0;
-    if (index < 0)
-        index = count - 1;
-    BrowseIndex = static_cast<std::int16_t>(index);
-
-    const QImage picture = m_saveFolder->readPicture(m_browseList.at(index), m_written.at(index));
-    if (!picture.isNull())
-        Picture1.setPicture(picture);
 }
 
 } // namespace repartix

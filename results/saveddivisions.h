@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/savefolder.h"
+#include "platform/storage/savefolder.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 
@@ -75,6 +76,9 @@ public:
 
 private:
     enum class Take { Taken, HeldByLiveCopy, Refused };
+
+    // The highest picture number, and the last browse position, a 16-bit count reaches.
+    static constexpr int LastNumber = std::numeric_limits<std::int16_t>::max();
 
     Take take(std::optional<SaveFolder> &opened, QString *whyNot);
     void clearEndedRuns() const;

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "startup/form3.h"
 
-#include "platform/twips.h"
-#include "platform/windowplacement.h"
+#include "platform/controls/twips.h"
+#include "platform/controls/windowplacement.h"
 
 #include <QMouseEvent>
 #include <QPainter>

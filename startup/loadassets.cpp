@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "startup/loadassets.h"
 
-#include "platform/diagnostics.h"
-#include "platform/files.h"
-#include "platform/pictures.h"
+#include "platform/storage/files.h"
+#include "platform/storage/pictures.h"
+#include "platform/support/diagnostics.h"
 #include "startup/problemlistfile.h"
 
 #include <QFileInfo>

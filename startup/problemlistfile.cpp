@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "startup/problemlistfile.h"
 
-#include "platform/diagnostics.h"
-#include "platform/files.h"
+#include "platform/storage/files.h"
+#include "platform/support/diagnostics.h"
 
 #include <string>
 #include <vector>

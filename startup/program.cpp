@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "startup/program.h"
 
-#include "platform/audiooutput.h"
-#include "platform/hiddenwindow.h"
-#include "platform/soundcues.h"
+#include "platform/controls/hiddenwindow.h"
+#include "platform/sound/audiooutput.h"
+#include "platform/sound/soundcues.h"
 #include "startup/form3.h"
 #include "startup/loadassets.h"
 #include "ui/form1.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/soundcues.h"
+#include "platform/sound/soundcues.h"
 #include "startup/form3.h"
 
 #include <QObject>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The six picture buttons: random problems, digit counts, browsing, and the start of an m_exercise.
 #include "core/exercisestart.h"
-#include "platform/imagecontrol.h"
-#include "platform/picturebox.h"
-#include "platform/soundcues.h"
+#include "platform/controls/imagecontrol.h"
+#include "platform/controls/picturebox.h"
+#include "platform/sound/soundcues.h"
 #include "ui/form1.h"
 
 #include <QLineEdit>

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The key filter of the entry boxes, and the locking of the commands during an exercise.
+// The key filter of the entry boxes (the board's events go to keyboard play), and the locking of
+// the commands during an exercise.
+#include "platform/controls/picturebox.h"
 #include "ui/form1.h"
 #include "ui/keycode.h"
 
@@ -40,6 +42,8 @@ int Form1::entryKeypress(QLineEdit &box, int KeyAscii)
 
 bool Form1::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == Picture1)
+        return boardEvent(*event);
     if (event->type() == QEvent::KeyPress && (watched == Text1 || watched == Text2)) {
         const auto &key = static_cast<const QKeyEvent &>(*event);
         if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) {

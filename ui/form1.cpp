@@ -2,11 +2,11 @@
 // The main window and its controls, placed as the window design has them.
 #include "ui/form1.h"
 
-#include "platform/frame.h"
-#include "platform/imagecontrol.h"
-#include "platform/picturebox.h"
-#include "platform/soundcues.h"
-#include "platform/twips.h"
+#include "platform/controls/frame.h"
+#include "platform/controls/imagecontrol.h"
+#include "platform/controls/picturebox.h"
+#include "platform/controls/twips.h"
+#include "platform/sound/soundcues.h"
 #include "results/form2.h"
 #include "results/notebook.h"
 #include "ui/identity.h"

@@ -2,12 +2,12 @@
 #pragma once
 
 #include "board/board.h"
-#include "core/boardcursor.h"
 #include "core/exercise.h"
 #include "core/problemrules.h"
-#include "platform/randomsource.h"
+#include "platform/support/randomsource.h"
 #include "results/divisionrecord.h"
 #include "results/saveddivisions.h"
+#include "ui/keyboardplay.h"
 #include "ui/loadedassets.h"
 
 #include <QColor>
@@ -17,7 +17,6 @@
 #include <functional>
 #include <memory>
 
-class QKeyEvent;
 class QLineEdit;
 class QPushButton;
 
@@ -32,7 +31,7 @@ class SoundCues;
 // frame, the digit palette along the bottom. It owns the exercise and every control; the
 // handlers read a control, call the core, and update the view. Its controls carry the names of
 // the window design as object names, which is how tests and tools find them.
-class Form1 : public QWidget
+class Form1 : public QWidget, private KeyboardPlay::Window
 {
     Q_OBJECT
 
@@ -93,19 +92,17 @@ private:
     int Text1_Keypress(int KeyAscii);
     int Text2_Keypress(int KeyAscii);
 
-    // Keyboard play beside the mouse handlers: a key does what the matching presses do.
-    bool Picture1_KeyDown(const QKeyEvent &event); // true: the key stops at the board
+    // The board's keys go to keyboard play; a key does what the matching presses do.
     void installBoardInput();
+    bool boardEvent(const QEvent &event); // true: the event stops at the board
     void pickDigit(int Index); // Image1_Click, then the palette frame follows
-    void placeDigitAtCursor(int digit);
     void startBoardCursor(); // at every start of an exercise: the cursor home, the focus here
-    void moveBoardCursor(BoardCursor cursor);
-    void showBoardCursor();
-    void drawBoardCursor(); // on screen only, once shown
-    // After every judged press, by mouse or key: the cursor moves to its cell and tells it.
-    void recordPlacement(const PlacementOutcome &outcome);
-    void describeCursorCell();
     void setPointerOverBoard(bool over);
+
+    // What keyboard play asks of the window.
+    void showCursorAt(int row, int column) override;
+    void placeDigitAt(int digit, int row, int column) override;
+    void describeCell(const QString &words) override;
 
     void DisableCommands();
     void EnableCommands();
@@ -148,10 +145,7 @@ private:
     ResultPresenter m_showResult;
     std::unique_ptr<Board> m_board; // made once the controls it draws with exist
 
-    BoardCursor m_cursor;
-    bool m_cursorShown = false; // from the first key on the board, for the rest of the run
-    CellMarks m_marks {}; // what each cell shows, for the board's accessible description
-    CellWords m_cellWords;
+    KeyboardPlay m_keyboard {*this};
 };
 
 } // namespace repartix

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's load sequence and the taking over of the loaded assets.
-#include "platform/imagecontrol.h"
-#include "platform/picturebox.h"
-#include "platform/windowplacement.h"
+#include "platform/controls/imagecontrol.h"
+#include "platform/controls/picturebox.h"
+#include "platform/controls/windowplacement.h"
 #include "results/notebook.h"
 #include "ui/form1.h"
 
@@ -62,10 +62,9 @@ void Form1::LoadAssets(LoadedAssets assets)
     m_problemList = std::move(assets.Problems);
     const AccessibleTexts &words = assets.Accessible;
     Picture1->setAccessibleName(words.BoardName);
-    m_cellWords = CellWords {words.Row.toStdString(),   words.Column.toStdString(),
-                             words.Empty.toStdString(), words.Right.toStdString(),
-                             words.Wrong.toStdString(), words.Corrected.toStdString()};
-    describeCursorCell();
+    m_keyboard.setCellWords(CellWords {words.Row.toStdString(), words.Column.toStdString(),
+                                       words.Empty.toStdString(), words.Right.toStdString(),
+                                       words.Wrong.toStdString(), words.Corrected.toStdString()});
 }
 
 } // namespace repartix

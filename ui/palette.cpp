@@ -1,13 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The digit palette, the pointer image that carries the selected digit, and presses on the board.
-#include "core/placementrules.h"
-#include "platform/imagecontrol.h"
-#include "platform/picturebox.h"
-#include "platform/soundcues.h"
-#include "results/notebook.h"
+// The digit palette and the pointer image that carries the selected digit.
+#include "platform/controls/imagecontrol.h"
+#include "platform/sound/soundcues.h"
 #include "ui/form1.h"
 
-#include <QLineEdit>
 #include <cmath>
 
 namespace repartix {
@@ -47,46 +43,18 @@ void Form1::Image2_MouseMove(QPointF twips)
                  Image2->Top() + static_cast<int>(twips.y()) + PointerGap);
 }
 
-void Form1::Picture1_MouseDown(QPointF twips)
+void Form1::pickDigit(int Index)
 {
-    const GridGeometry &grid = board().geometry();
-    const PlacementOutcome outcome
-        = JudgePlacement(twips.x(), twips.y(), grid.CellWidth, grid.CellHeight, m_exercise);
+    Image1_Click(Index);
+    if (Index >= 0 && Index <= 9)
+        m_paletteFrame->setGeometry(Image1[Index]->geometry());
+}
 
-    const ImageControl *carrier = nullptr;
-    switch (outcome.Verdict) {
-    case PlacementVerdict::Ignored:
-        return;
-    case PlacementVerdict::WrongDigit:
-        carrier = Image5;
-        break;
-    case PlacementVerdict::RightDigit:
-        carrier = Image2;
-        break;
-    case PlacementVerdict::CorrectedDigit:
-        carrier = Image7;
-        break;
-    }
-    board().PaintBlankCell(outcome.Row, outcome.Column);
-    board().PaintDigit(carrier->picture(), *carrier, outcome.Row, outcome.Column);
-    m_sounds.play(outcome.Verdict == PlacementVerdict::WrongDigit ? QStringLiteral("fallo.wav")
-                                                                  : QStringLiteral("pulsa.wav"));
-    recordPlacement(outcome);
-
-    if (!outcome.Completed)
-        return;
-    Image2->hide();
-    const QString picture
-        = m_savedDivisions.SaveBoardPicture(Picture1->image(), m_exercise.SavedCount);
-    m_record.divisionFinished(Text1->text(), Text2->text(), m_exercise.CellsToFill,
-                              m_exercise.ErrorCount, picture);
-    // Written by the notebook's own thread: the result window does not wait for it.
-    if (m_notebook)
-        m_notebook->add(finishedDivision(m_programFolder, Picture1->image(), Text1->text(),
-                                         Text2->text(), m_exercise.ErrorCount));
-    m_sounds.play(QStringLiteral("acierto.wav"));
-    m_showResult(m_exercise.ErrorCount);
-    EnableCommands();
+void Form1::setPointerOverBoard(bool over)
+{
+    // The digit in hand shows only over the board, and never as if it were written there.
+    Image2->setScreenLook(over ? ImageControl::ScreenLook::Held
+                               : ImageControl::ScreenLook::Undrawn);
 }
 
 } // namespace repartix

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/uiresources.h"
 
-#include "platform/sizedicon.h"
+#include "platform/controls/sizedicon.h"
 
 // Q_INIT_RESOURCE cannot stand inside a namespace.
 static void initUiResourceFile()

@@ -5,9 +5,9 @@
 
 #include "board/board.h"
 #include "core/exercise.h"
-#include "platform/imagecontrol.h"
-#include "platform/picturebox.h"
-#include "platform/twips.h"
+#include "platform/controls/imagecontrol.h"
+#include "platform/controls/picturebox.h"
+#include "platform/controls/twips.h"
 
 #include <QImage>
 #include <QString>

@@ -3,7 +3,7 @@
 // and part of the saved picture.
 #include "boardfixture.h"
 #include "core/layout.h"
-#include "platform/pictures.h"
+#include "platform/storage/pictures.h"
 
 #include <QTemporaryDir>
 #include <QTest>

@@ -1,24 +1,37 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Checks that every source folder includes only the folders below it in the layer table of the
-# README, and that core/ includes nothing of Qt. Run with: cmake -DSOURCE_DIR=<repo> -P this file.
+# README, and that core/ includes nothing of Qt. The rooms of platform/ are layers of their own:
+# an include names its room (platform/storage/...), and a room includes only the rooms below it.
+# Run with: cmake -DSOURCE_DIR=<repo> -P this file.
 cmake_minimum_required(VERSION 3.25)
 
+set(rooms platform/support platform/controls platform/storage platform/sound)
+
 set(allowed_core "")
-set(allowed_platform core)
-set(allowed_board core platform)
-set(allowed_results core board platform)
-set(allowed_ui core board results platform)
-set(allowed_startup core board results ui platform)
+set(allowed_platform/support core)
+set(allowed_platform/controls core platform/support)
+set(allowed_platform/storage core platform/support)
+set(allowed_platform/sound core platform/support)
+set(allowed_board core ${rooms})
+set(allowed_results core board ${rooms})
+set(allowed_ui core board results ${rooms})
+set(allowed_startup core board results ui ${rooms})
 
 set(violations "")
-foreach(layer core platform board results ui startup)
+foreach(layer core ${rooms} board results ui startup)
     file(GLOB_RECURSE sources RELATIVE "${SOURCE_DIR}"
          "${SOURCE_DIR}/${layer}/*.h" "${SOURCE_DIR}/${layer}/*.cpp")
     foreach(source IN LISTS sources)
         file(STRINGS "${SOURCE_DIR}/${source}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
         foreach(line IN LISTS includes)
-            if(line MATCHES "#[ \t]*include[ \t]*\"([a-z]+)/")
+            # CMake's OR does not stop at the first match, so the two patterns are tried in turn.
+            set(target "")
+            if(line MATCHES "#[ \t]*include[ \t]*\"(platform/[a-z]+)/")
                 set(target "${CMAKE_MATCH_1}")
+            elseif(line MATCHES "#[ \t]*include[ \t]*\"([a-z]+)/")
+                set(target "${CMAKE_MATCH_1}")
+            endif()
+            if(target)
                 if(NOT target STREQUAL layer AND NOT target IN_LIST allowed_${layer})
                     string(APPEND violations "  ${source}: ${layer}/ may not include ${target}/\n")
                 endif()
@@ -27,6 +40,12 @@ foreach(layer core platform board results ui startup)
             endif()
         endforeach()
     endforeach()
+endforeach()
+
+# Every source of platform/ lives in one of its rooms.
+file(GLOB loose RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/platform/*.h" "${SOURCE_DIR}/platform/*.cpp")
+foreach(source IN LISTS loose)
+    string(APPEND violations "  ${source}: platform/ keeps its sources in its rooms\n")
 endforeach()
 
 if(violations)

@@ -7,7 +7,7 @@
 //   list                   -> "list <names...>"     the browse list
 //   saveloop <side>        -> "saved <SavedCount>" per save of a side x side picture, forever
 //   quit
-#include "platform/picturebox.h"
+#include "platform/controls/picturebox.h"
 #include "results/saveddivisions.h"
 #include "tests/results/numberedpicture.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Several running copies of the saved divisions as real processes on one program folder: the
 // lock between them, and a copy killed while it saves.
-#include "platform/pictures.h"
+#include "platform/storage/pictures.h"
 #include "tests/results/folderstate.h"
 #include "tests/results/numberedpicture.h"
 

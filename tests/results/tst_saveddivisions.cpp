@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/files.h"
-#include "platform/picturebox.h"
-#include "platform/pictures.h"
+#include "platform/controls/picturebox.h"
+#include "platform/storage/files.h"
+#include "platform/storage/pictures.h"
 #include "results/saveddivisions.h"
 #include "tests/results/folderstate.h"
 #include "tests/results/numberedpicture.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Calm under bad input: broken asset trees, and a long run of divisions in one session.
-#include "platform/audiooutput.h"
-#include "platform/soundcues.h"
+#include "platform/sound/audiooutput.h"
+#include "platform/sound/soundcues.h"
 #include "results/form2.h"
 #include "tests/support/mainwindow.h"
 #include "tests/support/testfiles.h"

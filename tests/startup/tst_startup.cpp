@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // From the title window to the main window waiting for the child: the load sequence and assets.
-#include "platform/imagecontrol.h"
-#include "platform/pictures.h"
+#include "platform/controls/imagecontrol.h"
+#include "platform/storage/pictures.h"
 #include "startup/form3.h"
 #include "startup/loadassets.h"
 #include "tests/support/mainwindow.h"

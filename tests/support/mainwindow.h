@@ -2,8 +2,8 @@
 #pragma once
 
 #include "core/exercise.h"
-#include "platform/imagecontrol.h"
-#include "platform/picturebox.h"
+#include "platform/controls/imagecontrol.h"
+#include "platform/controls/picturebox.h"
 #include "startup/program.h"
 #include "tests/support/datahome.h"
 #include "tests/support/programfolder.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Whole exercises through the real window: buttons, palette and presses on the board.
-#include "platform/imagecontrol.h"
-#include "platform/pictures.h"
+#include "platform/controls/imagecontrol.h"
+#include "platform/storage/pictures.h"
 #include "tests/support/mainwindow.h"
 
 #include <QtTest>

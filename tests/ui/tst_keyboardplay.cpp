@@ -2,7 +2,7 @@
 // Play without a mouse through the real window: Enter starts, the arrow keys move the board's
 // cursor, digit keys pick and write; the cursor, the palette frame and the pointer image as a
 // person sees them; the board's accessible description.
-#include "platform/pictures.h"
+#include "platform/storage/pictures.h"
 #include "tests/support/mainwindow.h"
 
 #include <QAccessible>

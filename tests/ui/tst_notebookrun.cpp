@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The notebook of a run, from divisions solved through the real main window.
-#include "platform/pictures.h"
+#include "platform/storage/pictures.h"
 #include "tests/support/mainwindow.h"
 #include "tests/support/pdftools.h"
 

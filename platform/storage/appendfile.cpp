@@ -1,0 +1,113 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/storage/appendfile.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace repartix {
+
+namespace {
+
+// Closes the descriptor when it goes out of scope.
+class Descriptor
+{
+public:
+    explicit Descriptor(int fd) : m_fd(fd) { }
+    ~Descriptor()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    Descriptor(const Descriptor &) = delete;
+    Descriptor &operator=(const Descriptor &) = delete;
+
+    int get() const { return m_fd; }
+    bool isOpen() const { return m_fd >= 0; }
+
+private:
+    int m_fd;
+};
+
+AppendResult failure(const QString &what, int error)
+{
+    QString why = QString::fromLocal8Bit(std::strerror(error));
+    if (error == ELOOP)
+        why = QStringLiteral("it is a symbolic link, which is not followed");
+    return {false, what + QStringLiteral(": ") + why};
+}
+
+AppendResult failure(const QString &what, const QString &why)
+{
+    return {false, what + QStringLiteral(": ") + why};
+}
+
+} // namespace
+
+AppendResult appendLine(const QString &folder, const QString &fileName, const QByteArray &line,
+                        const QByteArray &firstLine)
+{
+    const QFileInfo folderInfo(folder);
+    if (!folderInfo.exists() && !folderInfo.isSymLink())
+        QDir().mkpath(folder);
+
+    const QByteArray folderPath = QFile::encodeName(folder);
+    const Descriptor dir(
+        ::open(folderPath.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (!dir.isOpen()) {
+        const int error = errno;
+        return failure(folder, error == ENOTDIR && folderInfo.isSymLink() ? ELOOP : error);
+    }
+
+    // O_NONBLOCK keeps a named pipe in the file's place from blocking the open; it does nothing
+    // to an ordinary file.
+    const QString path = folder + QLatin1Char('/') + fileName;
+    const Descriptor file(
+        ::openat(dir.get(), QFile::encodeName(fileName).constData(),
+                 O_RDWR | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666));
+    if (!file.isOpen())
+        return failure(path, errno);
+
+    // Two programs finding the file empty at once would both write the first line.
+    while (::flock(file.get(), LOCK_EX) != 0) {
+        if (errno != EINTR)
+            return failure(path, errno);
+    }
+
+    struct stat status;
+    if (::fstat(file.get(), &status) != 0)
+        return failure(path, errno);
+    if (!S_ISREG(status.st_mode))
+        return failure(path, QStringLiteral("it is not an ordinary file"));
+    if (status.st_nlink != 1)
+        return failure(path, QStringLiteral("it has another hard link, which is not followed"));
+
+    QByteArray bytes;
+    if (status.st_size == 0) {
+        bytes = firstLine;
+    } else {
+        char last = '\n';
+        if (::pread(file.get(), &last, 1, status.st_size - 1) != 1)
+            return failure(path, errno);
+        if (last != '\n')
+            bytes = QByteArrayLiteral("\r\n");
+    }
+    bytes += line;
+
+    ssize_t written;
+    do {
+        written = ::write(file.get(), bytes.constData(), static_cast<size_t>(bytes.size()));
+    } while (written < 0 && errno == EINTR);
+    if (written < 0)
+        return failure(path, errno);
+    if (written != bytes.size())
+        return failure(path, QStringLiteral("only part of the line was written"));
+    return {true, {}};
+}
+
+} // namespace repartix

@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QtGlobal>
+
+namespace repartix {
+
+// Which file a name stood for when this run wrote it. A file replaced, rewritten or swapped for a
+// link since then no longer matches.
+struct FileIdentity
+{
+    quint64 device = 0;
+    quint64 inode = 0;
+    qint64 size = 0;
+    qint64 modifiedNs = 0;
+
+    friend bool operator==(const FileIdentity &, const FileIdentity &) = default;
+};
+
+// A complete picture under a temporary name in its folder, waiting for its name. Removed when
+// destroyed without having been given one.
+class PendingPicture
+{
+public:
+    enum class Outcome { Published, NameTaken, Failed };
+
+    PendingPicture(int folderFd, QString temporaryName, int fd, QByteArray bytes);
+    PendingPicture(const PendingPicture &) = delete;
+    PendingPicture &operator=(const PendingPicture &) = delete;
+    ~PendingPicture();
+
+    // Gives the picture the name, only if nothing at all (file, link, folder) has it: never
+    // replaces anything. NameTaken leaves the picture pending for another name; whyNot says why
+    // on Failed.
+    Outcome publishAs(const QString &name, QString *whyNot);
+
+    // What the published picture is (valid after Published).
+    const FileIdentity &identity() const { return m_identity; }
+
+private:
+    Outcome writeInPlace(const QString &name, QString *whyNot);
+
+    int m_folderFd;
+    QString m_temporaryName;
+    int m_fd;
+    QByteArray m_bytes;
+    FileIdentity m_identity;
+    bool m_published = false;
+};
+
+} // namespace repartix

@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main window's side of keyboard play: the board's events routed to it, the cursor's frame
+// drawn, a digit key turned into a press, the cell's words given to the board.
+#include "platform/controls/imagecontrol.h"
+#include "platform/controls/picturebox.h"
+#include "ui/form1.h"
+
+#include <QAccessible>
+#include <QKeyEvent>
+
+namespace repartix {
+
+namespace {
+
+constexpr int CursorThickness = 4; // pixels
+
+} // namespace
+
+void Form1::installBoardInput()
+{
+    Picture1->installEventFilter(this);
+    connect(Picture1, &PictureBox::mouseMove, this, [this] { setPointerOverBoard(true); });
+    setPointerOverBoard(false);
+}
+
+bool Form1::boardEvent(const QEvent &event)
+{
+    switch (event.type()) {
+    case QEvent::KeyPress:
+        return m_keyboard.keyPress(static_cast<const QKeyEvent &>(event));
+    case QEvent::Enter:
+        setPointerOverBoard(true);
+        break;
+    case QEvent::Leave:
+        setPointerOverBoard(false);
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+void Form1::startBoardCursor()
+{
+    m_keyboard.start();
+    setPointerOverBoard(Picture1->underMouse());
+    Picture1->setFocus(Qt::OtherFocusReason);
+}
+
+void Form1::showCursorAt(int row, int column)
+{
+    const GridGeometry &grid = board().geometry();
+    Picture1->showOverlayFrame(column * grid.CellWidth, row * grid.CellHeight, grid.CellWidth,
+                               grid.CellHeight, KeyboardOrange, CursorThickness);
+}
+
+void Form1::placeDigitAt(int digit, int row, int column)
+{
+    pickDigit(digit);
+    const GridGeometry &grid = board().geometry();
+    // The middle of the cell, where a press would write into it.
+    Picture1_MouseDown(QPointF(column * grid.CellWidth + grid.CellWidth / 2.0,
+                               row * grid.CellHeight + grid.CellHeight / 2.0));
+    // The result window of a completed division has had the focus.
+    Picture1->setFocus(Qt::OtherFocusReason);
+}
+
+void Form1::describeCell(const QString &words)
+{
+    Picture1->setAccessibleDescription(words);
+    // Announced at every move and placement, also when the words stay the same (a step against
+    // an edge, the same digit written again).
+    QAccessibleEvent changed(Picture1, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&changed);
+}
+
+} // namespace repartix
