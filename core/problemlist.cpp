@@ -69,38 +69,37 @@ std::size_t separatorAt(std::string_view line, std::size_t pos)
     return 0;
 }
 
-std::int32_t valueOf(std::string_view digits)
-{
-    std::int32_t value = 0;
-    std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    return value;
-}
-
-ListLine refused(std::string reason)
-{
-    return {ListLine::Kind::Refused, {}, std::move(reason)};
-}
-
 ListLine notTwoNumbers()
 {
-    return refused("it is not a dividend and a divisor separated by spaces, \":\", \"/\" or "
-                   "\"\xC3\xB7\"");
+    return {ListLine::Kind::Refused, {},
+            "it is not a dividend and a divisor separated by spaces, \":\", \"/\" or "
+            "\"\xC3\xB7\"",
+            ProblemRefusal::NotTwoNumbers};
 }
 
 // Why CheckProblem refuses two digit texts, in the order a teacher would fix them.
-std::string refusal(std::string_view dividend, std::string_view divisor)
+ListLine refused(std::string_view dividend, std::string_view divisor)
 {
-    if (dividend.size() > MaxDigits || divisor.size() > MaxDigits)
-        return "a number has more than 8 digits";
-    const std::int32_t a = valueOf(dividend);
-    const std::int32_t b = valueOf(divisor);
-    if (a <= 1)
-        return "the dividend must be 2 or more";
-    if (b <= 1)
-        return "the divisor must be 2 or more";
-    if (b >= a)
-        return "the divisor must be less than the dividend";
-    return "it is not an acceptable problem";
+    const ProblemRefusal why = RefusalOf(dividend, divisor);
+    const char *reason = "it is not an acceptable problem";
+    switch (why) {
+    case ProblemRefusal::TooManyDigits:
+        reason = "a number has more than 8 digits";
+        break;
+    case ProblemRefusal::DividendTooSmall:
+        reason = "the dividend must be 2 or more";
+        break;
+    case ProblemRefusal::DivisorTooSmall:
+        reason = "the divisor must be 2 or more";
+        break;
+    case ProblemRefusal::DivisorNotLess:
+        reason = "the divisor must be less than the dividend";
+        break;
+    case ProblemRefusal::None:
+    case ProblemRefusal::NotTwoNumbers:
+        break;
+    }
+    return {ListLine::Kind::Refused, {}, reason, why};
 }
 
 } // namespace
@@ -127,7 +126,7 @@ ListLine ParseListLine(std::string_view line)
         return notTwoNumbers();
 
     if (!CheckProblem(dividend, divisor))
-        return refused(refusal(dividend, divisor));
+        return refused(dividend, divisor);
     return {
         ListLine::Kind::Problem, {WithoutLeadingZeros(dividend), WithoutLeadingZeros(divisor)}, {}};
 }
@@ -145,7 +144,7 @@ ProblemList::ProblemList(const std::vector<std::string> &lines)
             m_problems.push_back(std::move(line.problem));
             break;
         case ListLine::Kind::Refused:
-            m_refused.push_back({lineNumber, std::move(line.reason)});
+            m_refused.push_back({lineNumber, std::move(line.reason), line.why});
             break;
         }
     }

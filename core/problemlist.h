@@ -28,6 +28,7 @@ struct ListLine
     Kind kind = Kind::Empty;
     ListedProblem problem;
     std::string reason;
+    ProblemRefusal why = ProblemRefusal::None; // of a refused line
 };
 
 // Reads one line of UTF-8 text: dividend and divisor separated by blanks (spaces, tabs,
@@ -41,7 +42,8 @@ ListLine ParseListLine(std::string_view line);
 struct RefusedLine
 {
     int lineNumber = 0;
-    std::string reason;
+    std::string reason; // in English, for standard error
+    ProblemRefusal why = ProblemRefusal::NotTwoNumbers;
 };
 
 // The acceptable problems of a list in file order, handed out one after the other and from the

@@ -45,6 +45,26 @@ bool CheckProblem(std::string_view dividend, std::string_view divisor)
     return a > 1 && b > 1 && b < a;
 }
 
+ProblemRefusal RefusalOf(std::string_view dividend, std::string_view divisor)
+{
+    const auto digitsOnly = [](std::string_view text) {
+        return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (!digitsOnly(dividend) || !digitsOnly(divisor))
+        return ProblemRefusal::NotTwoNumbers;
+    if (dividend.size() > MaxDigits || divisor.size() > MaxDigits)
+        return ProblemRefusal::TooManyDigits;
+    const std::int32_t a = valueOf(dividend);
+    const std::int32_t b = valueOf(divisor);
+    if (a <= 1)
+        return ProblemRefusal::DividendTooSmall;
+    if (b <= 1)
+        return ProblemRefusal::DivisorTooSmall;
+    if (b >= a)
+        return ProblemRefusal::DivisorNotLess;
+    return ProblemRefusal::None;
+}
+
 std::string WithoutLeadingZeros(std::string_view digits)
 {
     const std::size_t first = digits.find_first_not_of('0');

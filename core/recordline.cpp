@@ -73,7 +73,7 @@ std::string CsvField(std::string_view text)
 std::string RecordHeader()
 {
     return "fecha_hora,dividendo,divisor,cociente,resto,cifras_a_escribir,cifras_mal,segundos,"
-           "imagen"
+           "imagen,estado"
         + std::string(LineEnd);
 }
 
@@ -91,6 +91,7 @@ std::string RecordLine(const FinishedDivision &division)
         std::to_string(division.wrongDigits),
         std::to_string(roundedSeconds(division.millisecondsTaken)),
         CsvField(division.pictureName),
+        division.left ? "dejada" : "terminada",
     };
     std::string line = fields[0];
     for (std::size_t i = 1; i < std::size(fields); ++i)

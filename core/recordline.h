@@ -42,6 +42,7 @@ struct FinishedDivision
     int wrongDigits = 0; // ErrorCount
     std::int64_t millisecondsTaken = 0; // from the start button to the last digit
     std::string pictureName; // UTF-8; empty when no picture was saved
+    bool left = false; // given up before its last digit: finishedAt is when it was left
 };
 
 // A field as RFC 4180 wants it: quoted, with quotes doubled, when it holds a comma, a quote,
@@ -52,8 +53,9 @@ std::string CsvField(std::string_view text);
 std::string RecordHeader();
 
 // One line of the record, ending in CR LF: date and time finished, dividend, divisor, quotient,
-// remainder, digits to write, wrong digits, whole seconds taken (rounded, never below 0), and the
-// picture's file name. Quotient and remainder stay empty for texts DivideDigits refuses.
+// remainder, digits to write, wrong digits, whole seconds taken (rounded, never below 0), the
+// picture's file name, and how it ended: "terminada" (finished) or "dejada" (left). Quotient and
+// remainder stay empty for texts DivideDigits refuses.
 std::string RecordLine(const FinishedDivision &division);
 
 } // namespace repartix

@@ -64,6 +64,18 @@ bool DivisionRecord::divisionFinished(const QString &dividend, const QString &di
                                       int digitsToWrite, int wrongDigits,
                                       const QString &pictureName)
 {
+    return append(dividend, divisor, digitsToWrite, wrongDigits, pictureName, false);
+}
+
+bool DivisionRecord::divisionLeft(const QString &dividend, const QString &divisor,
+                                  int digitsToWrite, int wrongDigits)
+{
+    return append(dividend, divisor, digitsToWrite, wrongDigits, {}, true);
+}
+
+bool DivisionRecord::append(const QString &dividend, const QString &divisor, int digitsToWrite,
+                            int wrongDigits, const QString &pictureName, bool left)
+{
     const qint64 finished = m_clock.steadyMilliseconds();
     const FinishedDivision division {
         localDateTime(m_clock.now()),
@@ -73,6 +85,7 @@ bool DivisionRecord::divisionFinished(const QString &dividend, const QString &di
         wrongDigits,
         m_startedAt ? finished - *m_startedAt : 0,
         pictureName.toStdString(),
+        left,
     };
 
     AppendResult result;

@@ -41,8 +41,15 @@ public:
     // False, after one line on standard error, when the line could not be written.
     bool divisionFinished(const QString &dividend, const QString &divisor, int digitsToWrite,
                           int wrongDigits, const QString &pictureName);
+    // The same line for a division given up before its last digit (the way out, or the window
+    // closed during it), marked as left, without a picture.
+    bool divisionLeft(const QString &dividend, const QString &divisor, int digitsToWrite,
+                      int wrongDigits);
 
 private:
+    bool append(const QString &dividend, const QString &divisor, int digitsToWrite,
+                int wrongDigits, const QString &pictureName, bool left);
+
     QString m_folder;
     RecordClock m_clock;
     std::optional<qint64> m_startedAt;

@@ -140,12 +140,17 @@ void drawFirstPage(QPainter &painter, const QRectF &page, const QList<NotebookDi
 
     const qsizetype withoutMistakes
         = std::count_if(divisions.cbegin(), divisions.cend(),
-                        [](const NotebookDivision &d) { return d.errorCount == 0; });
+                        [](const NotebookDivision &d) { return !d.left && d.errorCount == 0; });
+    const qsizetype left = std::count_if(divisions.cbegin(), divisions.cend(),
+                                         [](const NotebookDivision &d) { return d.left; });
     y += mm(10);
     y = line(painter, page.left(), y,
-             QStringLiteral("Divisiones terminadas: %1").arg(divisions.size()), font(14));
+             QStringLiteral("Divisiones terminadas: %1").arg(divisions.size() - left), font(14));
     y = line(painter, page.left(), y,
              QStringLiteral("Sin ninguna cifra equivocada: %1").arg(withoutMistakes), font(14));
+    if (left > 0)
+        y = line(painter, page.left(), y, QStringLiteral("Dejadas sin terminar: %1").arg(left),
+                 font(14));
     y += mm(10);
     y = line(painter, page.left(), y,
              QStringLiteral("Cifras equivocadas en cada división, en el orden en que se hicieron"),
@@ -170,7 +175,8 @@ void drawDivision(QPainter &painter, const QRectF &block, int number,
     painter.setPen(QColor(Ink));
     painter.drawText(QPointF(problemLeft, baseline), division.problem);
     const QFont timeFont = font(10);
-    const QString time = QStringLiteral("Terminada a las %1")
+    const QString time = (division.left ? QStringLiteral("Dejada a las %1")
+                                        : QStringLiteral("Terminada a las %1"))
                              .arg(division.finished.time().toString(QStringLiteral("HH:mm:ss")));
     painter.setFont(timeFont);
     painter.drawText(
@@ -193,7 +199,8 @@ void drawDivision(QPainter &painter, const QRectF &block, int number,
 
     const double textLeft = boardArea.right() + mm(5);
     painter.setFont(font(12));
-    painter.setPen(QColor(division.errorCount == 0 ? Praise : Mistakes));
+    painter.setPen(
+        QColor(division.left ? Ink : division.errorCount == 0 ? Praise : Mistakes));
     painter.drawText(QRectF(textLeft, y, block.right() - textLeft, boardArea.height()),
                      Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, division.result);
 }

@@ -27,7 +27,8 @@ struct NotebookDivision
     QString problem; // "9876 : 7"
     QDateTime finished;
     std::int16_t errorCount = 0; // wrong digits placed
-    QString result; // what the result window said
+    QString result; // what the result window said, or why the board shows a division left
+    bool left = false; // given up before its last digit; the board shows what was missing
     // The board cut into squares, shown in place of the picture when there are any: a long run
     // keeps these, shared between boards, rather than every whole picture.
     QList<BoardTile> tiles;

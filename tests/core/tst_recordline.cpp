@@ -129,22 +129,28 @@ void TstRecordLine::recordLineHoldsEveryColumnInOrder()
 {
     QCOMPARE(QString::fromStdString(RecordHeader()),
              QStringLiteral("fecha_hora,dividendo,divisor,cociente,resto,cifras_a_escribir,"
-                            "cifras_mal,segundos,imagen\r\n"));
+                            "cifras_mal,segundos,imagen,estado\r\n"));
 
     const FinishedDivision division {madridWinterMorning(), "9876", "7", 11, 2, 83'400, "3.bmp"};
     QCOMPARE(QString::fromStdString(RecordLine(division)),
-             QStringLiteral("2026-12-03T09:05:07+01:00,9876,7,1410,6,11,2,83,3.bmp\r\n"));
+             QStringLiteral("2026-12-03T09:05:07+01:00,9876,7,1410,6,11,2,83,3.bmp,terminada\r\n"));
 
     const FinishedDivision unsaved {madridWinterMorning(), "45", "9", 3, 0, 4'000, ""};
     QCOMPARE(QString::fromStdString(RecordLine(unsaved)),
-             QStringLiteral("2026-12-03T09:05:07+01:00,45,9,5,0,3,0,4,\r\n"));
+             QStringLiteral("2026-12-03T09:05:07+01:00,45,9,5,0,3,0,4,,terminada\r\n"));
+
+    // Left before its last digit: no picture, and the last column says so.
+    FinishedDivision left {madridWinterMorning(), "98765432", "1234", 23, 5, 600'000, ""};
+    left.left = true;
+    QCOMPARE(QString::fromStdString(RecordLine(left)),
+             QStringLiteral("2026-12-03T09:05:07+01:00,98765432,1234,80036,1008,23,5,600,,dejada\r\n"));
 }
 
 void TstRecordLine::recordLineQuotesAPictureNameWithAComma()
 {
     const FinishedDivision division {madridWinterMorning(), "50", "7", 4, 0, 1'000, "1,5.bmp"};
     const QString line = QString::fromStdString(RecordLine(division));
-    QVERIFY2(line.endsWith(QStringLiteral(",1,\"1,5.bmp\"\r\n")), qPrintable(line));
+    QVERIFY2(line.endsWith(QStringLiteral(",1,\"1,5.bmp\",terminada\r\n")), qPrintable(line));
     QCOMPARE(line.count(QLatin1Char('\n')), 1);
 }
 
@@ -167,7 +173,7 @@ void TstRecordLine::secondsAreRoundedAndNeverNegative()
     const FinishedDivision division {madridWinterMorning(), "50", "7", 4, 1, milliseconds, "1.bmp"};
     const QStringList fields
         = QString::fromStdString(RecordLine(division)).trimmed().split(QLatin1Char(','));
-    QCOMPARE(fields.size(), 9);
+    QCOMPARE(fields.size(), 10);
     QCOMPARE(fields.at(7), seconds);
 }
 

@@ -14,7 +14,7 @@ using namespace repartix::test;
 namespace {
 
 const QByteArray Header = "fecha_hora,dividendo,divisor,cociente,resto,cifras_a_escribir,"
-                          "cifras_mal,segundos,imagen\r\n";
+                          "cifras_mal,segundos,imagen,estado\r\n";
 
 QByteArray contents(const QString &path)
 {
@@ -87,8 +87,8 @@ void TstDivisionRecord::eachDivisionAddsOneLineAndARestartAddsMore()
                                         QStringLiteral("2.bmp")));
     }
     const QByteArray twoDivisions = Header
-        + "2026-12-03T09:02:35+01:00,9876,7,1410,6,11,0,95,1.bmp\r\n"
-          "2026-12-03T09:03:37+01:00,845,23,36,17,7,3,42,2.bmp\r\n";
+        + "2026-12-03T09:02:35+01:00,9876,7,1410,6,11,0,95,1.bmp,terminada\r\n"
+          "2026-12-03T09:03:37+01:00,845,23,36,17,7,3,42,2.bmp,terminada\r\n";
     QCOMPARE(contents(path), twoDivisions);
 
     // The next run: a new record object, its pictures numbered from 1 again.
@@ -114,7 +114,7 @@ void TstDivisionRecord::handEditedRecordIsAppendedTo()
     time.advance(5'000);
     QVERIFY(record.divisionFinished(QStringLiteral("100"), QStringLiteral("7"), 4, 0,
                                     QStringLiteral("1.bmp")));
-    QCOMPARE(contents(path), edited + "\r\n2026-12-03T09:00:05+01:00,100,7,14,2,4,0,5,1.bmp\r\n");
+    QCOMPARE(contents(path), edited + "\r\n2026-12-03T09:00:05+01:00,100,7,14,2,4,0,5,1.bmp,terminada\r\n");
 }
 
 void TstDivisionRecord::unwritableRecordReportsOneLineAndGoesOn_data()

@@ -14,7 +14,7 @@ namespace {
 const QString ListFile = QStringLiteral("ejercicios/lista.txt");
 
 const QByteArray RecordHeader = "fecha_hora,dividendo,divisor,cociente,resto,cifras_a_escribir,"
-                                "cifras_mal,segundos,imagen\r\n";
+                                "cifras_mal,segundos,imagen,estado\r\n";
 
 // Whether a cell of the board shows something drawn: any pixel that is not near white.
 bool inked(const QImage &cell)
@@ -184,14 +184,14 @@ void TestTeacherFiles::everyDivisionIsRecordedAcrossRuns()
         time.advance(95'400);
         solve(window, true);
         QCOMPARE(window.resultsShown, std::vector<std::int16_t> {1});
-        expected += "2026-12-03T09:02:05+01:00,9876,7,1410,6,11,1,95,1.bmp\r\n";
+        expected += "2026-12-03T09:02:05+01:00,9876,7,1410,6,11,1,95,1.bmp,terminada\r\n";
         QCOMPARE(contents(home->recordFile()), expected);
 
         time.advance(10'000);
         window.start(QStringLiteral("0845"), QStringLiteral("5")); // laid out as 845
         time.advance(41'600);
         solve(window, false);
-        expected += "2026-12-03T09:02:57+01:00,845,5,169,0,8,0,42,2.bmp\r\n";
+        expected += "2026-12-03T09:02:57+01:00,845,5,169,0,8,0,42,2.bmp,terminada\r\n";
         QCOMPARE(contents(home->recordFile()), expected);
     }
 
@@ -202,7 +202,7 @@ void TestTeacherFiles::everyDivisionIsRecordedAcrossRuns()
     nextRun.start(QStringLiteral("50"), QStringLiteral("8"));
     time.advance(12'000);
     solve(nextRun, false);
-    expected += "2026-12-03T10:03:09+01:00,50,8,6,2,2,0,12,1.bmp\r\n";
+    expected += "2026-12-03T10:03:09+01:00,50,8,6,2,2,0,12,1.bmp,terminada\r\n";
     QCOMPARE(contents(home->recordFile()), expected);
 }
 
