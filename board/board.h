@@ -74,6 +74,9 @@ public:
     // covered, with the empty cells beside them, blanked and the board ruled again.
     void BlankLongestDividend();
     void BlankLongestDivisor();
+    // Every cell under the statement row blanked, the grid kept: the work of an earlier division
+    // goes when a new problem is drawn.
+    void ClearWorkRows();
     // Before a problem from a list, whose numbers differ in length: every visible statement cell
     // blanked and the board ruled again, so no digit of an earlier, longer number stays.
     void BlankStatementRow();

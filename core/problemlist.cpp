@@ -71,7 +71,8 @@ std::size_t separatorAt(std::string_view line, std::size_t pos)
 
 ListLine notTwoNumbers()
 {
-    return {ListLine::Kind::Refused, {},
+    return {ListLine::Kind::Refused,
+            {},
             "it is not a dividend and a divisor separated by spaces, \":\", \"/\" or "
             "\"\xC3\xB7\"",
             ProblemRefusal::NotTwoNumbers};

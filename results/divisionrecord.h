@@ -47,8 +47,8 @@ public:
                       int wrongDigits);
 
 private:
-    bool append(const QString &dividend, const QString &divisor, int digitsToWrite,
-                int wrongDigits, const QString &pictureName, bool left);
+    bool append(const QString &dividend, const QString &divisor, int digitsToWrite, int wrongDigits,
+                const QString &pictureName, bool left);
 
     QString m_folder;
     RecordClock m_clock;

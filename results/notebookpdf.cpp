@@ -175,9 +175,9 @@ void drawDivision(QPainter &painter, const QRectF &block, int number,
     painter.setPen(QColor(Ink));
     painter.drawText(QPointF(problemLeft, baseline), division.problem);
     const QFont timeFont = font(10);
-    const QString time = (division.left ? QStringLiteral("Dejada a las %1")
-                                        : QStringLiteral("Terminada a las %1"))
-                             .arg(division.finished.time().toString(QStringLiteral("HH:mm:ss")));
+    const QString time
+        = (division.left ? QStringLiteral("Dejada a las %1") : QStringLiteral("Terminada a las %1"))
+              .arg(division.finished.time().toString(QStringLiteral("HH:mm:ss")));
     painter.setFont(timeFont);
     painter.drawText(
         QPointF(block.right() - QFontMetricsF(timeFont, painter.device()).horizontalAdvance(time),
@@ -199,8 +199,7 @@ void drawDivision(QPainter &painter, const QRectF &block, int number,
 
     const double textLeft = boardArea.right() + mm(5);
     painter.setFont(font(12));
-    painter.setPen(
-        QColor(division.left ? Ink : division.errorCount == 0 ? Praise : Mistakes));
+    painter.setPen(QColor(division.left ? Ink : division.errorCount == 0 ? Praise : Mistakes));
     painter.drawText(QRectF(textLeft, y, block.right() - textLeft, boardArea.height()),
                      Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, division.result);
 }

@@ -28,10 +28,10 @@ struct NotebookDivision
     QDateTime finished;
     std::int16_t errorCount = 0; // wrong digits placed
     QString result; // what the result window said, or why the board shows a division left
-    bool left = false; // given up before its last digit; the board shows what was missing
     // The board cut into squares, shown in place of the picture when there are any: a long run
     // keeps these, shared between boards, rather than every whole picture.
     QList<BoardTile> tiles;
+    bool left = false; // given up before its last digit; the board shows what was missing
 };
 
 // Board pictures cut into cell-sized squares, their pixels doubled, every distinct square held as

@@ -58,6 +58,38 @@ QImage fadedPicture(const QImage &statement)
     return faded;
 }
 
+// The note's words: every "key=text" line of the file whose key is one of ours replaces the
+// Spanish; other keys belong to other notes and are left to them.
+void readNoteTexts(const QString &programFolder, NoteTexts &texts)
+{
+    const std::optional<QStringList> lines
+        = readTextLines(programFolder + QStringLiteral("/idioma/explicaciones.txt"));
+    if (!lines)
+        return;
+    const std::pair<const char *, QString *> keys[] = {
+        {"aviso.dejar", &texts.LeaveQuestion},
+        {"aviso.dejada", &texts.LeftDivision},
+        {"aviso.cambiada", &texts.Replaced},
+        {"aviso.lista", &texts.ListSkipped},
+        {"aviso.no_son_dos_numeros", &texts.NotTwoNumbers},
+        {"aviso.mas_de_8_cifras", &texts.TooManyDigits},
+        {"aviso.dividendo_pequeno", &texts.DividendTooSmall},
+        {"aviso.divisor_pequeno", &texts.DivisorTooSmall},
+        {"aviso.divisor_no_menor", &texts.DivisorNotLess},
+    };
+    for (const QString &line : *lines) {
+        const qsizetype equals = line.indexOf(QLatin1Char('='));
+        if (equals <= 0)
+            continue;
+        const QString key = line.left(equals).trimmed();
+        const QString text = line.mid(equals + 1).trimmed();
+        for (const auto &[name, target] : keys) {
+            if (key == QLatin1String(name) && !text.isEmpty())
+                *target = text;
+        }
+    }
+}
+
 // The sounds are played only later, one at a time; a parent at a terminal learns at once
 // which cue will give the system's beep instead.
 void checkSound(const QString &programFolder, const char *fileName)
@@ -122,6 +154,7 @@ LoadedAssets LoadAssets(const QString &programFolder)
         reportProblem(QStringLiteral("%1: %2").arg(resultFile, problem));
 
     readAccessibleTexts(programFolder, assets.Accessible);
+    readNoteTexts(programFolder, assets.Notes);
 
     for (const char *sound :
          {"boton.wav", "empezar.wav", "num.wav", "pulsa.wav", "acierto.wav", "fallo.wav"})

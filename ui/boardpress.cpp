@@ -32,6 +32,11 @@ void Form1::Picture1_MouseDown(QPointF twips)
         carrier = Image7;
         break;
     }
+    // Writing on goes on with the division: the note and the way out's question go.
+    if (m_inDivision) {
+        m_leaveQuestion.stop();
+        showNote({});
+    }
     board().PaintBlankCell(outcome.Row, outcome.Column);
     board().PaintDigit(carrier->picture(), *carrier, outcome.Row, outcome.Column);
     m_sounds.play(outcome.Verdict == PlacementVerdict::WrongDigit ? QStringLiteral("fallo.wav")
@@ -40,6 +45,7 @@ void Form1::Picture1_MouseDown(QPointF twips)
 
     if (!outcome.Completed)
         return;
+    m_inDivision = false;
     Image2->hide();
     const QString picture
         = m_savedDivisions.SaveBoardPicture(Picture1->image(), m_exercise.SavedCount);

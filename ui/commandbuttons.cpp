@@ -43,6 +43,21 @@ DigitStep Form1::statementDigitStep()
 void Form1::Command1_Click(int Index)
 {
     m_sounds.play(QStringLiteral("boton.wav"));
+    if (m_inDivision) {
+        // Only the new-division button is enabled during a division: it is the way out.
+        if (Index == 0)
+            leavePress();
+        return;
+    }
+    showNote({});
+    if (Index <= 2) {
+        // A new problem in the boxes: the board shows no other division's work under it.
+        board().ClearWorkRows();
+        restBoard();
+    } else {
+        // A saved division is shown: presses on it would paint over a picture.
+        restBoard();
+    }
     switch (Index) {
     case 0:
         if (!m_problemList.empty()) {
@@ -75,10 +90,18 @@ void Form1::Command1_Click(int Index)
 
 void Form1::Command2_Click()
 {
-    const ExerciseProblem problem = StartExercise(
-        Text1->text().toStdString(), Text2->text().toStdString(), m_random, m_exercise);
+    const std::string typedDividend = Text1->text().toStdString();
+    const std::string typedDivisor = Text2->text().toStdString();
+    const ExerciseProblem problem
+        = StartExercise(typedDividend, typedDivisor, m_random, m_exercise);
     Text1->setText(QString::fromStdString(problem.Dividend));
     Text2->setText(QString::fromStdString(problem.Divisor));
+    // Why the typed problem cannot start, and which one starts instead, in one line.
+    showNote(problem.Replaced ? m_noteTexts.Replaced.arg(
+                 refusalWords(RefusalOf(typedDividend, typedDivisor)), Text1->text(), Text2->text())
+                              : QString());
+    m_leaveQuestion.stop();
+    m_inDivision = true;
     m_record.exerciseStarted();
 
     board().PaintClearBoard();

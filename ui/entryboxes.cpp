@@ -66,8 +66,9 @@ bool Form1::eventFilter(QObject *watched, QEvent *event)
 
 void Form1::DisableCommands()
 {
+    // All but the new-division button, which is the way out of the division.
     for (QPushButton *button : Command1)
-        button->setEnabled(false);
+        button->setEnabled(button == Command1[0]);
     Command2->setEnabled(false);
     Text1->setEnabled(false);
     Text2->setEnabled(false);

@@ -14,6 +14,7 @@
 
 #include <QFrame>
 #include <QIcon>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
@@ -201,8 +202,27 @@ void Form1::createControls()
         Image1[i]->setClickable(true);
         Image1[i]->setAccessibleName(QString::number(i));
         Image1[i]->setCursor(Qt::PointingHandCursor);
-        connect(Image1[i], &ImageControl::clicked, this, [this, i] { pickDigit(i); });
+        connect(Image1[i], &ImageControl::clicked, this, [this, i] {
+            // A press outside the board: digit keys stop writing until the board is pressed.
+            Picture1->clearFocus();
+            pickDigit(i);
+        });
     }
+    // The note: over the free cells under the quotient, columns 10 to 17 from row 3 on.
+    m_note = new QLabel(Picture1);
+    m_note->setObjectName(QStringLiteral("Note"));
+    setGeometryTwips(*m_note, 6000, 1800, 4800, 1800);
+    m_note->setWordWrap(true);
+    m_note->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_note->setTextFormat(Qt::PlainText);
+    m_note->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_note->setStyleSheet(QStringLiteral("QLabel { background: rgb(255, 246, 200); color: rgb(40, "
+                                         "36, 30); border: 1px solid rgb(200, 180, 120); "
+                                         "padding: 4px; font-size: 17px; }"));
+    m_note->hide();
+    m_leaveQuestion.setSingleShot(true);
+    connect(&m_leaveQuestion, &QTimer::timeout, this, [this] { showNote({}); });
+
     m_paletteFrame = new FrameControl(this, KeyboardOrange, 3);
     m_paletteFrame->setObjectName(QStringLiteral("PaletteFrame"));
     m_paletteFrame->setGeometry(Image1[0]->geometry());
@@ -221,6 +241,14 @@ void Form1::createControls()
                              Command1[3], Command1[4], Text1,       Text2,       Command2};
     for (std::size_t i = 1; i < std::size(focusOrder); ++i)
         setTabOrder(focusOrder[i - 1], focusOrder[i]);
+}
+
+void Form1::mousePressEvent(QMouseEvent *event)
+{
+    // Presses on the board stop there; what arrives here was pressed elsewhere, a disabled entry
+    // box or button included, whose typing must not land on the board.
+    Picture1->clearFocus();
+    QWidget::mousePressEvent(event);
 }
 
 } // namespace repartix

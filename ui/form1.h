@@ -12,11 +12,13 @@
 
 #include <QColor>
 #include <QImage>
+#include <QTimer>
 #include <QWidget>
 #include <array>
 #include <functional>
 #include <memory>
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -73,9 +75,18 @@ public:
     const Exercise &exercise() const { return m_exercise; }
     const SavedDivisions &savedDivisions() const { return m_savedDivisions; }
     const GridGeometry &gridGeometry() const { return m_board->geometry(); }
+    // True from the start button until the last digit is written or the division is left.
+    bool inDivision() const { return m_inDivision; }
+
+    // How long the way out's question waits for its second press.
+    static constexpr int LeaveSecondPressMilliseconds = 4000;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // A press outside the board (a disabled box included) takes the keyboard from the board.
+    void mousePressEvent(QMouseEvent *event) override;
+    // Closing during a division records it as left; what is already saved stays.
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     // The keyboard's marks, the board cursor and the palette frame: a colour no digit style uses.
@@ -107,6 +118,17 @@ private:
     void DisableCommands();
     void EnableCommands();
 
+    // The way out of a division: a first press asks in the note, a second one within a few
+    // seconds leaves it, the missing digits shown in the Solution style.
+    void leavePress();
+    void leaveDivision();
+    // The board takes no presses and no keys: after a division is left, while a saved one is
+    // shown, and once a new problem is drawn over a finished one.
+    void restBoard();
+    // The note in the free area under the quotient, on screen only; an empty text hides it.
+    void showNote(const QString &text);
+    QString refusalWords(ProblemRefusal why) const;
+
     void createControls();
     int entryKeypress(QLineEdit &box, int KeyAscii);
     void newDividend();
@@ -132,6 +154,7 @@ private:
     std::array<QImage, 10> Image6; // Corrected
     std::array<QImage, 10> Image4; // Wrong
     std::array<QImage, 10> Image8; // Statement
+    std::array<QImage, 10> m_solution; // the digits a left division was missing
 
     QString m_programFolder;
     SoundCues &m_sounds;
@@ -146,6 +169,11 @@ private:
     std::unique_ptr<Board> m_board; // made once the controls it draws with exist
 
     KeyboardPlay m_keyboard {*this};
+
+    bool m_inDivision = false;
+    QTimer m_leaveQuestion; // running while the way out's question waits for its second press
+    NoteTexts m_noteTexts;
+    QLabel *m_note = nullptr;
 };
 
 } // namespace repartix

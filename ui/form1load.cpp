@@ -6,6 +6,7 @@
 #include "results/notebook.h"
 #include "ui/form1.h"
 
+#include <QLineEdit>
 #include <QPushButton>
 
 namespace repartix {
@@ -40,6 +41,20 @@ void Form1::Form_Load()
     m_exercise.CellsToFill = 0;
     Picture1->setEnabled(false);
     Image2->hide();
+    // A teacher's list starts in the boxes, so that the start button begins with its first
+    // problem; the new-division button goes on with the second.
+    if (!m_problemList.empty()) {
+        const ListedProblem &first = m_problemList.next();
+        Text1->setText(QString::fromStdString(first.dividend));
+        Text2->setText(QString::fromStdString(first.divisor));
+    }
+    // Where the teacher looks: the lines of the list that were skipped, in one line.
+    if (!m_problemList.refusedLines().empty()) {
+        const RefusedLine &firstSkipped = m_problemList.refusedLines().front();
+        showNote(m_noteTexts.ListSkipped.arg(m_problemList.refusedLines().size())
+                     .arg(firstSkipped.lineNumber)
+                     .arg(refusalWords(firstSkipped.why)));
+    }
     m_savedDivisions.listFolder();
     m_savedDivisions.emptyFolder();
     // The notebook goes beside the pictures, in the folder the listing settled on.
@@ -54,7 +69,9 @@ void Form1::LoadAssets(LoadedAssets assets)
         Image6[i] = std::move(assets.Corrected[i]);
         Image4[i] = std::move(assets.Wrong[i]);
         Image8[i] = std::move(assets.Statement[i]);
+        m_solution[i] = std::move(assets.Solution[i]);
     }
+    m_noteTexts = std::move(assets.Notes);
     Image2->setPicture(Image1[0]->picture());
     for (int i = 0; i < 5; ++i)
         setButtonToolTip(*Command1[i], assets.Command1ToolTips[i]);

@@ -142,8 +142,9 @@ void TstRecordLine::recordLineHoldsEveryColumnInOrder()
     // Left before its last digit: no picture, and the last column says so.
     FinishedDivision left {madridWinterMorning(), "98765432", "1234", 23, 5, 600'000, ""};
     left.left = true;
-    QCOMPARE(QString::fromStdString(RecordLine(left)),
-             QStringLiteral("2026-12-03T09:05:07+01:00,98765432,1234,80036,1008,23,5,600,,dejada\r\n"));
+    QCOMPARE(
+        QString::fromStdString(RecordLine(left)),
+        QStringLiteral("2026-12-03T09:05:07+01:00,98765432,1234,80036,1008,23,5,600,,dejada\r\n"));
 }
 
 void TstRecordLine::recordLineQuotesAPictureNameWithAComma()

@@ -98,7 +98,7 @@ void TstDivisionRecord::eachDivisionAddsOneLineAndARestartAddsMore()
     time.advance(12'000);
     QVERIFY(
         afterRestart.divisionFinished(QStringLiteral("50"), QStringLiteral("8"), 3, 1, QString()));
-    QCOMPARE(contents(path), twoDivisions + "2026-12-03T10:03:49+01:00,50,8,6,2,3,1,12,\r\n");
+    QCOMPARE(contents(path), twoDivisions + "2026-12-03T10:03:49+01:00,50,8,6,2,3,1,12,,terminada\r\n");
 }
 
 void TstDivisionRecord::handEditedRecordIsAppendedTo()
@@ -114,7 +114,8 @@ void TstDivisionRecord::handEditedRecordIsAppendedTo()
     time.advance(5'000);
     QVERIFY(record.divisionFinished(QStringLiteral("100"), QStringLiteral("7"), 4, 0,
                                     QStringLiteral("1.bmp")));
-    QCOMPARE(contents(path), edited + "\r\n2026-12-03T09:00:05+01:00,100,7,14,2,4,0,5,1.bmp,terminada\r\n");
+    QCOMPARE(contents(path),
+             edited + "\r\n2026-12-03T09:00:05+01:00,100,7,14,2,4,0,5,1.bmp,terminada\r\n");
 }
 
 void TstDivisionRecord::unwritableRecordReportsOneLineAndGoesOn_data()

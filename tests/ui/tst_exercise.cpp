@@ -230,7 +230,8 @@ void TestExercise::commandsDoNothingDuringAnExercise()
     window.sounds.played.clear();
     const QImage before = window.board()->image();
 
-    for (int index = 0; index < 5; ++index)
+    // All but the new-division button, which is the way out (its own test).
+    for (int index = 1; index < 5; ++index)
         QTest::mouseClick(window.command1(index), Qt::LeftButton);
     QTest::mouseClick(window.command2(), Qt::LeftButton);
     QTest::keyClicks(window.text1(), QStringLiteral("5"));

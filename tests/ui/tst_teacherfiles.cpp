@@ -4,6 +4,7 @@
 #include "tests/support/messagecapture.h"
 #include "tests/support/scriptedclock.h"
 
+#include <QLabel>
 #include <QtTest>
 
 using namespace repartix;
@@ -113,15 +114,24 @@ void TestTeacherFiles::listProblemsComeInTurnAndWrapRound()
         return window.text1()->text() + QLatin1Char('/') + window.text2()->text();
     };
 
-    QCOMPARE(next(), QStringLiteral("845/5"));
-    QCOMPARE(statementRow(window), QStringLiteral("###.......#......"));
+    // The list's first problem waits in the boxes, so a child who presses start first does it;
+    // the skipped lines are told where the teacher looks, in the note.
+    QCOMPARE(window.text1()->text() + QLatin1Char('/') + window.text2()->text(),
+             QStringLiteral("845/5"));
+    const auto *note = window.form.findChild<QLabel *>(QStringLiteral("Note"));
+    QVERIFY(note && note->isVisible());
+    QCOMPARE(note->text(), u"ejercicios/lista.txt: 2 líneas saltadas; la primera, la 4: No son "
+                           "un dividendo y un divisor"_qs);
+
     QCOMPARE(next(), QStringLiteral("98765432/7"));
     QCOMPARE(statementRow(window), QStringLiteral("########..#......"));
+    QVERIFY(!note->isVisible());
     // A shorter number after a longer one: no digit of the longer one stays beside it.
     QCOMPARE(next(), QStringLiteral("50400/12"));
     QCOMPARE(statementRow(window), QStringLiteral("#####.....##....."));
     QCOMPARE(next(), QStringLiteral("845/5"));
     QCOMPARE(statementRow(window), QStringLiteral("###.......#......"));
+    QCOMPARE(next(), QStringLiteral("98765432/7"));
     QCOMPARE(window.sounds.takePlayed(), QStringList(4, QStringLiteral("boton.wav")));
     QCOMPARE(random.requested, 0);
 
@@ -129,12 +139,12 @@ void TestTeacherFiles::listProblemsComeInTurnAndWrapRound()
     QTest::mouseClick(window.command1(1), Qt::LeftButton);
     QCOMPARE(window.text1()->text().size(), 6);
     QCOMPARE(random.requested, 6);
-    QCOMPARE(next(), QStringLiteral("98765432/7"));
+    QCOMPARE(next(), QStringLiteral("50400/12"));
 
     // The start button lays out the listed problem.
     QTest::mouseClick(window.command2(), Qt::LeftButton);
-    QCOMPARE(window.exercise().ExpectedDigit[1][10], 1); // 98765432 / 7 = 14109347 r 3
-    QCOMPARE(window.exercise().ExpectedDigit[1][17], 7);
+    QCOMPARE(window.exercise().ExpectedDigit[1][10], 4); // 50400 / 12 = 4200 r 0
+    QCOMPARE(window.exercise().ExpectedDigit[1][13], 0);
 }
 
 void TestTeacherFiles::withoutAListProblemsStayRandom_data()
@@ -165,7 +175,7 @@ void TestTeacherFiles::withoutAListProblemsStayRandom()
 
     QTest::mouseClick(window.command1(0), Qt::LeftButton);
     QCOMPARE(window.text1()->text(), QStringLiteral("20379"));
-    QCOMPARE(window.text2()->text(), QStringLiteral("5"));
+    QCOMPARE(window.text2()->text(), QStringLiteral("6")); // 0.5 x 8 + 2: never a divisor of 1
     QCOMPARE(random.requested, 6);
     QCOMPARE(statementRow(window), QStringLiteral("#####.....#......"));
 }
