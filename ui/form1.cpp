@@ -202,11 +202,7 @@ void Form1::createControls()
         Image1[i]->setClickable(true);
         Image1[i]->setAccessibleName(QString::number(i));
         Image1[i]->setCursor(Qt::PointingHandCursor);
-        connect(Image1[i], &ImageControl::clicked, this, [this, i] {
-            // A press outside the board: digit keys stop writing until the board is pressed.
-            Picture1->clearFocus();
-            pickDigit(i);
-        });
+        connect(Image1[i], &ImageControl::clicked, this, [this, i] { pickDigit(i); });
     }
     // The note: over the free cells under the quotient, columns 10 to 17 from row 3 on.
     m_note = new QLabel(Picture1);
@@ -235,6 +231,12 @@ void Form1::createControls()
     connect(Image2, &ImageControl::mouseMoved, this, &Form1::Image2_MouseMove);
     Text1->installEventFilter(this);
     Text2->installEventFilter(this);
+    for (QWidget *control : {static_cast<QWidget *>(Command2), Picture2})
+        control->installEventFilter(this);
+    for (QWidget *control : Command1)
+        control->installEventFilter(this);
+    for (QWidget *control : Image1)
+        control->installEventFilter(this);
     installBoardInput();
 
     QWidget *focusOrder[] = {Picture2,    Picture1,    Command1[0], Command1[1], Command1[2],
