@@ -637,6 +637,71 @@ def case_division(desktop, args):
     close_result_window(desktop, result)
 
 
+def case_way_out(desktop, args):
+    """Two presses of the new-division button leave a division: the missing digits appear in
+    light grey, no result window comes and no picture is saved as finished."""
+    main = start_to_main_window(desktop)
+    dividend, divisor, cells = DIVISION
+    set_box(desktop, main, TEXT1, dividend)
+    set_box(desktop, main, TEXT2, divisor)
+    desktop.click_in(main, button_centre(COMMAND2_LEFT))
+    x, y, _, _ = desktop.geometry(main)
+    row, column, digit = cells[0]
+    desktop.click_in(main, palette_centre(digit))
+    desktop.click_in(main, cell_centre(row, column))
+    # Out of the way of the cells looked at: the pointer image carries the picked digit.
+    px, py = palette_centre(9)
+    desktop.run(["xdotool", "mousemove", str(x + px), str(y + py + 60)])
+
+    def grey_ink(row, column):
+        shot = desktop.screenshot()
+        cx, cy = cell_centre(row, column)
+        pixels = [desktop.pixel(shot, x + cx + dx, y + cy + dy)
+                  for dx in range(-12, 13) for dy in range(-12, 13)]
+        dark = [p for p in pixels if max(p) < 220]
+        return bool(dark) and all(max(p) - min(p) < 16 and min(p) > 80 for p in dark)
+
+    missing = cells[1][:2]
+    check(not grey_ink(*missing), "a missing digit is not shown before the way out")
+    desktop.click_in(main, button_centre(COMMAND1_LEFT[0]))
+    desktop.click_in(main, button_centre(COMMAND1_LEFT[0]))
+    wait_for("the missing digits in light grey", lambda: grey_ink(*missing))
+    check(desktop.program_windows() == [main] or len(desktop.program_windows()) == 1,
+          f"no result window, got {desktop.program_windows()}")
+    picture = os.path.join(desktop.program_folder, "guardadivisiones", "1.bmp")
+    check(not os.path.exists(picture), "a left division is saved as finished")
+    desktop.save_screenshot("way-out")
+    print("the division was left: its missing digits in light grey, no result window")
+
+
+def case_typing_into_a_disabled_box(desktop, args):
+    """During a division a click on the grey dividend box and a typed number write nothing on
+    the board and count no wrong digit."""
+    main = start_to_main_window(desktop)
+    dividend, divisor, cells = DIVISION
+    set_box(desktop, main, TEXT1, dividend)
+    set_box(desktop, main, TEXT2, divisor)
+    desktop.click_in(main, button_centre(COMMAND2_LEFT))
+    x, y, _, _ = desktop.geometry(main)
+    left, width = TEXT1
+    desktop.click_in(main, (twips_to_pixels(left + width // 2), twips_to_pixels(735 // 2)))
+    desktop.type_text("98765")
+    desktop.key("Return")
+    # A digit written with the mouse after the typing: once it shows, every key before it has
+    # been handled, so whatever the typing wrote would show too.
+    row, column, digit = cells[-1]
+    desktop.click_in(main, palette_centre(digit))
+    desktop.click_in(main, cell_centre(row, column))
+    px, py = palette_centre(9)
+    desktop.run(["xdotool", "mousemove", str(x + px), str(y + py + 60)])
+    wait_for("the digit written with the mouse",
+             lambda: inked(desktop.screenshot(), desktop, main, row, column))
+    shot = desktop.screenshot()
+    written = [(r, c) for r, c, _ in cells[:-1] if inked(shot, desktop, main, r, c)]
+    check(not written, f"typed digits written on the board in {written}")
+    print("digits typed into the disabled box wrote nothing on the board")
+
+
 def wait_for_result_window(desktop, main, shot, what, colour_is):
     """The result window once its corner shows its colour (it is mapped before its first paint,
     so its frame alone says nothing); a screenshot of it is kept under the name shot."""
@@ -922,6 +987,8 @@ CASES = {
     "spanish": (case_spanish_context_menu, {}),
     "assets": (case_missing_assets, {}),
     "texts": (case_text_encodings, {}),
+    "wayout": (case_way_out, {}),
+    "greybox": (case_typing_into_a_disabled_box, {}),
 }
 
 
