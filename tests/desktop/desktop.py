@@ -646,12 +646,16 @@ def case_way_out(desktop, args):
     set_box(desktop, main, TEXT2, divisor)
     desktop.click_in(main, button_centre(COMMAND2_LEFT))
     x, y, _, _ = desktop.geometry(main)
-    row, column, digit = cells[0]
-    desktop.click_in(main, palette_centre(digit))
-    desktop.click_in(main, cell_centre(row, column))
+    # A right digit, a corrected one and a wrong one, in the three styles of the child's ink.
+    for (row, column, digit), tries in zip(cells[:3], ([0], [1, 0], [1])):
+        for offset in tries:
+            desktop.click_in(main, palette_centre((digit + offset) % 10))
+            desktop.click_in(main, cell_centre(row, column))
     # Out of the way of the cells looked at: the pointer image carries the picked digit.
     px, py = palette_centre(9)
     desktop.run(["xdotool", "mousemove", str(x + px), str(y + py + 60)])
+    wait_for("the wrong digit", lambda: inked(desktop.screenshot(), desktop, main, *cells[2][:2]))
+    desktop.save_screenshot("way-out-before")
 
     def grey_ink(row, column):
         shot = desktop.screenshot()
@@ -661,7 +665,7 @@ def case_way_out(desktop, args):
         dark = [p for p in pixels if max(p) < 220]
         return bool(dark) and all(max(p) - min(p) < 16 and min(p) > 80 for p in dark)
 
-    missing = cells[1][:2]
+    missing = cells[3][:2]
     check(not grey_ink(*missing), "a missing digit is not shown before the way out")
     desktop.click_in(main, button_centre(COMMAND1_LEFT[0]))
     desktop.click_in(main, button_centre(COMMAND1_LEFT[0]))
