@@ -593,14 +593,27 @@ DIVISION = ("1234", "5", [(1, 10, 2), (1, 11, 4), (1, 12, 6), (1, 1, 2), (1, 2, 
                           (2, 2, 3), (2, 3, 4), (3, 3, 4)])
 
 
-def case_division(desktop, args):
-    """A whole division with real clicks, one wrong digit corrected; the result and picture."""
+def start_division(desktop):
+    """The main window with DIVISION typed into its boxes and started: the window, the expected
+    cells, and the window's place on the screen."""
     main = start_to_main_window(desktop)
     dividend, divisor, cells = DIVISION
     set_box(desktop, main, TEXT1, dividend)
     set_box(desktop, main, TEXT2, divisor)
     desktop.click_in(main, button_centre(COMMAND2_LEFT))
     x, y, _, _ = desktop.geometry(main)
+    return main, cells, x, y
+
+
+def park_pointer(desktop, x, y):
+    """The mouse below the palette, off the board, so that no pointer image is drawn there."""
+    px, py = palette_centre(9)
+    desktop.run(["xdotool", "mousemove", str(x + px), str(y + py + 60)])
+
+
+def case_division(desktop, args):
+    """A whole division with real clicks, one wrong digit corrected; the result and picture."""
+    main, cells, x, y = start_division(desktop)
 
     def cell_colour(row, column):
         # The pointer image carries the picked digit under the mouse: park it in a far cell.
@@ -640,20 +653,14 @@ def case_division(desktop, args):
 def case_way_out(desktop, args):
     """Two presses of the new-division button leave a division: the missing digits appear in
     light grey, no result window comes and no picture is saved as finished."""
-    main = start_to_main_window(desktop)
-    dividend, divisor, cells = DIVISION
-    set_box(desktop, main, TEXT1, dividend)
-    set_box(desktop, main, TEXT2, divisor)
-    desktop.click_in(main, button_centre(COMMAND2_LEFT))
-    x, y, _, _ = desktop.geometry(main)
+    main, cells, x, y = start_division(desktop)
     # A right digit, a corrected one and a wrong one, in the three styles of the child's ink.
     for (row, column, digit), tries in zip(cells[:3], ([0], [1, 0], [1])):
         for offset in tries:
             desktop.click_in(main, palette_centre((digit + offset) % 10))
             desktop.click_in(main, cell_centre(row, column))
     # Out of the way of the cells looked at: the pointer image carries the picked digit.
-    px, py = palette_centre(9)
-    desktop.run(["xdotool", "mousemove", str(x + px), str(y + py + 60)])
+    park_pointer(desktop, x, y)
     wait_for("the wrong digit", lambda: inked(desktop.screenshot(), desktop, main, *cells[2][:2]))
     desktop.save_screenshot("way-out-before")
 
@@ -681,12 +688,7 @@ def case_way_out(desktop, args):
 def case_typing_into_a_disabled_box(desktop, args):
     """During a division a click on the grey dividend box and a typed number write nothing on
     the board and count no wrong digit."""
-    main = start_to_main_window(desktop)
-    dividend, divisor, cells = DIVISION
-    set_box(desktop, main, TEXT1, dividend)
-    set_box(desktop, main, TEXT2, divisor)
-    desktop.click_in(main, button_centre(COMMAND2_LEFT))
-    x, y, _, _ = desktop.geometry(main)
+    main, cells, x, y = start_division(desktop)
     left, width = TEXT1
     desktop.click_in(main, (twips_to_pixels(left + width // 2), twips_to_pixels(735 // 2)))
     desktop.type_text("98765")
@@ -696,8 +698,7 @@ def case_typing_into_a_disabled_box(desktop, args):
     row, column, digit = cells[-1]
     desktop.click_in(main, palette_centre(digit))
     desktop.click_in(main, cell_centre(row, column))
-    px, py = palette_centre(9)
-    desktop.run(["xdotool", "mousemove", str(x + px), str(y + py + 60)])
+    park_pointer(desktop, x, y)
     wait_for("the digit written with the mouse",
              lambda: inked(desktop.screenshot(), desktop, main, row, column))
     shot = desktop.screenshot()
@@ -792,8 +793,7 @@ def case_keyboard_division(desktop, args):
         desktop.run(["xdotool", "mousemove", str(x + px), str(y + py)])
     wait_for("the pointer image over the board",
              lambda: pointer_drawn(desktop, main))
-    px, py = palette_centre(9)
-    desktop.run(["xdotool", "mousemove", str(x + px), str(y + py + 60)])
+    park_pointer(desktop, x, y)
     wait_for("the pointer image gone with the pointer off the board",
              lambda: not pointer_drawn(desktop, main))
 
