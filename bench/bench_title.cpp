@@ -13,20 +13,43 @@
 #include "startup/program.h"
 #include "ui/form1.h"
 
+#include <QEventLoop>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <dlfcn.h>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace repartix;
 using namespace repartix::bench;
+
+namespace {
+
+// A slow disk (a USB stick being written, a file server that hangs) as the program meets it: every
+// flush to the disk takes this long. Zero: the disk as it is.
+std::atomic<int> g_flushDelayMs {0};
+
+} // namespace
+
+// Takes the place of the C library's for the whole process, the program's code linked in here.
+extern "C" int fdatasync(int fd)
+{
+    using Flush = int (*)(int);
+    static const auto real = reinterpret_cast<Flush>(dlsym(RTLD_NEXT, "fdatasync"));
+    if (const int delay = g_flushDelayMs.load())
+        std::this_thread::sleep_for(std::chrono::milliseconds(delay));
+    return real(fd);
+}
 
 namespace {
 
@@ -97,6 +120,15 @@ struct Controls
         return monotonicNs() - start;
     }
 
+    // A wrong press with its note and tint: the handler, then the board painted on screen at
+    // once. Returns the handler's time and the time until the paint is done.
+    std::pair<std::int64_t, std::int64_t> timedPaintedPress(Cell cell) const
+    {
+        const std::int64_t handled = timedPress(cell);
+        board->repaint();
+        return {handled, monotonicNs() - lastPressStart};
+    }
+
     std::int64_t timedStart(const char *dividendText, const char *divisorText) const
     {
         dividend->setText(QString::fromLatin1(dividendText));
@@ -132,12 +164,16 @@ void microMeasures(Form1 &form)
     static const char *const problems[][2]
         = {{"87654", "7"}, {"98765432", "123"}, {"50400", "9"}, {"7777777", "4321"}};
     std::vector<std::int64_t> presses;
+    std::vector<std::int64_t> notedPresses; // wrong presses, note and tint painted
     std::vector<std::int64_t> starts;
     // From the completing press to the moment the result window is shown: the board picture
     // saved, the notebook handed the division, the completion cue.
     std::vector<std::int64_t> completions;
     std::int64_t resultShownAt = -1;
-    form.setResultPresenter([&resultShownAt](std::int16_t) { resultShownAt = monotonicNs(); });
+    form.setResultPresenter([&resultShownAt](std::int16_t, std::function<void()> closed) {
+        resultShownAt = monotonicNs();
+        closed();
+    });
     auto noteCompletion = [&] {
         if (resultShownAt < 0)
             return;
@@ -154,7 +190,14 @@ void microMeasures(Form1 &form)
             wrongFirst = !wrongFirst;
             if (wrongFirst) {
                 controls.pick((expected + 1) % 10);
-                presses.push_back(controls.timedPress(cell));
+                const auto [handled, painted] = controls.timedPaintedPress(cell);
+                presses.push_back(handled);
+                notedPresses.push_back(painted);
+                if (controls.board->overlayNote().text.isEmpty()) {
+                    std::fprintf(stderr, "a wrong digit on row %d column %d got no note\n",
+                                 cell.row, cell.column);
+                    std::exit(2);
+                }
                 if (!exercise.MarkedWrong[cell.row][cell.column]) {
                     std::fprintf(stderr, "a wrong digit on row %d column %d was not judged\n",
                                  cell.row, cell.column);
@@ -172,9 +215,28 @@ void microMeasures(Form1 &form)
         }
     }
     reportSpread("press", presses);
+    reportSpread("noted_press", notedPresses);
     reportSpread("completion", completions);
     // The start button clears the whole board (441 cells, ruled at each) and draws the problem.
     reportSpread("start", starts);
+
+    // The same completion with a disk whose every flush takes 500 ms. Between two divisions the
+    // child takes a second, as it would, so that each save finds the disk free.
+    g_flushDelayMs = 500;
+    completions.clear();
+    for (int division = 0; division < 5; ++division) {
+        controls.timedStart("9", "2");
+        for (Cell cell = nextCellToFill(exercise); cell.row >= 0; cell = nextCellToFill(exercise)) {
+            controls.pick(exercise.ExpectedDigit[cell.row][cell.column]);
+            controls.timedPress(cell);
+            noteCompletion();
+        }
+        QEventLoop pause;
+        QTimer::singleShot(1000, &pause, &QEventLoop::quit);
+        pause.exec();
+    }
+    reportSpread("slow_completion", completions);
+    g_flushDelayMs = 0;
 
     controls.timedStart("98765432", "123");
     QTemporaryDir scratch;
@@ -207,7 +269,7 @@ int main(int argc, char *argv[])
         Form1 *form1 = program.mainWindow();
         report("main_click_handled_ns", monotonicNs() - clickNs);
         // Completion would open the modal result window.
-        form1->setResultPresenter([](std::int16_t) {});
+        form1->setResultPresenter([](std::int16_t, std::function<void()> closed) { closed(); });
         app.watchFirstExpose(form1, [&, form1] {
             report("main_after_click_ns", monotonicNs() - clickNs);
             report("main_peak_kb", peakResidentKb());

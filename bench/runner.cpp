@@ -16,10 +16,15 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <fstream>
+#include <map>
+#include <string>
 #include <vector>
 
 namespace {
@@ -70,6 +75,163 @@ bool runOnce(const Child &child, const QProcessEnvironment &environment, Figures
     }
     figures.insert(QStringLiteral("start_to_shown_ns"),
                    figures.value(QStringLiteral("shown_ns")) - startNs);
+    return true;
+}
+
+// How often each thread of a process has been switched out, voluntarily or not, by thread id:
+// every wake-up of a sleeping thread ends in one. Read with the standard library, since /proc
+// files report a size of 0.
+struct ThreadSwitches
+{
+    std::string name;
+    std::int64_t switches = 0;
+};
+
+std::map<std::string, ThreadSwitches> threadSwitches(qint64 pid)
+{
+    std::map<std::string, ThreadSwitches> threads;
+    const QString tasks = QStringLiteral("/proc/%1/task").arg(pid);
+    for (const QString &tid : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        std::ifstream status(
+            (tasks + QLatin1Char('/') + tid + QStringLiteral("/status")).toStdString());
+        ThreadSwitches thread;
+        std::string line;
+        while (std::getline(status, line)) {
+            if (line.rfind("Name:", 0) == 0)
+                thread.name = line.substr(line.find_first_not_of(" \t", 5));
+            else if (line.rfind("voluntary_ctxt_switches:", 0) == 0
+                     || line.rfind("nonvoluntary_ctxt_switches:", 0) == 0)
+                thread.switches += std::stoll(line.substr(line.find(':') + 1));
+        }
+        threads[tid.toStdString()] = thread;
+    }
+    return threads;
+}
+
+// Wake-ups a second of the process over the window, and which threads woke ("name count, ...").
+// A thread that appeared meanwhile counts whole; one that ended is not seen.
+double wakeUpsPerSecond(qint64 pid, double seconds, QString *byThread)
+{
+    const auto before = threadSwitches(pid);
+    QThread::msleep(static_cast<unsigned long>(seconds * 1000));
+    const auto after = threadSwitches(pid);
+    std::int64_t total = 0;
+    QStringList woke;
+    for (const auto &[tid, thread] : after) {
+        const auto earlier = before.find(tid);
+        const std::int64_t count
+            = thread.switches - (earlier != before.end() ? earlier->second.switches : 0);
+        total += count;
+        if (count > 0)
+            woke.append(
+                QStringLiteral("%1 %2").arg(QString::fromStdString(thread.name)).arg(count));
+    }
+    *byThread = woke.isEmpty() ? QStringLiteral("none") : woke.join(QStringLiteral(", "));
+    return double(total) / seconds;
+}
+
+// The state of the sound server's default sink ("RUNNING", "IDLE", "SUSPENDED"); empty when there
+// is no server to ask.
+QString sinkState(const QProcessEnvironment &environment)
+{
+    QProcess pactl;
+    pactl.setProcessEnvironment(environment);
+    pactl.start(QStringLiteral("pactl"),
+                {QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("sinks")});
+    if (!pactl.waitForFinished(5000) || pactl.exitCode() != 0)
+        return {};
+    QString state;
+    for (const QByteArray &line : pactl.readAllStandardOutput().split('\n')) {
+        const QList<QByteArray> fields = line.trimmed().split('\t');
+        // One playing sink is enough to keep the card awake.
+        if (fields.size() >= 5 && (state.isEmpty() || fields[4] == "RUNNING"))
+            state = QString::fromLatin1(fields[4]);
+    }
+    return state;
+}
+
+// Reads "key value" lines from a running child until the key comes; -1 after the time limit or
+// when the child ends first.
+std::int64_t waitForFigure(QProcess &process, const QByteArray &key, Figures &figures,
+                           int timeoutMs)
+{
+    const std::int64_t deadline = monotonicNs() + std::int64_t(timeoutMs) * 1'000'000;
+    while (!figures.contains(QString::fromLatin1(key))) {
+        if (monotonicNs() > deadline || process.state() != QProcess::Running)
+            return -1;
+        process.waitForReadyRead(100);
+        while (process.canReadLine()) {
+            const QList<QByteArray> parts = process.readLine().trimmed().split(' ');
+            if (parts.size() == 2)
+                figures.insert(QString::fromLatin1(parts[0]), parts[1].toLongLong());
+        }
+    }
+    return figures.value(QString::fromLatin1(key));
+}
+
+struct IdleRun
+{
+    double wakeUpsPerSecond = -1;
+    QString byThread;
+    double releasedMs = -1; // from the cue's end to the sink no longer running; -1: never seen
+    bool sinkRan = false; // the cue was seen playing at all
+};
+
+constexpr double IdleSeconds = 10;
+// How long after its cue's end the sink is watched for going idle.
+constexpr int ReleaseWatchMs = 5000;
+
+// Starts a child that stays up, waits for its figure, watches the sound server's sink after the
+// cue (when the child plays one), then counts the wake-ups over the idle window and ends it.
+bool runIdle(const Child &child, const QProcessEnvironment &environment, bool playsCue,
+             IdleRun &run)
+{
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setProgram(child.program);
+    process.setArguments(child.arguments);
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.start();
+    Figures figures;
+    const char *key = playsCue ? "cue_length_ns" : "shown_ns";
+    if (!process.waitForStarted(10'000) || waitForFigure(process, key, figures, 60'000) < 0) {
+        std::fprintf(stderr, "%s did not report %s\n", qPrintable(child.program), key);
+        process.kill();
+        process.waitForFinished();
+        return false;
+    }
+    std::int64_t idleFrom = monotonicNs();
+    if (playsCue) {
+        const std::int64_t cueEnd = figures.value(QStringLiteral("cue_started_ns"))
+            + figures.value(QStringLiteral("cue_length_ns"));
+        const std::int64_t watchEnd = cueEnd + std::int64_t(ReleaseWatchMs) * 1'000'000;
+        for (;;) {
+            const QString state = sinkState(environment);
+            const std::int64_t now = monotonicNs();
+            if (state == QLatin1String("RUNNING")) {
+                run.sinkRan = true;
+            } else if (run.sinkRan || now > cueEnd) {
+                if (run.sinkRan)
+                    run.releasedMs = std::max<double>(0, double(now - cueEnd) / 1e6);
+                break;
+            }
+            if (now > watchEnd)
+                break;
+            QThread::msleep(10);
+        }
+        idleFrom = std::max(monotonicNs(), cueEnd);
+    } else {
+        idleFrom += 1'000'000'000; // a second for the window's first moments
+    }
+    const std::int64_t wait = idleFrom - monotonicNs();
+    if (wait > 0)
+        QThread::msleep(static_cast<unsigned long>(wait / 1'000'000));
+    run.wakeUpsPerSecond = wakeUpsPerSecond(process.processId(), IdleSeconds, &run.byThread);
+    process.terminate();
+    if (!process.waitForFinished(10'000)) {
+        process.kill();
+        process.waitForFinished();
+    }
     return true;
 }
 
@@ -124,10 +286,16 @@ int main(int argc, char *argv[])
         QStringLiteral("program-folder"),
         QStringLiteral("Use this folder's assets in place (saved pictures are written there)."),
         QStringLiteral("folder"));
-    parser.addOptions({runsOption, displayOption, folderOption});
+    const QCommandLineOption idleRunsOption(
+        QStringLiteral("idle-runs"),
+        QStringLiteral("Runs of the idle measures, %1 s each (1; 0 leaves them out).")
+            .arg(IdleSeconds),
+        QStringLiteral("n"), QStringLiteral("1"));
+    parser.addOptions({runsOption, displayOption, folderOption, idleRunsOption});
     parser.process(app);
 
     const int runs = std::max(1, parser.value(runsOption).toInt());
+    const int idleRuns = std::max(0, parser.value(idleRunsOption).toInt());
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     if (parser.isSet(displayOption)) {
         if (!environment.contains(QStringLiteral("DISPLAY"))
@@ -163,14 +331,45 @@ int main(int argc, char *argv[])
         }
     }
 
+    // The worst asset folders: every digit picture a GIF of 35 bytes that declares 5700 x 5700
+    // pixels, 130 MB each once decoded.
+    QTemporaryDir oversized;
+    {
+        const QByteArray bomb = QByteArray::fromHex("47494638396144164416800000000000ffffff2c"
+                                                    "00000000441644160002024401003b");
+        const QStringList folders = QStringLiteral(REPARTIX_BENCH_ASSET_FOLDERS)
+                                        .split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        for (const QString &name : folders) {
+            const QString to = oversized.filePath(name);
+            if (!copyFolder(programFolder + QLatin1Char('/') + name, to)) {
+                std::fprintf(stderr, "cannot copy the asset folder %s\n", qPrintable(name));
+                return 2;
+            }
+            if (!name.startsWith(QLatin1String("numerosgifs")))
+                continue;
+            for (int digit = 0; digit < 10; ++digit) {
+                QFile picture(QStringLiteral("%1/%2.gif").arg(to).arg(digit));
+                if (!picture.open(QIODevice::WriteOnly | QIODevice::Truncate)
+                    || picture.write(bomb) != bomb.size()) {
+                    std::fprintf(stderr, "cannot write %s\n", qPrintable(picture.fileName()));
+                    return 2;
+                }
+            }
+        }
+    }
+
     const QString here = QCoreApplication::applicationDirPath();
     const Child bare {here + QStringLiteral("/bench_bare"), {}};
     const Child title {here + QStringLiteral("/bench_title"), {programFolder}};
+    const Child bareIdle {here + QStringLiteral("/bench_bare"), {QStringLiteral("--stay")}};
+    const Child programIdle {here + QStringLiteral("/bench_idle"), {programFolder}};
+    const Child oversizedTitle {here + QStringLiteral("/bench_title"), {oversized.path()}};
 
     // One unmeasured run each first, so that every measured run finds the libraries in the page
     // cache; then the two children alternate, so that drift on the machine touches both alike.
     QHash<QString, std::vector<double>> bareFigures;
     QHash<QString, std::vector<double>> titleFigures;
+    std::vector<double> oversizedPeaks;
     Figures figures;
     for (int run = -1; run < runs; ++run) {
         if (!runOnce(bare, environment, figures))
@@ -187,7 +386,32 @@ int main(int argc, char *argv[])
         if (run >= 0)
             for (auto it = figures.cbegin(); it != figures.cend(); ++it)
                 titleFigures[it.key()].push_back(double(it.value()));
+        if (!runOnce(oversizedTitle, environment, figures))
+            return 1;
+        if (run >= 0)
+            oversizedPeaks.push_back(double(figures.value(QStringLiteral("main_peak_kb"))));
     }
+
+    // Idle: the program after its last cue beside the bare window, and the sound server's sink.
+    std::vector<double> bareWakeUps, programWakeUps, released;
+    QString bareThreads, programThreads;
+    bool sinkSeen = true;
+    for (int run = 0; run < idleRuns; ++run) {
+        IdleRun bareRun, programRun;
+        if (!runIdle(bareIdle, environment, false, bareRun))
+            return 1;
+        if (usingScratch)
+            QDir(programFolder + QStringLiteral("/guardadivisiones")).removeRecursively();
+        if (!runIdle(programIdle, environment, true, programRun))
+            return 1;
+        bareWakeUps.push_back(bareRun.wakeUpsPerSecond);
+        programWakeUps.push_back(programRun.wakeUpsPerSecond);
+        bareThreads = bareRun.byThread;
+        programThreads = programRun.byThread;
+        sinkSeen = sinkSeen && programRun.sinkRan;
+        released.push_back(programRun.releasedMs < 0 ? 1e9 : programRun.releasedMs);
+    }
+    const bool soundServer = !sinkState(environment).isEmpty();
 
     auto bareMedian
         = [&](const char *key) { return median(bareFigures.value(QLatin1String(key))); };
@@ -231,14 +455,41 @@ int main(int argc, char *argv[])
     printRow("board press painted (ms)", ms(press, 3), QStringLiteral("<= 1"),
              verdict(press <= 1e6));
     printRow("  board press, 90th pct (ms)", ms(titleMedian("press_p90_ns"), 3), QString(), "");
+    const double notedPress = titleMedian("noted_press_median_ns");
+    printRow("wrong press, note and tint painted (ms)", ms(notedPress, 3), QStringLiteral("<= 1"),
+             verdict(notedPress <= 1e6));
     printRow("start button: clear board, draw problem (ms)", ms(clear, 3), QString(), "");
     printRow("completing press -> result window shown (ms)",
              ms(titleMedian("completion_median_ns"), 3), QString(), "");
+    printRow("  with a 500 ms flush (ms)", ms(titleMedian("slow_completion_median_ns"), 3),
+             QStringLiteral("<= 16"), verdict(titleMedian("slow_completion_median_ns") <= 16e6));
     printRow("SaveBoardPicture (ms)", ms(save, 3), QString(), "");
     printRow("peak memory, bare shown (MiB)", mib(barePeak), QStringLiteral("floor"), "");
     printRow("peak memory, title shown (MiB)", mib(titlePeak),
              QStringLiteral("<= 1.3 x bare = %1").arg(mib(1.3 * barePeak)),
              verdict(titlePeak <= 1.3 * barePeak));
     printRow("peak memory, main window (MiB)", mib(mainPeak), QString(), "");
+    if (idleRuns > 0) {
+        const double bareIdleRate = median(bareWakeUps);
+        const double programIdleRate = median(programWakeUps);
+        printRow("idle wake-ups per second, bare window", QString::number(bareIdleRate, 'f', 2),
+                 QStringLiteral("floor"), "");
+        printRow("idle wake-ups per second, after a cue", QString::number(programIdleRate, 'f', 2),
+                 QStringLiteral("<= 0.1"), verdict(programIdleRate <= 0.1));
+        const double releasedMs = median(released);
+        const QString releasedText = !soundServer ? QStringLiteral("no server")
+            : !sinkSeen                           ? QStringLiteral("not played")
+            : releasedMs >= 1e9                   ? QStringLiteral("> %1").arg(ReleaseWatchMs)
+                                                  : QString::number(releasedMs, 'f', 0);
+        printRow("sound output released after a cue (ms)", releasedText, QStringLiteral("< 1000"),
+                 verdict(soundServer && sinkSeen && releasedMs < 1000));
+        std::printf("\n(idle: medians of %d runs of %.0f s; the last run's wake-ups by thread: "
+                    "bare window: %s; program: %s)\n",
+                    idleRuns, IdleSeconds, qPrintable(bareThreads), qPrintable(programThreads));
+    }
+    const double oversizedPeak = median(oversizedPeaks);
+    printRow("  with 5700 x 5700 digit GIFs (MiB)", mib(oversizedPeak),
+             QStringLiteral("<= 1.5 x main = %1").arg(mib(1.5 * mainPeak)),
+             verdict(oversizedPeak <= 1.5 * mainPeak));
     return 0;
 }

@@ -15,6 +15,9 @@ namespace repartix {
 class ImageControl;
 class PictureBox;
 
+// The division bracket's dark blue, on the board, over the entry boxes and in the notebook.
+inline constexpr QRgb BracketBlue = qRgb(0, 0, 192);
+
 // Sizes of the grid, in twips and cells, as SetUpGrid leaves them and DrawGridLines finds them.
 struct GridGeometry
 {

@@ -9,20 +9,18 @@
 namespace repartix {
 
 namespace {
-constexpr int BracketColumn = 10; // the divisor's first column
-constexpr QRgb BracketColour = qRgb(0, 0, 192); // the dark blue of the window's own bracket
 constexpr int BracketWidth = 3; // pixels, centred on the cell edges
 } // namespace
 
 void Board::DrawBracket()
 {
     PictureBox &board = m_controls.Picture1;
-    const int x = m_geometry.CellWidth * BracketColumn;
+    const int x = m_geometry.CellWidth * DivisorColumn;
     const int y = m_geometry.CellHeight; // the bottom edge of row 0
     if (x >= board.Width())
         return; // a board too narrow for a divisor has no bracket
-    board.Line(x, 0, x, y, BracketColour, BracketWidth);
-    board.Line(x, y, board.Width(), y, BracketColour, BracketWidth);
+    board.Line(x, 0, x, y, BracketBlue, BracketWidth);
+    board.Line(x, y, board.Width(), y, BracketBlue, BracketWidth);
 }
 
 void Board::keepBracket(int x, int y, int width, int height)
@@ -30,7 +28,7 @@ void Board::keepBracket(int x, int y, int width, int height)
     // The bracket's reach, its width included, from its vertical stroke to the right edge and
     // from the top down to just under row 0. Painting there redraws it whole.
     const int reach = static_cast<int>(pixelsToTwips(BracketWidth));
-    const int left = m_geometry.CellWidth * BracketColumn - reach;
+    const int left = m_geometry.CellWidth * DivisorColumn - reach;
     const QRect bracket(left, 0, m_controls.Picture1.Width() - left, m_geometry.CellHeight + reach);
     if (bracket.intersects(QRect(x, y, width, height)))
         DrawBracket();

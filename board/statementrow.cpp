@@ -5,7 +5,6 @@
 namespace repartix {
 
 namespace {
-constexpr int DivisorColumn = 10;
 constexpr int LastDividendSideColumn = 9;
 constexpr int LastDivisorBlankColumn = 14;
 // An 8-digit dividend reaches column 7, a 4-digit divisor column 13; the shortest random numbers

@@ -31,21 +31,25 @@ void RecordPlacement(CellMarks &marks, const PlacementOutcome &outcome, std::uin
     marks[outcome.Row][outcome.Column] = CellMark {digit, outcome.Verdict};
 }
 
-std::string DescribeCell(int row, int column, const CellMark &mark, const CellWords &words)
+std::string CellName(const CellMark &mark, const CellWords &words)
 {
-    std::string text = words.Row + ' ' + std::to_string(row + 1) + ", " + words.Column + ' '
-        + std::to_string(column + 1) + ": ";
     switch (mark.Verdict) {
     case PlacementVerdict::Ignored:
-        return text + words.Empty;
+        return words.Empty;
     case PlacementVerdict::WrongDigit:
-        return text + std::to_string(mark.Digit) + ' ' + words.Wrong;
+        return std::to_string(mark.Digit) + ' ' + words.Wrong;
     case PlacementVerdict::RightDigit:
-        return text + std::to_string(mark.Digit) + ' ' + words.Right;
+        return std::to_string(mark.Digit) + ' ' + words.Right;
     case PlacementVerdict::CorrectedDigit:
-        return text + std::to_string(mark.Digit) + ' ' + words.Corrected;
+        return std::to_string(mark.Digit) + ' ' + words.Corrected;
     }
-    return text;
+    return words.Empty;
+}
+
+std::string CellPlace(int row, int column, const CellWords &words)
+{
+    return words.Row + ' ' + std::to_string(row + 1) + ", " + words.Column + ' '
+        + std::to_string(column + 1);
 }
 
 } // namespace repartix

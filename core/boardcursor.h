@@ -26,7 +26,7 @@ constexpr bool isCursorCell(int row, int column)
 struct BoardCursor
 {
     int Row = 1; // CursorTopRow..CursorBottomRow
-    int Column = 10; // CursorLeftColumn..CursorRightColumn
+    int Column = DivisorColumn; // CursorLeftColumn..CursorRightColumn
 };
 
 enum class CursorStep { Up, Down, Left, Right };
@@ -47,7 +47,7 @@ using CellMarks = CellTable<CellMark>;
 // Records a judged placement of digit; an Ignored outcome changes nothing.
 void RecordPlacement(CellMarks &marks, const PlacementOutcome &outcome, std::uint8_t digit);
 
-// The words a description is made of, UTF-8, in the child's language.
+// The words that name a cell and its place, UTF-8, in the child's language.
 struct CellWords
 {
     std::string Row;
@@ -58,8 +58,11 @@ struct CellWords
     std::string Corrected;
 };
 
-// "fila 2, columna 11: vacía" or "fila 2, columna 11: 3 correcta". Rows and columns are counted
-// from 1, as a person counts them, so table row 1 is "fila 2".
-std::string DescribeCell(int row, int column, const CellMark &mark, const CellWords &words);
+// What a cell holds, as a screen reader says it: "vacía", "3 correcta".
+std::string CellName(const CellMark &mark, const CellWords &words);
+
+// Where a cell is: "fila 2, columna 11". Rows and columns are counted from 1, as a person counts
+// them, so table row 1 is "fila 2".
+std::string CellPlace(int row, int column, const CellWords &words);
 
 } // namespace repartix

@@ -9,6 +9,9 @@ namespace repartix {
 // Rows and columns of every board table are 0..20, whatever part the visible board shows.
 inline constexpr int TableSize = 21;
 
+// The column right of the bracket: the divisor's first digit on row 0, the quotient's on row 1.
+inline constexpr int DivisorColumn = 10;
+
 // Held by an ExpectedDigit cell that expects nothing; no palette digit (0..9) equals it.
 inline constexpr std::uint8_t NoDigit = 25;
 
@@ -40,8 +43,6 @@ struct Exercise
     std::uint8_t SelectedDigit = 0;
     int DividendExtraDigits = 4; // 4..7: a random dividend has 1 + this many digits
     std::uint8_t DivisorDigits = 1; // 1..4
-    std::int16_t SavedCount = 0;
-    std::int16_t BrowseIndex = 0;
 
     // Left and top, in twips, of the cell of the latest press on the board.
     int ClickX = 0;

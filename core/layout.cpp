@@ -46,7 +46,7 @@ DivisionLayout LayOutDivision(std::string_view dividend, std::string_view diviso
     layout.StartShift = divisorValue > valueOf(dividend.substr(0, divisorLength)) ? 1 : 2;
 
     const int n = static_cast<int>(layout.Quotient.size());
-    writeDigits(exercise, 1, 10, layout.Quotient);
+    writeDigits(exercise, 1, DivisorColumn, layout.Quotient);
 
     // Item j sits on row n - 1 - j: the first partial dividend of the division is the last item.
     for (int j = 0; j < static_cast<int>(layout.PartialDividends.size()); ++j) {

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/problemlist.h"
 
-#include <charconv>
+#include "core/digits.h"
+#include "core/exercise.h"
+
 #include <cstdint>
 #include <utility>
 
@@ -9,7 +11,6 @@ namespace repartix {
 
 namespace {
 
-constexpr std::size_t MaxDigits = 8;
 constexpr std::string_view NoBreakSpace = "\xC2\xA0";
 constexpr std::string_view DivisionSign = "\xC3\xB7"; // ÷
 
@@ -82,10 +83,10 @@ ListLine notTwoNumbers()
 ListLine refused(std::string_view dividend, std::string_view divisor)
 {
     const ProblemRefusal why = RefusalOf(dividend, divisor);
-    const char *reason = "it is not an acceptable problem";
+    std::string reason = "it is not an acceptable problem";
     switch (why) {
     case ProblemRefusal::TooManyDigits:
-        reason = "a number has more than 8 digits";
+        reason = "a number has more than " + std::to_string(MaxDigits) + " digits";
         break;
     case ProblemRefusal::DividendTooSmall:
         reason = "the dividend must be 2 or more";
@@ -100,7 +101,7 @@ ListLine refused(std::string_view dividend, std::string_view divisor)
     case ProblemRefusal::NotTwoNumbers:
         break;
     }
-    return {ListLine::Kind::Refused, {}, reason, why};
+    return {ListLine::Kind::Refused, {}, std::move(reason), why};
 }
 
 } // namespace
@@ -164,18 +165,14 @@ void TakeListedProblem(ProblemList &list, std::string &dividend, std::string &di
     if (list.empty())
         return;
     const ListedProblem &problem = list.next();
-    // Each digit reaches the step before its text, so a step that throws leaves the text with
-    // the digits before it.
     const auto write = [&digitStep](const std::string &digits, std::string &text, int column) {
-        for (std::size_t k = 0; k < digits.size(); ++k) {
-            digitStep(digits[k] - '0', 0, column + static_cast<int>(k));
-            if (k == 0)
-                text.clear();
-            text.push_back(digits[k]);
-        }
+        writeDigitsStepped(
+            text, static_cast<int>(digits.size()), column,
+            [&digits](int k) { return digits[std::size_t(k)] - '0'; },
+            [&digitStep](int digit, int at) { digitStep(digit, 0, at); });
     };
     write(problem.dividend, dividend, 0);
-    write(problem.divisor, divisor, 10);
+    write(problem.divisor, divisor, DivisorColumn);
 }
 
 } // namespace repartix

@@ -2,20 +2,11 @@
 #include "core/problemrules.h"
 
 #include "core/digits.h"
-
-#include <algorithm>
+#include "core/exercise.h"
 
 namespace repartix {
 
 namespace {
-
-constexpr std::size_t MaxDigits = 8;
-
-bool isDigitText(std::string_view text)
-{
-    return !text.empty() && text.size() <= MaxDigits
-        && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
 
 // The integer part of r x span, kept in 0..span - 1 so that a generator which lets a draw round
 // up to 1.0 still gives a number in range.
@@ -29,9 +20,14 @@ int scaledDraw(const RandomDraw &random, int span)
     return static_cast<int>(scaled);
 }
 
-char digitChar(int digit)
+// A random number of count digits, the first 1..9, on row 0 from firstColumn.
+void writeRandomDigits(std::string &text, int count, int firstColumn, const RandomDraw &random,
+                       const DigitStep &digitStep)
 {
-    return static_cast<char>('0' + digit);
+    writeDigitsStepped(
+        text, count, firstColumn,
+        [&random](int k) { return k == 0 ? scaledDraw(random, 9) + 1 : scaledDraw(random, 10); },
+        [&digitStep](int digit, int column) { digitStep(digit, 0, column); });
 }
 
 } // namespace
@@ -82,16 +78,7 @@ void NewFallbackProblem(std::string &dividend, std::string &divisor, const Rando
 void NewDividend(std::string &dividend, int DividendExtraDigits, const RandomDraw &random,
                  const DigitStep &digitStep)
 {
-    // Each digit reaches the step before the text, so a step that throws leaves the text with
-    // the digits before it.
-    const int first = scaledDraw(random, 9) + 1;
-    digitStep(first, 0, 0);
-    dividend.assign(1, digitChar(first));
-    for (int column = 1; column <= DividendExtraDigits; ++column) {
-        const int digit = scaledDraw(random, 10);
-        digitStep(digit, 0, column);
-        dividend.push_back(digitChar(digit));
-    }
+    writeRandomDigits(dividend, 1 + DividendExtraDigits, 0, random, digitStep);
 }
 
 void NewDivisor(std::string &divisor, std::uint8_t DivisorDigits, const RandomDraw &random,
@@ -100,20 +87,21 @@ void NewDivisor(std::string &divisor, std::uint8_t DivisorDigits, const RandomDr
     // A divisor of 1 is the only random problem the start button refuses (every random dividend
     // has 5 digits or more), so a one-digit divisor is drawn from 2..9 alone: the distribution of
     // drawing until the start button accepts, in one draw.
-    const int first = DivisorDigits <= 1 ? scaledDraw(random, 8) + 2 : scaledDraw(random, 9) + 1;
-    digitStep(first, 0, 10);
-    divisor.assign(1, digitChar(first));
-    for (int column = 11; column <= DivisorDigits + 9; ++column) {
-        const int digit = scaledDraw(random, 10);
-        digitStep(digit, 0, column);
-        divisor.push_back(digitChar(digit));
-    }
+    const bool oneDigit = DivisorDigits <= 1;
+    writeDigitsStepped(
+        divisor, DivisorDigits, DivisorColumn,
+        [&random, oneDigit](int k) {
+            if (k != 0)
+                return scaledDraw(random, 10);
+            return oneDigit ? scaledDraw(random, 8) + 2 : scaledDraw(random, 9) + 1;
+        },
+        [&digitStep](int digit, int column) { digitStep(digit, 0, column); });
 }
 
 bool CycleDividendDigits(int &DividendExtraDigits)
 {
     ++DividendExtraDigits;
-    if (DividendExtraDigits > 7) {
+    if (1 + DividendExtraDigits > int(MaxDigits)) {
         DividendExtraDigits = 4;
         return true;
     }

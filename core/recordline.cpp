@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/recordline.h"
 
-#include <algorithm>
-#include <charconv>
+#include "core/digits.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <iterator>
@@ -11,21 +11,7 @@ namespace repartix {
 
 namespace {
 
-constexpr std::size_t MaxDigits = 8;
 constexpr std::string_view LineEnd = "\r\n";
-
-bool isDigitText(std::string_view text)
-{
-    return !text.empty() && text.size() <= MaxDigits
-        && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-std::int32_t valueOf(std::string_view digits)
-{
-    std::int32_t value = 0;
-    std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    return value;
-}
 
 // Whole seconds, halves rounded up; a clock that went back counts as no time.
 std::int64_t roundedSeconds(std::int64_t milliseconds)
@@ -73,7 +59,8 @@ std::string CsvField(std::string_view text)
 std::string RecordHeader()
 {
     return "fecha_hora,dividendo,divisor,cociente,resto,cifras_a_escribir,cifras_mal,segundos,"
-           "imagen,estado"
+           "imagen,cociente_grande,cociente_pequeno,cero_olvidado,al_restar,al_bajar,sin_cifra,"
+           "ayudas,pasos_resueltos,estado"
         + std::string(LineEnd);
 }
 
@@ -91,6 +78,14 @@ std::string RecordLine(const FinishedDivision &division)
         std::to_string(division.wrongDigits),
         std::to_string(roundedSeconds(division.millisecondsTaken)),
         CsvField(division.pictureName),
+        std::to_string(division.mistakes[0]),
+        std::to_string(division.mistakes[1]),
+        std::to_string(division.mistakes[2]),
+        std::to_string(division.mistakes[3]),
+        std::to_string(division.mistakes[4]),
+        std::to_string(division.mistakes[5]),
+        std::to_string(division.helpAsked),
+        std::to_string(division.workedSteps),
         division.left ? "dejada" : "terminada",
     };
     std::string line = fields[0];

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/celljobs.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -42,6 +44,9 @@ struct FinishedDivision
     int wrongDigits = 0; // ErrorCount
     std::int64_t millisecondsTaken = 0; // from the start button to the last digit
     std::string pictureName; // UTF-8; empty when no picture was saved
+    MistakeCounts mistakes {}; // wrong digits by kind, in the order of MistakeKind
+    int helpAsked = 0;
+    int workedSteps = 0; // notes shown at their third level
     bool left = false; // given up before its last digit: finishedAt is when it was left
 };
 
@@ -54,8 +59,10 @@ std::string RecordHeader();
 
 // One line of the record, ending in CR LF: date and time finished, dividend, divisor, quotient,
 // remainder, digits to write, wrong digits, whole seconds taken (rounded, never below 0), the
-// picture's file name, and how it ended: "terminada" (finished) or "dejada" (left). Quotient and
-// remainder stay empty for texts DivideDigits refuses.
+// picture's file name, then the wrong digits of each kind, the requests for help and the worked
+// steps shown, and how it ended: "terminada" (finished) or "dejada" (left). New columns only ever
+// go at the end, so a reader of older lines finds its columns. Quotient and remainder stay empty
+// for texts DivideDigits refuses.
 std::string RecordLine(const FinishedDivision &division);
 
 } // namespace repartix

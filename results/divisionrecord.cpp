@@ -4,8 +4,8 @@
 #include "core/recordline.h"
 #include "platform/storage/appendfile.h"
 #include "platform/support/diagnostics.h"
+#include "results/userdatafolder.h"
 
-#include <QStandardPaths>
 #include <chrono>
 #include <utility>
 
@@ -30,10 +30,7 @@ QByteArray bytes(const std::string &text)
 
 QString divisionRecordFolder()
 {
-    const QString userData = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    if (userData.isEmpty())
-        return {};
-    return userData + QStringLiteral("/repartix");
+    return perUserDataFolder();
 }
 
 RecordClock RecordClock::system()
@@ -47,7 +44,9 @@ RecordClock RecordClock::system()
 }
 
 DivisionRecord::DivisionRecord(QString folder, RecordClock clock)
-    : m_folder(std::move(folder)), m_clock(std::move(clock))
+    : m_folder(std::move(folder))
+    , m_clock(std::move(clock))
+    , m_writer(std::make_shared<RecordWriter>(m_folder))
 { }
 
 QString DivisionRecord::filePath() const
@@ -60,42 +59,70 @@ void DivisionRecord::exerciseStarted()
     m_startedAt = m_clock.steadyMilliseconds();
 }
 
-bool DivisionRecord::divisionFinished(const QString &dividend, const QString &divisor,
-                                      int digitsToWrite, int wrongDigits,
-                                      const QString &pictureName)
-{
-    return append(dividend, divisor, digitsToWrite, wrongDigits, pictureName, false);
-}
-
-bool DivisionRecord::divisionLeft(const QString &dividend, const QString &divisor,
-                                  int digitsToWrite, int wrongDigits)
-{
-    return append(dividend, divisor, digitsToWrite, wrongDigits, {}, true);
-}
-
-bool DivisionRecord::append(const QString &dividend, const QString &divisor, int digitsToWrite,
-                            int wrongDigits, const QString &pictureName, bool left)
+FinishedDivision DivisionRecord::finishedNow(const QString &dividend, const QString &divisor,
+                                             int digitsToWrite, int wrongDigits,
+                                             const TutorCounts &notes) const
 {
     const qint64 finished = m_clock.steadyMilliseconds();
-    const FinishedDivision division {
+    return {
         localDateTime(m_clock.now()),
         dividend.toStdString(),
         divisor.toStdString(),
         digitsToWrite,
         wrongDigits,
         m_startedAt ? finished - *m_startedAt : 0,
-        pictureName.toStdString(),
-        left,
+        {},
+        notes.Mistakes,
+        notes.HelpAsked,
+        notes.WorkedSteps,
     };
+}
 
+bool DivisionRecord::divisionFinished(const QString &dividend, const QString &divisor,
+                                      int digitsToWrite, int wrongDigits,
+                                      const QString &pictureName, const TutorCounts &notes)
+{
+    FinishedDivision division = finishedNow(dividend, divisor, digitsToWrite, wrongDigits, notes);
+    division.pictureName = pictureName.toStdString();
+    return m_writer->append(division);
+}
+
+RecordWriter::RecordWriter(QString folder, int lockLimitMs)
+    : m_folder(std::move(folder)), m_lockLimitMs(lockLimitMs)
+{ }
+
+RecordWriter::~RecordWriter()
+{
+    if (m_waiting.isEmpty())
+        return;
+    reportProblem(QStringLiteral("these divisions were not recorded in \"%1\", whose lock another "
+                                 "program kept:\n%2")
+                      .arg(m_folder + QLatin1Char('/') + DivisionRecord::FileName,
+                           QString::fromUtf8(m_waiting).trimmed()));
+}
+
+bool RecordWriter::append(const FinishedDivision &division)
+{
+    const QByteArray line = bytes(RecordLine(division));
     AppendResult result;
     if (m_folder.isEmpty())
         result.error = QStringLiteral("there is no per-user data folder");
     else
-        result = appendLine(m_folder, FileName, bytes(RecordLine(division)), bytes(RecordHeader()));
-    if (!result.written)
-        reportProblem(QStringLiteral("the division was not recorded: ") + result.error);
-    return result.written;
+        result = appendLine(m_folder, DivisionRecord::FileName, m_waiting + line,
+                            bytes(RecordHeader()), m_lockLimitMs);
+    if (result.written) {
+        m_waiting.clear();
+        return true;
+    }
+    if (result.lockTimedOut) {
+        m_waiting += line;
+        reportProblem(QStringLiteral("the division is not recorded yet: %1; its line goes in with "
+                                     "the next division's")
+                          .arg(result.error));
+        return false;
+    }
+    reportProblem(QStringLiteral("the division was not recorded: ") + result.error);
+    return false;
 }
 
 } // namespace repartix

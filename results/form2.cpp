@@ -23,6 +23,7 @@ Form2::Form2(const QString &programFolder, std::int16_t ErrorCount, QWidget *par
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
     setAttribute(Qt::WA_DeleteOnClose);
+    setObjectName(QStringLiteral("Form2"));
     setFixedSizeTwips(*this, ClientWidth, ClientHeight);
 
     m_label1 = new QLabel(this);
@@ -60,7 +61,10 @@ Form2::Form2(const QString &programFolder, std::int16_t ErrorCount, QWidget *par
     QPalette colours = palette();
     colours.setColor(QPalette::Window, QColor(background.red, background.green, background.blue));
     colours.setColor(QPalette::WindowText, QColor(text.red, text.green, text.blue));
-    m_label1->setText(resultMessage(texts, ErrorCount));
+    const QString message = resultMessage(texts, ErrorCount);
+    m_label1->setText(message);
+    // A screen reader says a window's name as it opens: here, the window's one message.
+    setAccessibleName(message);
     setPalette(colours);
     setAutoFillBackground(true);
     m_command1->setText(texts[2]);
@@ -76,11 +80,16 @@ void Form2::keyPressEvent(QKeyEvent *event)
     QDialog::keyPressEvent(event);
 }
 
-void ShowResultDialog(QWidget *parent, const QString &programFolder, std::int16_t ErrorCount)
+Form2 *OpenResultDialog(QWidget *parent, const QString &programFolder, std::int16_t ErrorCount,
+                        std::function<void()> closed)
 {
-    // exec() deletes a delete-on-close dialog itself once its loop ends.
     auto *dialog = new Form2(programFolder, ErrorCount, parent);
-    dialog->exec();
+    QObject::connect(dialog, &QDialog::finished, dialog, [closed = std::move(closed)] {
+        if (closed)
+            closed();
+    });
+    dialog->open();
+    return dialog;
 }
 
 } // namespace repartix

@@ -3,6 +3,7 @@
 
 #include <QDialog>
 #include <cstdint>
+#include <functional>
 
 class QLabel;
 class QPushButton;
@@ -27,7 +28,9 @@ private:
     QPushButton *m_command1 = nullptr;
 };
 
-// Shows a fresh result window modally and returns once its button has closed it.
-void ShowResultDialog(QWidget *parent, const QString &programFolder, std::int16_t ErrorCount);
+// Opens a fresh result window, modal over the parent's window, and returns at once, without an
+// event loop of its own; closed runs once its button has closed it.
+Form2 *OpenResultDialog(QWidget *parent, const QString &programFolder, std::int16_t ErrorCount,
+                        std::function<void()> closed);
 
 } // namespace repartix

@@ -6,6 +6,8 @@
 
 #include <QFileInfo>
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 #ifdef __linux__
 #include <pthread.h>
 #include <sched.h>
@@ -16,28 +18,101 @@ namespace repartix {
 
 NotebookDivision finishedDivision(const QString &programFolder, const QImage &board,
                                   const QString &dividend, const QString &divisor,
-                                  std::int16_t ErrorCount, const QDateTime &finished)
+                                  std::int16_t ErrorCount, const TutorCounts &notes,
+                                  const ExplanationTexts &texts, const QDateTime &finished)
 {
+    std::string words = MistakeSummary(notes.Mistakes, texts);
+    const auto count = [&](const char *key, int n) {
+        return FillIn(ExplanationText(texts, key), {{"n", std::to_string(n)}});
+    };
+    if (notes.HelpAsked > 0 || notes.WorkedSteps > 0) {
+        words += (words.empty() ? "" : "; ") + count("cuaderno.ayuda", notes.HelpAsked) + ", "
+            + count("cuaderno.pasos", notes.WorkedSteps);
+    }
     return {board,
             dividend + QStringLiteral(" : ") + divisor,
             finished,
             ErrorCount,
             resultMessage(readResultTexts(programFolder), ErrorCount),
-            {}};
+            {},
+            notes.Mistakes,
+            QString::fromStdString(words)};
 }
 
-Notebook::Notebook(QString folder)
-    : m_path(folder + QLatin1Char('/') + QLatin1String(FileName)), m_writer([this] { run(); })
-{ }
+struct Notebook::Shared
+{
+    QString path;
+    NotebookWords words;
+    ExplanationTexts texts; // the words of the mistakes by kind
+    std::mutex mutex;
+    std::condition_variable changed;
+    QList<NotebookDivision> divisions;
+    int requested = 0; // divisions added
+    int attempted = 0; // divisions in the latest write that ended
+    int written = 0; // divisions in the latest write that succeeded
+    bool wroteFile = false; // this run's notebook is the file at path; the writer's own
+    bool stopping = false;
+    std::function<void(int)> beforeWrite;
+
+    void run();
+    bool write(const QList<NotebookDivision> &divisions);
+};
+
+namespace {
+
+#ifdef __linux__
+void setPolicy(pthread_t thread, int policy)
+{
+    const sched_param priority {};
+    pthread_setschedparam(thread, policy, &priority);
+}
+#endif
+
+} // namespace
+
+Notebook::Notebook(QString folder, NotebookWords words, ExplanationTexts texts)
+    : m_path(folder + QLatin1Char('/') + QLatin1String(FileName))
+    , m_shared(std::make_shared<Shared>())
+{
+    m_shared->path = m_path;
+    m_shared->words = std::move(words);
+    m_shared->texts = std::move(texts);
+    m_writer = std::thread([shared = m_shared] { shared->run(); });
+}
 
 Notebook::~Notebook()
 {
+    if (m_writer.joinable())
+        finish(std::chrono::steady_clock::now() + std::chrono::seconds(2));
+}
+
+bool Notebook::finish(Deadline deadline)
+{
+    if (!m_writer.joinable())
+        return true;
+#ifdef __linux__
+    // The run is ending: what is left to write is what the child is waiting for now.
+    setPolicy(m_writer.native_handle(), SCHED_OTHER);
+#endif
+    bool finished = false;
+    int missing = 0;
     {
-        std::lock_guard lock(m_mutex);
-        m_stopping = true;
+        std::unique_lock lock(m_shared->mutex);
+        m_shared->stopping = true;
+        m_shared->changed.notify_all();
+        finished = m_shared->changed.wait_until(
+            lock, deadline, [&] { return m_shared->attempted == m_shared->requested; });
+        missing = m_shared->requested - m_shared->written;
     }
-    m_changed.notify_all();
-    m_writer.join();
+    if (finished) {
+        m_writer.join();
+        return true;
+    }
+    m_writer.detach();
+    qWarning("repartix: the notebook %s was not finished before the program closed; it lacks "
+             "the last %d division(s)",
+             qPrintable(m_path), missing);
+    return false;
 }
 
 void Notebook::add(NotebookDivision division)
@@ -49,78 +124,80 @@ void Notebook::add(NotebookDivision division)
         division.board = QImage();
     }
     {
-        std::lock_guard lock(m_mutex);
-        m_divisions.append(std::move(division));
-        ++m_requested;
+        std::lock_guard lock(m_shared->mutex);
+        m_shared->divisions.append(std::move(division));
+        ++m_shared->requested;
     }
-    m_changed.notify_all();
+    m_shared->changed.notify_all();
 }
 
 bool Notebook::waitUntilWritten(int timeoutMs)
 {
-    std::unique_lock lock(m_mutex);
-    return m_changed.wait_for(lock, std::chrono::milliseconds(timeoutMs),
-                              [this] { return m_attempted == m_requested; });
+    std::unique_lock lock(m_shared->mutex);
+    return m_shared->changed.wait_for(lock, std::chrono::milliseconds(timeoutMs), [this] {
+        return m_shared->attempted == m_shared->requested;
+    });
 }
 
 int Notebook::writtenCount() const
 {
-    std::lock_guard lock(m_mutex);
-    return m_written;
+    std::lock_guard lock(m_shared->mutex);
+    return m_shared->written;
 }
 
 void Notebook::setBeforeWrite(std::function<void(int count)> hook)
 {
-    std::lock_guard lock(m_mutex);
-    m_beforeWrite = std::move(hook);
+    std::lock_guard lock(m_shared->mutex);
+    m_shared->beforeWrite = std::move(hook);
 }
 
-void Notebook::run()
+void Notebook::Shared::run()
 {
 #ifdef __linux__
     // Only time no other thread wants: the notebook never slows a press or the result window.
-    const sched_param idle {};
-    pthread_setschedparam(pthread_self(), SCHED_IDLE, &idle);
+    setPolicy(pthread_self(), SCHED_IDLE);
 #endif
     int taken = 0; // divisions in the latest notebook begun
-    std::unique_lock lock(m_mutex);
+    std::unique_lock lock(mutex);
     for (;;) {
-        m_changed.wait(lock, [&] { return m_stopping || m_requested > taken; });
-        if (m_requested == taken)
+        changed.wait(lock, [&] { return stopping || requested > taken; });
+        if (requested == taken)
             return; // stopping, and everything added is written
         // The whole list as it is now: whatever arrives during the write goes into the next.
-        const QList<NotebookDivision> divisions = m_divisions;
-        taken = int(divisions.size());
-        const auto hook = m_beforeWrite;
+        const QList<NotebookDivision> toWrite = divisions;
+        taken = int(toWrite.size());
+        const auto hook = beforeWrite;
         lock.unlock();
         if (hook)
             hook(taken);
-        const bool written = write(divisions);
+        const bool ok = write(toWrite);
         lock.lock();
-        m_attempted = taken;
-        if (written)
-            m_written = taken;
-        m_changed.notify_all();
+        attempted = taken;
+        if (ok)
+            written = taken;
+        changed.notify_all();
     }
 }
 
-bool Notebook::write(const QList<NotebookDivision> &divisions)
+bool Notebook::Shared::write(const QList<NotebookDivision> &toWrite)
 {
     QString error;
-    const QFileInfo target(m_path);
-    if (target.isSymLink() || (target.exists() && !(m_wroteFile && target.isFile()))) {
+    const QFileInfo target(path);
+    if (target.isSymLink() || (target.exists() && !(wroteFile && target.isFile()))) {
         error = QStringLiteral("a file this run did not write is in its place");
     } else if (replaceFile(
-                   m_path,
+                   path,
+                   // Only the tiles each division was handed with: nothing the adding thread
+                   // keeps changing.
                    [&](QIODevice &device) {
-                       return writeNotebookPdf(divisions, QDateTime::currentDateTime(), device,
-                                               &m_tiles);
+                       return writeNotebookPdf(toWrite, QDateTime::currentDateTime(), device,
+                                               nullptr, words, texts);
                    },
                    &error)) {
-        m_wroteFile = true;
+        wroteFile = true;
         return true;
     }
-    qWarning("repartix: the notebook %s could not be written: %s", qPrintable(m_path),
+    qWarning("repartix: the notebook %s could not be written: %s", qPrintable(path),
              qPrintable(error));
     return false;
 }

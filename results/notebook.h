@@ -1,23 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/tutor.h"
 #include "results/notebookpdf.h"
 
 #include <QDateTime>
 #include <QList>
 #include <QString>
-#include <condition_variable>
+#include <chrono>
 #include <functional>
-#include <mutex>
+#include <memory>
 #include <thread>
 
 namespace repartix {
 
-// A finished division for the notebook: the problem written out ("9876 : 7") and the result in
-// the words of the result window, from the language file in the program folder.
+// A finished division for the notebook: the problem written out ("9876 : 7"), the result in
+// the words of the result window, from the language file in the program folder, and the
+// mistakes by kind with the help used, in the words of texts.
 NotebookDivision finishedDivision(const QString &programFolder, const QImage &board,
                                   const QString &dividend, const QString &divisor,
-                                  std::int16_t ErrorCount,
+                                  std::int16_t ErrorCount, const TutorCounts &notes,
+                                  const ExplanationTexts &texts,
                                   const QDateTime &finished = QDateTime::currentDateTime());
 
 // The run's notebook "cuaderno.pdf": every division added is kept, and after each addition one
@@ -30,21 +33,31 @@ class Notebook
 {
 public:
     static constexpr const char *FileName = "cuaderno.pdf";
+    using Deadline = std::chrono::steady_clock::time_point;
 
-    explicit Notebook(QString folder);
-    // Finishes the notebook under way and any asked for, so the last one on disk is complete.
+    // texts gives the words of the run's mistakes by kind.
+    explicit Notebook(QString folder, NotebookWords words = NotebookWords(),
+                      ExplanationTexts texts = {});
+    // finish() with two seconds, unless it has run.
     ~Notebook();
     Notebook(const Notebook &) = delete;
     Notebook &operator=(const Notebook &) = delete;
 
     const QString &path() const { return m_path; }
 
-    // Returns at once; the division is in the next notebook written. Called from one thread.
+    // Returns at once; the division is in the next notebook written. Called from one thread at a
+    // time. The board is cut into tiles here, so that the writer reads only what it is handed.
     void add(NotebookDivision division);
 
     // Waits until every division added so far has been through a write (written or failed), at
     // most timeoutMs milliseconds. True when it has.
     [[nodiscard]] bool waitUntilWritten(int timeoutMs);
+
+    // At the end of the run: the writer gets ordinary priority and finishes what was added, until
+    // the deadline at the latest. True when it did; otherwise one line on standard error says
+    // which divisions the notebook on disk lacks, and the writer is left to end with the process
+    // (a notebook it is writing is never under the file's name until it is complete).
+    bool finish(Deadline deadline);
 
     // How many divisions the notebook on disk holds: the count of the latest successful write.
     int writtenCount() const;
@@ -54,21 +67,14 @@ public:
     void setBeforeWrite(std::function<void(int count)> hook);
 
 private:
-    void run();
-    bool write(const QList<NotebookDivision> &divisions);
+    // What the writer thread uses: shared with it, so that a writer left behind at the end of the
+    // run never reads freed memory.
+    struct Shared;
 
     QString m_path;
-    mutable std::mutex m_mutex;
-    std::condition_variable m_changed;
-    QList<NotebookDivision> m_divisions;
-    int m_requested = 0; // divisions added
-    int m_attempted = 0; // divisions in the latest write that ended
-    int m_written = 0; // divisions in the latest write that succeeded
-    bool m_wroteFile = false; // this run's notebook is the file at m_path
-    bool m_stopping = false;
-    std::function<void(int)> m_beforeWrite;
+    std::shared_ptr<Shared> m_shared;
     BoardTiles m_tiles; // used by add() only
-    std::thread m_writer; // last: starts once everything above exists
+    std::thread m_writer;
 };
 
 } // namespace repartix

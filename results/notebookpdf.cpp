@@ -2,6 +2,8 @@
 // The pages of the notebook. Lengths are in the writer's dots (300 an inch) unless named mm.
 #include "results/notebookpdf.h"
 
+#include "board/board.h"
+
 #include <QFontMetricsF>
 #include <QLocale>
 #include <QPainter>
@@ -23,7 +25,7 @@ constexpr int BoardScale = 2;
 constexpr int TilePixels = 40; // a board cell
 
 constexpr QRgb Ink = qRgb(0, 0, 0);
-constexpr QRgb Praise = qRgb(0, 0, 192); // the bracket's blue
+constexpr QRgb Praise = BracketBlue;
 constexpr QRgb Mistakes = qRgb(192, 0, 0);
 constexpr QRgb Faint = qRgb(160, 160, 160);
 
@@ -128,14 +130,20 @@ void drawChart(QPainter &painter, const QRectF &area, const QList<NotebookDivisi
     }
 }
 
+// A text of the language file and what it introduces.
+QString followed(const QString &text, const QString &value)
+{
+    return text + QLatin1Char(' ') + value;
+}
+
 void drawFirstPage(QPainter &painter, const QRectF &page, const QList<NotebookDivision> &divisions,
-                   const QDateTime &made)
+                   const QDateTime &made, const NotebookWords &words, const ExplanationTexts &texts)
 {
     double y = page.top();
     y = line(painter, page.left(), y, QStringLiteral("Repartix"), font(30, true));
-    y = line(painter, page.left(), y, QStringLiteral("Cuaderno de divisiones"), font(16));
-    const QLocale spanish(QLocale::Spanish, QLocale::Spain);
-    y = line(painter, page.left(), y + mm(2), spanish.toString(made.date(), QLocale::LongFormat),
+    y = line(painter, page.left(), y, words.Heading, font(16));
+    const QLocale dateLocale(words.DateLocale);
+    y = line(painter, page.left(), y + mm(2), dateLocale.toString(made.date(), QLocale::LongFormat),
              font(12));
 
     const qsizetype withoutMistakes
@@ -145,21 +153,40 @@ void drawFirstPage(QPainter &painter, const QRectF &page, const QList<NotebookDi
                                          [](const NotebookDivision &d) { return d.left; });
     y += mm(10);
     y = line(painter, page.left(), y,
-             QStringLiteral("Divisiones terminadas: %1").arg(divisions.size() - left), font(14));
+             followed(words.Finished, QString::number(divisions.size() - left)), font(14));
     y = line(painter, page.left(), y,
-             QStringLiteral("Sin ninguna cifra equivocada: %1").arg(withoutMistakes), font(14));
+             followed(words.WithoutMistakes, QString::number(withoutMistakes)), font(14));
     if (left > 0)
-        y = line(painter, page.left(), y, QStringLiteral("Dejadas sin terminar: %1").arg(left),
+        y = line(painter, page.left(), y,
+                 followed(QString::fromStdString(ExplanationText(texts, "cuaderno.dejadas")),
+                          QString::number(left)),
                  font(14));
     y += mm(10);
+    y = line(painter, page.left(), y, words.ChartCaption, font(11));
+    const QRectF chart(page.left(), y + mm(2), page.width(), mm(70));
+    drawChart(painter, chart, divisions);
+
+    // Which step to teach again: the run's wrong digits by kind.
+    MistakeCounts totals {};
+    for (const NotebookDivision &division : divisions) {
+        for (std::size_t kind = 0; kind < totals.size(); ++kind)
+            totals[kind] += division.mistakes[kind];
+    }
+    const std::string summary = MistakeSummary(totals, texts);
+    y = chart.bottom() + mm(12);
     y = line(painter, page.left(), y,
-             QStringLiteral("Cifras equivocadas en cada división, en el orden en que se hicieron"),
-             font(11));
-    drawChart(painter, QRectF(page.left(), y + mm(2), page.width(), mm(70)), divisions);
+             QString::fromStdString(ExplanationText(texts, "cuaderno.totales")), font(14));
+    painter.setFont(font(12));
+    painter.setPen(QColor(Ink));
+    painter.drawText(QRectF(page.left(), y + mm(1), page.width(), mm(40)),
+                     Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                     QString::fromStdString(
+                         summary.empty() ? ExplanationText(texts, "cuaderno.sinfallos") : summary));
 }
 
 void drawDivision(QPainter &painter, const QRectF &block, int number,
-                  const NotebookDivision &division, BoardTiles &tiles)
+                  const NotebookDivision &division, BoardTiles &tiles, const NotebookWords &words,
+                  const ExplanationTexts &texts)
 {
     // Its number and the problem, the time on the right; the board; the result beside it.
     const QFont numberFont = font(12);
@@ -176,8 +203,9 @@ void drawDivision(QPainter &painter, const QRectF &block, int number,
     painter.drawText(QPointF(problemLeft, baseline), division.problem);
     const QFont timeFont = font(10);
     const QString time
-        = (division.left ? QStringLiteral("Dejada a las %1") : QStringLiteral("Terminada a las %1"))
-              .arg(division.finished.time().toString(QStringLiteral("HH:mm:ss")));
+        = followed(division.left ? QString::fromStdString(ExplanationText(texts, "cuaderno.dejada"))
+                                 : words.FinishedAt,
+                   division.finished.time().toString(QStringLiteral("HH:mm:ss")));
     painter.setFont(timeFont);
     painter.drawText(
         QPointF(block.right() - QFontMetricsF(timeFont, painter.device()).horizontalAdvance(time),
@@ -200,8 +228,16 @@ void drawDivision(QPainter &painter, const QRectF &block, int number,
     const double textLeft = boardArea.right() + mm(5);
     painter.setFont(font(12));
     painter.setPen(QColor(division.left ? Ink : division.errorCount == 0 ? Praise : Mistakes));
-    painter.drawText(QRectF(textLeft, y, block.right() - textLeft, boardArea.height()),
-                     Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, division.result);
+    const QRectF textArea(textLeft, y, block.right() - textLeft, boardArea.height());
+    QRectF resultBounds;
+    painter.drawText(textArea, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, division.result,
+                     &resultBounds);
+    if (!division.notes.isEmpty()) {
+        painter.setFont(font(10));
+        painter.setPen(QColor(Ink));
+        painter.drawText(textArea.adjusted(0, resultBounds.height() + mm(3), 0, 0),
+                         Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, division.notes);
+    }
 }
 
 } // namespace
@@ -242,7 +278,8 @@ QList<BoardTile> BoardTiles::cut(const QImage &board)
 }
 
 bool writeNotebookPdf(const QList<NotebookDivision> &divisions, const QDateTime &made,
-                      QIODevice &device, BoardTiles *tiles)
+                      QIODevice &device, BoardTiles *tiles, const NotebookWords &words,
+                      const ExplanationTexts &texts)
 {
     BoardTiles ownTiles;
     BoardTiles &boardTiles = tiles ? *tiles : ownTiles;
@@ -251,7 +288,7 @@ bool writeNotebookPdf(const QList<NotebookDivision> &divisions, const QDateTime 
     // The margins are kept here rather than in the layout, so that whole dots of the writer are
     // whole dots of the page and the board's pixels fall on them.
     pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
-    pdf.setTitle(QStringLiteral("Repartix: cuaderno de divisiones"));
+    pdf.setTitle(words.Title);
     pdf.setCreator(QStringLiteral("Repartix"));
 
     QPainter painter;
@@ -264,7 +301,7 @@ bool writeNotebookPdf(const QList<NotebookDivision> &divisions, const QDateTime 
     const int pageCount
         = 1 + int((divisions.size() + NotebookDivisionsPerPage - 1) / NotebookDivisionsPerPage);
 
-    drawFirstPage(painter, page, divisions, made);
+    drawFirstPage(painter, page, divisions, made, words, texts);
     drawFooter(painter, page, 1, pageCount);
     const double blockHeight = (page.height() - mm(8)) / NotebookDivisionsPerPage;
     for (qsizetype i = 0; i < divisions.size(); ++i) {
@@ -277,7 +314,7 @@ bool writeNotebookPdf(const QList<NotebookDivision> &divisions, const QDateTime 
         drawDivision(
             painter,
             QRectF(page.left(), page.top() + blockHeight * onPage, page.width(), blockHeight),
-            int(i + 1), divisions.at(i), boardTiles);
+            int(i + 1), divisions.at(i), boardTiles, words, texts);
     }
     return painter.end();
 }

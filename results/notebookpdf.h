@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/explanations.h"
+
 #include <QDateTime>
 #include <QHash>
 #include <QImage>
@@ -31,6 +33,10 @@ struct NotebookDivision
     // The board cut into squares, shown in place of the picture when there are any: a long run
     // keeps these, shared between boards, rather than every whole picture.
     QList<BoardTile> tiles;
+    MistakeCounts mistakes {}; // wrong digits by kind
+    // Its mistakes by kind and the help used, in words ("2 al restar, 1 cociente demasiado
+    // grande; ayuda pedida 1 veces"); empty when there were none.
+    QString notes {};
     bool left = false; // given up before its last digit; the board shows what was missing
 };
 
@@ -47,15 +53,32 @@ private:
     QHash<QByteArray, QImage> m_distinct; // by the square's pixels
 };
 
+// The notebook's words, one line each of "idioma/cuaderno.txt" in this order; a missing file or
+// line keeps the Spanish. A text is followed by a space and its number or time.
+struct NotebookWords
+{
+    QString Title = QStringLiteral("Repartix: cuaderno de divisiones"); // the PDF's own title
+    QString Heading = QStringLiteral("Cuaderno de divisiones");
+    QString Finished = QStringLiteral("Divisiones terminadas:");
+    QString WithoutMistakes = QStringLiteral("Sin ninguna cifra equivocada:");
+    QString ChartCaption
+        = QStringLiteral("Cifras equivocadas en cada división, en el orden en que se hicieron");
+    QString FinishedAt = QStringLiteral("Terminada a las");
+    QString DateLocale = QStringLiteral("es_ES"); // the language and country of the date
+};
+
 // Divisions a page after the first.
 inline constexpr int NotebookDivisionsPerPage = 3;
 
 // The notebook as a PDF, A4 portrait, into the open device: a first page with the program's
 // name, the date and a summary (divisions, divisions without a wrong digit, a bar chart of the
-// wrong digits of each division in order), then the divisions in order, three a page, each board
-// picture at 300 dots an inch. Safe on any thread; tiles, when given, are reused from earlier
-// notebooks. False when the device could not take it.
+// wrong digits of each division in order, the run's wrong digits by kind in the words of texts),
+// then the divisions in order, three a page, each board picture at 300 dots an inch. Safe on any
+// thread; tiles, when given, are reused from earlier notebooks. False when the device could not
+// take it.
 bool writeNotebookPdf(const QList<NotebookDivision> &divisions, const QDateTime &made,
-                      QIODevice &device, BoardTiles *tiles = nullptr);
+                      QIODevice &device, BoardTiles *tiles = nullptr,
+                      const NotebookWords &words = NotebookWords(),
+                      const ExplanationTexts &texts = {});
 
 } // namespace repartix

@@ -1,14 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "results/resulttexts.h"
 
-#include "platform/storage/files.h"
+#include "platform/storage/languagefiles.h"
 
 namespace repartix {
 
 QStringList readResultTexts(const QString &programFolder)
 {
-    return readTextLinesRepeatingLast(programFolder + QStringLiteral("/idioma/mensajebienmal.txt"),
-                                      3);
+    return readLanguageFileRepeatingLast(programFolder, QStringLiteral("mensajebienmal.txt"), 3);
 }
 
 QString resultMessage(const QStringList &texts, std::int16_t ErrorCount)

@@ -7,9 +7,9 @@
 
 namespace repartix {
 
-// Lines 1..3 of idioma/mensajebienmal.txt in the program folder: the praise, the text put right
-// before the error count, the closing button's caption. Always three texts: a line the file
-// lacks repeats the last one it had; a missing file gives three empty texts.
+// Lines 1..3 of mensajebienmal.txt in the chosen language (see languagefiles.h): the praise, the
+// text put right before the error count, the closing button's caption. Always three texts: a line
+// the file lacks repeats the last one it had; a missing file gives three empty texts.
 QStringList readResultTexts(const QString &programFolder);
 
 // What the result window says about a division: the praise when ErrorCount is 0, otherwise the

@@ -4,6 +4,7 @@
 #include "platform/storage/files.h"
 #include "platform/storage/folderlock.h"
 #include "platform/support/diagnostics.h"
+#include "results/userdatafolder.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -11,7 +12,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QRegularExpression>
-#include <QStandardPaths>
+#include <limits>
 #include <utility>
 
 namespace repartix {
@@ -60,10 +61,10 @@ QString savedDivisionsFolder(const QString &programFolder)
 
 QString perUserSavedDivisionsFolder()
 {
-    const QString userData = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    const QString userData = perUserDataFolder();
     if (userData.isEmpty())
         return {};
-    return QDir::cleanPath(userData + QStringLiteral("/repartix/") + FolderName);
+    return QDir::cleanPath(userData + QLatin1Char('/') + FolderName);
 }
 
 SavedDivisions::SavedDivisions(QString folder) : m_folder(std::move(folder)) { }
@@ -182,20 +183,52 @@ void SavedDivisions::emptyFolder()
 
 QString SavedDivisions::SaveBoardPicture(const QImage &boardImage, std::int16_t &SavedCount)
 {
+    const SavedPicture picture = saveBoardPicture(m_saveFolder ? &*m_saveFolder : nullptr, m_folder,
+                                                  boardImage, SavedCount);
+    SavedCount = picture.SavedCount;
+    if (!picture.name.isEmpty()) {
+        m_browseList.append(picture.name);
+        m_written.append(picture.identity);
+    }
+    return picture.name;
+}
+
+std::optional<SaveFolder> SavedDivisions::folderForWriter() const
+{
+    if (!m_saveFolder)
+        return std::nullopt;
+    return m_saveFolder->duplicate();
+}
+
+void SavedDivisions::pictureSaved(const SavedPicture &picture)
+{
+    m_savedCount = picture.SavedCount;
+    if (picture.name.isEmpty())
+        return;
+    m_browseList.append(picture.name);
+    m_written.append(picture.identity);
+}
+
+SavedPicture saveBoardPicture(const SaveFolder *folder, const QString &folderPath,
+                              const QImage &boardImage, std::int16_t SavedCount)
+{
+    constexpr int LastNumber = std::numeric_limits<std::int16_t>::max();
+    const auto pathOf = [&](const QString &name) { return folderPath + QLatin1Char('/') + name; };
+    SavedPicture saved;
+    saved.SavedCount = SavedCount;
     if (SavedCount >= LastNumber)
-        return {};
+        return saved;
     const int first = SavedCount + 1;
-    if (!m_saveFolder) {
-        SavedCount = static_cast<std::int16_t>(first);
+    saved.SavedCount = static_cast<std::int16_t>(first);
+    if (!folder) {
         warnNotSaved(pathOf(pictureName(first)), QStringLiteral("there is no folder to save in"));
-        return {};
+        return saved;
     }
     QString why;
-    const std::unique_ptr<PendingPicture> pending = m_saveFolder->writePicture(boardImage, &why);
+    const std::unique_ptr<PendingPicture> pending = folder->writePicture(boardImage, &why);
     if (!pending) {
-        SavedCount = static_cast<std::int16_t>(first);
         warnNotSaved(pathOf(pictureName(first)), why);
-        return {};
+        return saved;
     }
     for (int number = first; number <= LastNumber; ++number) {
         const QString name = pictureName(number);
@@ -203,20 +236,20 @@ QString SavedDivisions::SaveBoardPicture(const QImage &boardImage, std::int16_t 
         case PendingPicture::Outcome::NameTaken:
             continue;
         case PendingPicture::Outcome::Published:
-            SavedCount = static_cast<std::int16_t>(number);
-            m_browseList.append(name);
-            m_written.append(pending->identity());
-            return name;
+            saved.SavedCount = static_cast<std::int16_t>(number);
+            saved.name = name;
+            saved.identity = pending->identity();
+            return saved;
         case PendingPicture::Outcome::Failed:
-            SavedCount = static_cast<std::int16_t>(number);
+            saved.SavedCount = static_cast<std::int16_t>(number);
             warnNotSaved(pathOf(name), why);
-            return {};
+            return saved;
         }
     }
-    SavedCount = LastNumber;
+    saved.SavedCount = LastNumber;
     warnNotSaved(pathOf(pictureName(first)),
                  QStringLiteral("every number up to %1 is taken").arg(LastNumber));
-    return {};
+    return saved;
 }
 
 } // namespace repartix

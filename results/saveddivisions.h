@@ -26,6 +26,24 @@ QString savedDivisionsFolder(const QString &programFolder);
 // repartix/guardadivisiones under the user's data location; empty when there is no such place.
 QString perUserSavedDivisionsFolder();
 
+// What became of a board picture saved: its name in the folder (empty when none was written),
+// which file that name stands for, and SavedCount after the save.
+struct SavedPicture
+{
+    QString name;
+    FileIdentity identity;
+    std::int16_t SavedCount = 0;
+};
+
+// Writes the board to "<SavedCount + 1>.bmp" in the folder, or to the next free number when a file
+// of that name is already there (it is never replaced); the picture is written in full and flushed
+// to the disk under a hidden name before it is given its own. A failed write leaves no file, uses
+// the number up and prints one line on standard error; so does a missing folder (null). At 32767
+// nothing is written and the count stays. Safe on any thread; folderPath only names the folder in
+// messages.
+SavedPicture saveBoardPicture(const SaveFolder *folder, const QString &folderPath,
+                              const QImage &boardImage, std::int16_t SavedCount);
+
 // The saved-divisions folder: its start-up listing and emptying, the numbered pictures written
 // after each division and the browse list the two browse buttons page through.
 //
@@ -61,18 +79,33 @@ public:
     // This run's saved pictures in the order they were finished; empty before the first save.
     const QStringList &browseList() const { return m_browseList; }
 
-    // Writes the board to "<SavedCount + 1>.bmp", or to the next free number when a file of that
-    // name is already there (it is never replaced), and SavedCount becomes the number used. A
-    // failed write keeps the program going, leaves no file, uses the number up and prints one
-    // line on standard error. At 32767 nothing is written and the count stays. Gives the name
-    // of the file written, or an empty text when none was.
+    // saveBoardPicture() into the folder taken, then pictureSaved(): SavedCount becomes the number
+    // used. Gives the name of the file written, or an empty text when none was.
     QString SaveBoardPicture(const QImage &boardImage, std::int16_t &SavedCount);
+
+    // The folder taken, opened once more for a writer on another thread; none when no folder was
+    // taken.
+    std::optional<SaveFolder> folderForWriter() const;
+
+    // A picture saved by a writer: this run's count becomes its count, and a name goes to the end
+    // of the browse list.
+    void pictureSaved(const SavedPicture &picture);
 
     // Step BrowseIndex through the browse list, wrapping at both ends, and show the picture
     // there on the board if it is still the file this run wrote. An empty list leaves everything
     // as it is.
     void BrowseNext(std::int16_t &BrowseIndex, PictureBox &Picture1) const;
     void BrowsePrevious(std::int16_t &BrowseIndex, PictureBox &Picture1) const;
+
+    // The same with this run's own count of saved pictures and browse position, which start at 0.
+    QString SaveBoardPicture(const QImage &boardImage)
+    {
+        return SaveBoardPicture(boardImage, m_savedCount);
+    }
+    void BrowseNext(PictureBox &Picture1) { BrowseNext(m_browseIndex, Picture1); }
+    void BrowsePrevious(PictureBox &Picture1) { BrowsePrevious(m_browseIndex, Picture1); }
+    std::int16_t SavedCount() const { return m_savedCount; }
+    std::int16_t BrowseIndex() const { return m_browseIndex; }
 
 private:
     enum class Take { Taken, HeldByLiveCopy, Refused };
@@ -91,6 +124,8 @@ private:
     QStringList m_listing;
     QStringList m_browseList;
     QList<FileIdentity> m_written; // of each name in m_browseList
+    std::int16_t m_savedCount = 0;
+    std::int16_t m_browseIndex = 0;
 };
 
 } // namespace repartix

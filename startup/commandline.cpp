@@ -3,20 +3,25 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string_view>
 
 namespace repartix {
 
 namespace {
 
-constexpr char HelpText[] = "Usage: repartix [--help | --version]\n"
-                            "Practise long division by hand on a squared board.\n"
-                            "\n"
-                            "The pictures, sounds and texts are read from the folders beside the\n"
-                            "program; see repartix(6) for them and for where finished divisions\n"
-                            "are saved.\n"
-                            "\n"
-                            "  --help     show this help and exit\n"
-                            "  --version  show the version and exit\n";
+constexpr char HelpText[]
+    = "Usage: repartix [--language CODE] [--help | --version]\n"
+      "Practise long division by hand on a squared board.\n"
+      "\n"
+      "The pictures, sounds and texts are read from the folders beside the\n"
+      "program; see repartix(6) for them and for where finished divisions\n"
+      "are saved. The texts are in the first of the desktop's languages that\n"
+      "has a set in the folder idioma, otherwise in Spanish of Spain.\n"
+      "\n"
+      "  --language CODE  show the texts of one set: es (Spain, the default),\n"
+      "                   es-419, ca, gl, eu, pt, pt-BR, fr, it, en\n"
+      "  --help           show this help and exit\n"
+      "  --version        show the version and exit\n";
 
 constexpr char VersionText[]
     = "repartix " REPARTIX_VERSION "\n"
@@ -48,6 +53,25 @@ std::optional<int> answerInformationalOption(int argc, const char *const argv[])
             return printText(VersionText);
     }
     return std::nullopt;
+}
+
+std::optional<std::string> requestedLanguage(int argc, const char *const argv[])
+{
+    constexpr std::string_view option = "--language";
+    std::optional<std::string> code;
+    for (int i = 1; i < argc && argv[i]; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "--")
+            break;
+        if (argument == option) {
+            const bool hasValue = i + 1 < argc && argv[i + 1];
+            code = hasValue ? argv[++i] : "";
+        } else if (argument.size() > option.size() && argument.starts_with(option)
+                   && argument[option.size()] == '=') {
+            code = std::string(argument.substr(option.size() + 1));
+        }
+    }
+    return code;
 }
 
 } // namespace repartix

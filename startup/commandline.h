@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 namespace repartix {
 
@@ -11,5 +12,9 @@ namespace repartix {
 // 0, or 1 when the text could not be written. Any other command line gives std::nullopt and the
 // program starts as usual; its other arguments are ignored (Qt reads its own, like -platform).
 std::optional<int> answerInformationalOption(int argc, const char *const argv[]);
+
+// The language set asked for with "--language CODE" or "--language=CODE" (the last one before a
+// lone "--"): the code as given, empty when the option has none; std::nullopt without the option.
+std::optional<std::string> requestedLanguage(int argc, const char *const argv[]);
 
 } // namespace repartix

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "startup/form3.h"
 
+#include "platform/controls/accessiblerole.h"
 #include "platform/controls/twips.h"
 #include "platform/controls/windowplacement.h"
+#include "ui/loadedassets.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -19,11 +22,15 @@ Form3::Form3(std::function<void()> showMainWindow, QWidget *parent)
     , m_showMainWindow(std::move(showMainWindow))
 {
     initStartupResourceFile();
+    setAccessibleRole(*this, QAccessible::Window);
     setObjectName(QStringLiteral("Form3"));
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFixedSizeTwips(*this, ClientWidth, ClientHeight);
     setCursor(Qt::PointingHandCursor);
+    // The built-in Spanish until the language file is read, while this window is up.
+    setAccessibleName(AccessibleTexts {}.TitleWindow);
+    setFocusPolicy(Qt::StrongFocus);
     m_picture = QImage(QStringLiteral(":/startup/title.png"));
 }
 
@@ -50,6 +57,21 @@ void Form3::paintEvent(QPaintEvent *)
 void Form3::mousePressEvent(QMouseEvent *)
 {
     Form_Click();
+}
+
+void Form3::keyPressEvent(QKeyEvent *event)
+{
+    // For a child who cannot see where to click, the keys that press a button pass the title.
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (!event->isAutoRepeat())
+            Form_Click();
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+    }
 }
 
 } // namespace repartix

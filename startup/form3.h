@@ -7,8 +7,9 @@
 
 namespace repartix {
 
-// The title window: the title picture, no title bar and no close box. A click anywhere shows the
-// main window and closes this one for good.
+// The title window: the title picture, no title bar and no close box. A click anywhere, Enter or
+// the space bar shows the main window and closes this one for good. Its accessible name, which a
+// screen reader says when it opens, tells how to go on.
 class Form3 : public QWidget
 {
     Q_OBJECT
@@ -25,6 +26,7 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     QImage m_picture;

@@ -2,6 +2,7 @@
 #include "startup/loadassets.h"
 
 #include "platform/storage/files.h"
+#include "platform/storage/languagefiles.h"
 #include "platform/storage/pictures.h"
 #include "platform/support/diagnostics.h"
 #include "startup/problemlistfile.h"
@@ -28,16 +29,30 @@ QString whatIsWrong(const QString &path)
     return {};
 }
 
-QImage digitPicture(const QString &programFolder, const char *folder, int digit)
+// The readers name a pipe, device or folder in a file's place, a picture too large and one that
+// cannot be decoded themselves; what is left to say is that the file is missing or unreadable.
+void reportMissing(const QString &path)
+{
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile())
+        return;
+    if (const QString problem = whatIsWrong(path); !problem.isEmpty())
+        reportProblem(QStringLiteral("%1: %2").arg(path, problem));
+}
+
+// Fifty digit pictures (five styles) of 256 x 256 pixels: twice the shipped ones a side, six times
+// the cell they are drawn in. However large the pictures a re-skinner puts there, their pixels stay
+// within this, a few megabytes.
+constexpr qint64 DigitPicturesPixelBudget = 50 * 256 * 256;
+
+QImage digitPicture(const QString &programFolder, const char *folder, int digit, qint64 &pixelsLeft)
 {
     const QString path
         = QStringLiteral("%1/%2/%3.gif").arg(programFolder, QLatin1String(folder)).arg(digit);
-    QImage picture = LoadPicture(path);
-    if (picture.isNull()) {
-        const QString problem = whatIsWrong(path);
-        reportProblem(QStringLiteral("%1: %2").arg(
-            path, problem.isEmpty() ? QStringLiteral("not a picture that can be read") : problem));
-    }
+    QImage picture = LoadPicture(path, pixelsLeft);
+    if (picture.isNull())
+        reportMissing(path);
+    pixelsLeft -= qint64(picture.width()) * picture.height();
     return picture;
 }
 
@@ -58,38 +73,6 @@ QImage fadedPicture(const QImage &statement)
     return faded;
 }
 
-// The note's words: every "key=text" line of the file whose key is one of ours replaces the
-// Spanish; other keys belong to other notes and are left to them.
-void readNoteTexts(const QString &programFolder, NoteTexts &texts)
-{
-    const std::optional<QStringList> lines
-        = readTextLines(programFolder + QStringLiteral("/idioma/explicaciones.txt"));
-    if (!lines)
-        return;
-    const std::pair<const char *, QString *> keys[] = {
-        {"aviso.dejar", &texts.LeaveQuestion},
-        {"aviso.dejada", &texts.LeftDivision},
-        {"aviso.cambiada", &texts.Replaced},
-        {"aviso.lista", &texts.ListSkipped},
-        {"aviso.no_son_dos_numeros", &texts.NotTwoNumbers},
-        {"aviso.mas_de_8_cifras", &texts.TooManyDigits},
-        {"aviso.dividendo_pequeno", &texts.DividendTooSmall},
-        {"aviso.divisor_pequeno", &texts.DivisorTooSmall},
-        {"aviso.divisor_no_menor", &texts.DivisorNotLess},
-    };
-    for (const QString &line : *lines) {
-        const qsizetype equals = line.indexOf(QLatin1Char('='));
-        if (equals <= 0)
-            continue;
-        const QString key = line.left(equals).trimmed();
-        const QString text = line.mid(equals + 1).trimmed();
-        for (const auto &[name, target] : keys) {
-            if (key == QLatin1String(name) && !text.isEmpty())
-                *target = text;
-        }
-    }
-}
-
 // The sounds are played only later, one at a time; a parent at a terminal learns at once
 // which cue will give the system's beep instead.
 void checkSound(const QString &programFolder, const char *fileName)
@@ -103,20 +86,86 @@ void checkSound(const QString &programFolder, const char *fileName)
 // A line that is there and not empty replaces the built-in word; the rest keep theirs.
 void readAccessibleTexts(const QString &programFolder, AccessibleTexts &texts)
 {
-    const QString path = programFolder + QStringLiteral("/idioma/accesible.txt");
-    const std::optional<QStringList> lines = readTextLines(path);
+    const QString path = languageFilePath(programFolder, QStringLiteral("accesible.txt"));
+    const std::optional<QStringList> lines
+        = readLanguageFile(programFolder, QStringLiteral("accesible.txt"));
     if (!lines) {
-        const QString problem = whatIsWrong(path);
-        reportProblem(QStringLiteral("%1: %2").arg(
-            path, problem.isEmpty() ? QStringLiteral("cannot be read") : problem));
+        reportMissing(path);
         return;
     }
-    QString *const words[] = {&texts.BoardName, &texts.Row,   &texts.Column,   &texts.Empty,
-                              &texts.Right,     &texts.Wrong, &texts.Corrected};
+    QString *const words[] = {&texts.BoardName,    &texts.Row,
+                              &texts.Column,       &texts.Empty,
+                              &texts.Right,        &texts.Wrong,
+                              &texts.Corrected,    &texts.Dividend,
+                              &texts.Divisor,      &texts.PreviousDivision,
+                              &texts.NextDivision, &texts.Between,
+                              &texts.TitleWindow};
     for (qsizetype i = 0; i < qsizetype(std::size(words)) && i < lines->size(); ++i) {
         if (!lines->at(i).trimmed().isEmpty())
             *words[i] = lines->at(i).trimmed();
     }
+}
+
+// Every "key=text" line there; a missing file or key keeps the built-in Spanish text, told in one
+// line on standard error.
+ExplanationTexts readExplanations(const QString &programFolder)
+{
+    const QString path = languageFilePath(programFolder, QStringLiteral("explicaciones.txt"));
+    const std::optional<QStringList> lines
+        = readLanguageFile(programFolder, QStringLiteral("explicaciones.txt"));
+    if (!lines) {
+        const QString problem = whatIsWrong(path);
+        reportProblem(
+            QStringLiteral("%1: %2, the Spanish notes are used")
+                .arg(path, problem.isEmpty() ? QStringLiteral("cannot be read") : problem));
+        return {};
+    }
+    std::vector<std::string> utf8;
+    utf8.reserve(std::size_t(lines->size()));
+    for (const QString &line : *lines)
+        utf8.push_back(line.toStdString());
+    ExplanationTexts texts = ParseExplanations(utf8);
+    const std::vector<std::string> missing = MissingExplanationKeys(texts);
+    if (!missing.empty()) {
+        QStringList keys;
+        for (const std::string &key : missing)
+            keys.append(QString::fromStdString(key));
+        reportProblem(QStringLiteral("%1: no text for %2, the Spanish one is used")
+                          .arg(path, keys.join(QStringLiteral(", "))));
+    }
+    return texts;
+}
+
+// As the board's words, and a line missing or empty is named too: the notebook is read long
+// after the start, by someone who may not know that it could have been in another language.
+void readNotebookWords(const QString &programFolder, NotebookWords &words)
+{
+    const QString path = languageFilePath(programFolder, QStringLiteral("cuaderno.txt"));
+    const std::optional<QStringList> lines
+        = readLanguageFile(programFolder, QStringLiteral("cuaderno.txt"));
+    if (!lines) {
+        const QString problem = whatIsWrong(path);
+        reportProblem(
+            QStringLiteral("%1: %2; the notebook is written in Spanish")
+                .arg(path, problem.isEmpty() ? QStringLiteral("cannot be read") : problem));
+        return;
+    }
+    QString *const texts[]
+        = {&words.Title,        &words.Heading,    &words.Finished,  &words.WithoutMistakes,
+           &words.ChartCaption, &words.FinishedAt, &words.DateLocale};
+    QStringList missing;
+    for (qsizetype i = 0; i < qsizetype(std::size(texts)); ++i) {
+        const QString text = lines->value(i).trimmed();
+        if (text.isEmpty())
+            missing.append(QString::number(i + 1));
+        else
+            *texts[i] = text;
+    }
+    if (!missing.isEmpty())
+        reportProblem(
+            QStringLiteral("%1: %2 %3 missing or empty; kept in Spanish")
+                .arg(path, missing.size() == 1 ? QStringLiteral("line") : QStringLiteral("lines"),
+                     missing.join(QStringLiteral(", "))));
 }
 
 } // namespace
@@ -124,37 +173,39 @@ void readAccessibleTexts(const QString &programFolder, AccessibleTexts &texts)
 LoadedAssets LoadAssets(const QString &programFolder)
 {
     LoadedAssets assets;
+    qint64 pixelsLeft = DigitPicturesPixelBudget;
     for (int i = 0; i < 10; ++i) {
-        assets.Plain[i] = digitPicture(programFolder, "numerosgifs", i);
-        assets.Corrected[i] = digitPicture(programFolder, "numerosgifscor", i);
-        assets.Wrong[i] = digitPicture(programFolder, "numerosgifsmal", i);
-        assets.Statement[i] = digitPicture(programFolder, "numerosgifsenunciado", i);
+        assets.Plain[i] = digitPicture(programFolder, "numerosgifs", i, pixelsLeft);
+        assets.Corrected[i] = digitPicture(programFolder, "numerosgifscor", i, pixelsLeft);
+        assets.Wrong[i] = digitPicture(programFolder, "numerosgifsmal", i, pixelsLeft);
+        assets.Statement[i] = digitPicture(programFolder, "numerosgifsenunciado", i, pixelsLeft);
         // Newer than the other styles: a skin made before it goes on working without it.
         const QString solution
             = QStringLiteral("%1/numerosgifssolucion/%2.gif").arg(programFolder).arg(i);
         assets.Solution[i] = QFileInfo::exists(solution)
-            ? digitPicture(programFolder, "numerosgifssolucion", i)
+            ? digitPicture(programFolder, "numerosgifssolucion", i, pixelsLeft)
             : fadedPicture(assets.Statement[i]);
     }
 
     // Lines 1 to 4 go to Command1(0..3); the fourth serves both browse buttons, the fifth the
     // start button.
-    const QString toolTipFile = programFolder + QStringLiteral("/idioma/ayuda.txt");
-    if (const QString problem = whatIsWrong(toolTipFile); !problem.isEmpty())
-        reportProblem(QStringLiteral("%1: %2").arg(toolTipFile, problem));
-    const QStringList lines = readTextLinesRepeatingLast(toolTipFile, 5);
+    const QString toolTipFile = languageFilePath(programFolder, QStringLiteral("ayuda.txt"));
+    reportMissing(toolTipFile);
+    const QStringList lines
+        = readLanguageFileRepeatingLast(programFolder, QStringLiteral("ayuda.txt"), 5);
     for (int i = 0; i < 4; ++i)
         assets.Command1ToolTips[i] = lines.at(i);
     assets.Command1ToolTips[4] = lines.at(3);
     assets.Command2ToolTip = lines.at(4);
 
     // Read again at every result window; a missing one is worth a word now.
-    const QString resultFile = programFolder + QStringLiteral("/idioma/mensajebienmal.txt");
-    if (const QString problem = whatIsWrong(resultFile); !problem.isEmpty())
-        reportProblem(QStringLiteral("%1: %2").arg(resultFile, problem));
+    const QString resultFile
+        = languageFilePath(programFolder, QStringLiteral("mensajebienmal.txt"));
+    reportMissing(resultFile);
 
     readAccessibleTexts(programFolder, assets.Accessible);
-    readNoteTexts(programFolder, assets.Notes);
+    assets.Explanations = readExplanations(programFolder);
+    readNotebookWords(programFolder, assets.Notebook);
 
     for (const char *sound :
          {"boton.wav", "empezar.wav", "num.wav", "pulsa.wav", "acierto.wav", "fallo.wav"})

@@ -8,11 +8,13 @@ class QString;
 namespace repartix {
 
 // Reads the four digit styles from the folders beside the program, the button tooltips from
-// "idioma/ayuda.txt" and the board's words for assistive technology from "idioma/accesible.txt".
+// "ayuda.txt", the board's words for assistive technology from "accesible.txt" and the notes that
+// explain a wrong digit from "explicaciones.txt", all in the chosen language set (see
+// platform/storage/languagefiles.h).
 // A file that is missing or unreadable leaves its picture or tooltip empty (the board's words
-// keep their Spanish defaults), the rest loads as usual, and one line on standard error names the
-// file and what is wrong.
-// Nothing is shown yet: the main window takes the result in its load sequence.
+// and notes keep their Spanish defaults), the rest loads as usual, and one line on standard error
+// names the file and what is wrong. Nothing is shown yet: the main window takes the result in its
+// load sequence.
 LoadedAssets LoadAssets(const QString &programFolder);
 
 } // namespace repartix

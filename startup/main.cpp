@@ -11,7 +11,7 @@ int main(int argc, char *argv[])
     if (const std::optional<int> status = repartix::answerInformationalOption(argc, argv))
         return *status;
     QApplication application(argc, argv);
-    repartix::setUpApplication(application);
+    repartix::setUpApplication(application, repartix::requestedLanguage(argc, argv));
 
     // Every file the program reads lives beside the program itself.
     repartix::Program program(QCoreApplication::applicationDirPath());

@@ -4,31 +4,27 @@
 #include "platform/controls/hiddenwindow.h"
 #include "platform/sound/audiooutput.h"
 #include "platform/sound/soundcues.h"
+#include "platform/storage/languagefiles.h"
 #include "startup/form3.h"
+#include "startup/language.h"
 #include "startup/loadassets.h"
 #include "ui/form1.h"
 #include "ui/uiresources.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QTimer>
-#include <QTranslator>
 
 namespace repartix {
 
-void setUpApplication(QApplication &application)
+void setUpApplication(QApplication &application, const std::optional<std::string> &language)
 {
     // No display name: the platform would add it to every caption, and the main window's
     // caption is the design's, exactly.
     QApplication::setApplicationName(QStringLiteral("repartix"));
 
-    auto *qtTexts = new QTranslator(&application);
-    if (qtTexts->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
-                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(qtTexts);
-    else
-        delete qtTexts;
+    const QString chosen = chooseTextLanguage(QCoreApplication::applicationDirPath(), language);
+    setTextLanguage(chosen);
+    installQtTexts(application, chosen);
 }
 
 Program::Program(QString programFolder, std::unique_ptr<SoundCues> sounds, QObject *parent)
@@ -75,7 +71,10 @@ void Program::prepareMainWindow()
     }
     m_form1 = std::make_unique<Form1>(m_programFolder, *m_sounds);
     m_form1->placeOnScreen();
-    m_form1->LoadAssets(LoadAssets(m_programFolder));
+    LoadedAssets assets = LoadAssets(m_programFolder);
+    if (m_form3)
+        m_form3->setAccessibleName(assets.Accessible.TitleWindow);
+    m_form1->LoadAssets(std::move(assets));
     prepareHiddenWindow(*m_form1);
 }
 

@@ -8,6 +8,8 @@
 #include <QPointer>
 #include <QString>
 #include <memory>
+#include <optional>
+#include <string>
 
 class QApplication;
 
@@ -15,9 +17,12 @@ namespace repartix {
 
 class Form1;
 
-// The application-wide settings of the program: its name and Qt's own texts (context menus,
-// standard buttons) in the system's language. (The window icon follows with the main window.)
-void setUpApplication(QApplication &application);
+// The application-wide settings of the program: its name, the language set of its texts (the
+// one asked for with "--language", else the desktop's; see startup/language.h) and Qt's own
+// texts (context menus, standard buttons) in that language. (The window icon follows with the
+// main window.)
+void setUpApplication(QApplication &application,
+                      const std::optional<std::string> &language = std::nullopt);
 
 // The program's one way in, used by main(), the benchmark and the tests alike: the title window
 // first; while it is up, the main window is prepared where no one can see it (made and placed,

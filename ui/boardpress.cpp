@@ -5,7 +5,7 @@
 #include "platform/controls/imagecontrol.h"
 #include "platform/controls/picturebox.h"
 #include "platform/sound/soundcues.h"
-#include "results/notebook.h"
+#include "results/divisionsaver.h"
 #include "ui/form1.h"
 
 #include <QLineEdit>
@@ -35,29 +35,30 @@ void Form1::Picture1_MouseDown(QPointF twips)
     // Writing on goes on with the division: the note and the way out's question go.
     if (m_inDivision) {
         m_leaveQuestion.stop();
-        showNote({});
+        clearNote();
     }
     board().PaintBlankCell(outcome.Row, outcome.Column);
     board().PaintDigit(carrier->picture(), *carrier, outcome.Row, outcome.Column);
     m_sounds.play(outcome.Verdict == PlacementVerdict::WrongDigit ? QStringLiteral("fallo.wav")
                                                                   : QStringLiteral("pulsa.wav"));
     m_keyboard.recordPlacement(outcome, m_exercise.SelectedDigit);
+    notePlacement(outcome, m_exercise.SelectedDigit);
 
     if (!outcome.Completed)
         return;
     m_inDivision = false;
     Image2->hide();
-    const QString picture
-        = m_savedDivisions.SaveBoardPicture(Picture1->image(), m_exercise.SavedCount);
-    m_record.divisionFinished(Text1->text(), Text2->text(), m_exercise.CellsToFill,
-                              m_exercise.ErrorCount, picture);
-    // Written by the notebook's own thread: the result window does not wait for it.
-    if (m_notebook)
-        m_notebook->add(finishedDivision(m_programFolder, Picture1->image(), Text1->text(),
-                                         Text2->text(), m_exercise.ErrorCount));
+    // Picture, record line and notebook are written by the saver's thread, in that order: the
+    // window goes on at once, however slow the disk.
+    if (m_saver)
+        m_saver->save({Picture1->image(),
+                       m_record.finishedNow(Text1->text(), Text2->text(), m_exercise.CellsToFill,
+                                            m_exercise.ErrorCount, m_tutor.counts()),
+                       Text1->text(), Text2->text(), m_exercise.ErrorCount,
+                       QDateTime::currentDateTime(), m_tutor.counts()});
     m_sounds.play(QStringLiteral("acierto.wav"));
-    m_showResult(m_exercise.ErrorCount);
-    EnableCommands();
+    // The commands come back when the window closes; no event loop runs inside this handler.
+    m_showResult(m_exercise.ErrorCount, [this] { EnableCommands(); });
 }
 
 } // namespace repartix

@@ -10,18 +10,30 @@
 
 namespace repartix {
 
+namespace {
+
+// Hands the box's text to a step of the core that rewrites it, then shows what it wrote.
+template<typename Rewrite> void rewriteBox(QLineEdit &box, Rewrite &&rewrite)
+{
+    std::string text = box.text().toStdString();
+    rewrite(text);
+    box.setText(QString::fromStdString(text));
+}
+
+} // namespace
+
 void Form1::newDividend()
 {
-    std::string text = Text1->text().toStdString();
-    NewDividend(text, m_exercise.DividendExtraDigits, m_random, statementDigitStep());
-    Text1->setText(QString::fromStdString(text));
+    rewriteBox(*Text1, [this](std::string &text) {
+        NewDividend(text, m_exercise.DividendExtraDigits, m_random, statementDigitStep());
+    });
 }
 
 void Form1::newDivisor()
 {
-    std::string text = Text2->text().toStdString();
-    NewDivisor(text, m_exercise.DivisorDigits, m_random, statementDigitStep());
-    Text2->setText(QString::fromStdString(text));
+    rewriteBox(*Text2, [this](std::string &text) {
+        NewDivisor(text, m_exercise.DivisorDigits, m_random, statementDigitStep());
+    });
 }
 
 void Form1::takeListedProblem()
@@ -49,7 +61,7 @@ void Form1::Command1_Click(int Index)
             leavePress();
         return;
     }
-    showNote({});
+    clearNote();
     if (Index <= 2) {
         // A new problem in the boxes: the board shows no other division's work under it.
         board().ClearWorkRows();
@@ -78,10 +90,10 @@ void Form1::Command1_Click(int Index)
         newDivisor();
         break;
     case 3:
-        m_savedDivisions.BrowseNext(m_exercise.BrowseIndex, *Picture1);
+        m_savedDivisions.BrowseNext(*Picture1);
         break;
     case 4:
-        m_savedDivisions.BrowsePrevious(m_exercise.BrowseIndex, *Picture1);
+        m_savedDivisions.BrowsePrevious(*Picture1);
         break;
     default:
         break;
@@ -96,10 +108,6 @@ void Form1::Command2_Click()
         = StartExercise(typedDividend, typedDivisor, m_random, m_exercise);
     Text1->setText(QString::fromStdString(problem.Dividend));
     Text2->setText(QString::fromStdString(problem.Divisor));
-    // Why the typed problem cannot start, and which one starts instead, in one line.
-    showNote(problem.Replaced ? m_noteTexts.Replaced.arg(
-                 refusalWords(RefusalOf(typedDividend, typedDivisor)), Text1->text(), Text2->text())
-                              : QString());
     m_leaveQuestion.stop();
     m_inDivision = true;
     m_record.exerciseStarted();
@@ -107,11 +115,21 @@ void Form1::Command2_Click()
     board().PaintClearBoard();
     board().DrawDividend(Text1->text());
     board().DrawDivisor(Text2->text());
+    setStatementForScreenReader(Text1->text(), Text2->text());
     Picture1->setEnabled(true);
     Image2->show();
     DisableCommands();
     m_sounds.play(QStringLiteral("empezar.wav"));
     startBoardCursor();
+    startNotes();
+    // Why the typed problem cannot start, and which one starts instead, in one line.
+    if (problem.Replaced)
+        showNote(
+            noteWords("aviso.cambiada",
+                      {{"m", refusalWords(RefusalOf(typedDividend, typedDivisor)).toStdString()},
+                       {"D", problem.Dividend},
+                       {"d", problem.Divisor}}),
+            {});
 }
 
 } // namespace repartix

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The key filter of the entry boxes (the board's events go to keyboard play), and the locking of
 // the commands during an exercise.
+#include "core/digits.h"
 #include "platform/controls/picturebox.h"
 #include "ui/form1.h"
 #include "ui/keycode.h"
@@ -10,13 +11,6 @@
 #include <QPushButton>
 
 namespace repartix {
-
-namespace {
-
-constexpr int Backspace = 8;
-constexpr int EnterKey = 13;
-
-} // namespace
 
 int Form1::Text1_Keypress(int KeyAscii)
 {
@@ -35,7 +29,7 @@ int Form1::entryKeypress(QLineEdit &box, int KeyAscii)
         box.clear();
     if ((KeyAscii > '9' || KeyAscii < '0') && KeyAscii != Backspace)
         KeyAscii = 0;
-    if (box.text().size() > 7)
+    if (box.text().size() >= qsizetype(MaxDigits))
         KeyAscii = 0;
     return KeyAscii;
 }

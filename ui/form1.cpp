@@ -2,19 +2,21 @@
 // The main window and its controls, placed as the window design has them.
 #include "ui/form1.h"
 
+#include "core/digits.h"
+#include "platform/controls/accessiblegrid.h"
+#include "platform/controls/accessiblerole.h"
 #include "platform/controls/frame.h"
 #include "platform/controls/imagecontrol.h"
 #include "platform/controls/picturebox.h"
 #include "platform/controls/twips.h"
 #include "platform/sound/soundcues.h"
+#include "results/divisionsaver.h"
 #include "results/form2.h"
-#include "results/notebook.h"
 #include "ui/identity.h"
 #include "ui/uiresources.h"
 
 #include <QFrame>
 #include <QIcon>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
@@ -22,9 +24,6 @@
 namespace repartix {
 
 namespace {
-
-constexpr QColor BracketBlue(0, 0, 192);
-constexpr int EntryMaxLength = 8;
 
 // A straight stroke of the division bracket.
 class LineControl : public QWidget
@@ -102,7 +101,7 @@ QLineEdit *entryBox(QWidget *parent, const char *name, const char *text, int lef
     QFont font(QStringLiteral("Arial"));
     font.setPointSizeF(27.75);
     box->setFont(font);
-    box->setMaxLength(EntryMaxLength);
+    box->setMaxLength(int(MaxDigits));
     return box;
 }
 
@@ -128,9 +127,11 @@ Form1::Form1(QString programFolder, SoundCues &sounds, QWidget *parent)
     , m_random([this] { return m_randomSource(); })
 {
     registerUiResources();
+    // A window to assistive technology, one that is active while it has the keyboard.
+    setAccessibleRole(*this, QAccessible::Window);
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(
-        QStringLiteral("Repartix 2.0 - %1 - %2")
+        QStringLiteral("Repartix " REPARTIX_VERSION " - %1 - %2")
             .arg(QLatin1String(FirstContactAddress), QLatin1String(SecondContactAddress)));
     // Fixed border, close box, no minimise or maximise button.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
@@ -142,15 +143,29 @@ Form1::Form1(QString programFolder, SoundCues &sounds, QWidget *parent)
     m_board = std::make_unique<Board>(
         BoardControls {*Picture1, *Picture2, *Image2, *Image3, *Image5, *Image7}, m_exercise,
         Image8);
-    m_showResult
-        = [this](std::int16_t ErrorCount) { ShowResultDialog(this, m_programFolder, ErrorCount); };
+    setResultPresenter({});
 }
 
 Form1::~Form1() = default;
 
 void Form1::setResultPresenter(ResultPresenter presenter)
 {
+    if (!presenter)
+        presenter = [this](std::int16_t ErrorCount, std::function<void()> closed) {
+            OpenResultDialog(this, m_programFolder, ErrorCount, std::move(closed));
+        };
     m_showResult = std::move(presenter);
+}
+
+int Form1::divisionsBeingSaved() const
+{
+    return m_saver ? m_saver->unfinished() : 0;
+}
+
+void Form1::setBeforeSave(std::function<void()> hook)
+{
+    if (m_saver)
+        m_saver->setBeforeSave(std::move(hook));
 }
 
 void Form1::setRandomDraw(RandomDraw random)
@@ -164,11 +179,11 @@ void Form1::createControls()
     Command1[1] = pictureButton(this, "Command1_1", ":/ui/more-dividend-digits.svg", 840);
     Command1[2] = pictureButton(this, "Command1_2", ":/ui/more-divisor-digits.svg", 1560);
     Text1 = entryBox(this, "Text1", "4", 2280, 2775);
-    auto *Line1 = new LineControl(this, BracketBlue);
+    auto *Line1 = new LineControl(this, QColor(BracketBlue));
     Line1->setObjectName(QStringLiteral("Line1"));
     placeStroke(*Line1, 5160, 0, 5160, 840, 8);
     Text2 = entryBox(this, "Text2", "2", 5280, 1935);
-    auto *Line2 = new LineControl(this, BracketBlue);
+    auto *Line2 = new LineControl(this, QColor(BracketBlue));
     Line2->setObjectName(QStringLiteral("Line2"));
     placeStroke(*Line2, 5160, 840, 7320, 840, 10);
     Command2 = pictureButton(this, "Command2", ":/ui/start.svg", 7320);
@@ -178,6 +193,7 @@ void Form1::createControls()
     auto *frame = new QFrame(this);
     frame->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     Picture2 = frame;
+    setAccessibleRole(*Picture2, QAccessible::Pane);
     Picture2->setObjectName(QStringLiteral("Picture2"));
     setGeometryTwips(*Picture2, 120, 840, 11175, 6015);
     // The frame keeps its place in the focus order but passes the focus on to the board it holds.
@@ -189,6 +205,11 @@ void Form1::createControls()
     Picture1->setWidth(10815);
     Picture1->setHeight(5655);
     Picture1->setFocusPolicy(Qt::StrongFocus);
+    // Before anything asks for the board's accessible interface; sized once the grid is ruled.
+    m_boardCells = new AccessibleGrid(*Picture1, 0, 0, [this](int row, int column) {
+        return AccessibleGrid::CellText {boardCellName(row, column),
+                                         m_keyboard.cellPlace(row, column)};
+    });
 
     Image2 = imageControl(Picture1, QStringLiteral("Image2"), 480, 3840, 615, 615, false);
     Image3 = imageControl(Picture1, QStringLiteral("Image3"), 1680, 3840, 570, 585, false);
@@ -201,23 +222,14 @@ void Form1::createControls()
                                  1095, true);
         Image1[i]->setClickable(true);
         Image1[i]->setAccessibleName(QString::number(i));
+        // One of ten choices for a screen reader, checked while it is the digit in hand.
+        Image1[i]->setChecked(i == 0);
         Image1[i]->setCursor(Qt::PointingHandCursor);
         connect(Image1[i], &ImageControl::clicked, this, [this, i] { pickDigit(i); });
     }
-    // The note: over the free cells under the quotient, columns 10 to 17 from row 3 on.
-    m_note = new QLabel(Picture1);
-    m_note->setObjectName(QStringLiteral("Note"));
-    setGeometryTwips(*m_note, 6000, 1800, 4800, 1800);
-    m_note->setWordWrap(true);
-    m_note->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_note->setTextFormat(Qt::PlainText);
-    m_note->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_note->setStyleSheet(QStringLiteral("QLabel { background: rgb(255, 246, 200); color: rgb(40, "
-                                         "36, 30); border: 1px solid rgb(200, 180, 120); "
-                                         "padding: 4px; font-size: 17px; }"));
-    m_note->hide();
+    // The way out's question goes unanswered: the note it covered, if any, comes back.
     m_leaveQuestion.setSingleShot(true);
-    connect(&m_leaveQuestion, &QTimer::timeout, this, [this] { showNote({}); });
+    connect(&m_leaveQuestion, &QTimer::timeout, this, [this] { showTutorNote(); });
 
     m_paletteFrame = new FrameControl(this, KeyboardOrange, 3);
     m_paletteFrame->setObjectName(QStringLiteral("PaletteFrame"));
@@ -238,6 +250,7 @@ void Form1::createControls()
     for (QWidget *control : Image1)
         control->installEventFilter(this);
     installBoardInput();
+    createHelpControl();
 
     QWidget *focusOrder[] = {Picture2,    Picture1,    Command1[0], Command1[1], Command1[2],
                              Command1[3], Command1[4], Text1,       Text2,       Command2};

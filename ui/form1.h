@@ -4,6 +4,7 @@
 #include "board/board.h"
 #include "core/exercise.h"
 #include "core/problemrules.h"
+#include "core/tutor.h"
 #include "platform/support/randomsource.h"
 #include "results/divisionrecord.h"
 #include "results/saveddivisions.h"
@@ -17,15 +18,19 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
-class QLabel;
 class QLineEdit;
 class QPushButton;
 
 namespace repartix {
 
+class AccessibleGrid;
+class DivisionSaver;
 class ImageControl;
-class Notebook;
 class PictureBox;
 class SoundCues;
 
@@ -43,8 +48,10 @@ public:
     static constexpr int ClientWidth = 11400;
     static constexpr int ClientHeight = 7995;
 
-    // Shows the result of a finished division and returns once the child has closed it.
-    using ResultPresenter = std::function<void(std::int16_t ErrorCount)>;
+    // Shows the result of a finished division and returns at once; closed runs once the child
+    // has closed it.
+    using ResultPresenter
+        = std::function<void(std::int16_t ErrorCount, std::function<void()> closed)>;
 
     Form1(QString programFolder, SoundCues &sounds, QWidget *parent = nullptr);
     ~Form1() override;
@@ -61,8 +68,12 @@ public:
     // the pointer hidden, then the saved-divisions folder listed and emptied.
     void Form_Load();
 
-    // The result window by default; tests answer in its place.
+    // The result window by default (and again when given none); tests answer in its place.
     void setResultPresenter(ResultPresenter presenter);
+    // Finished divisions handed to the writer whose picture has not come back yet.
+    int divisionsBeingSaved() const;
+    // For tests: runs on the writer's thread before each division is saved.
+    void setBeforeSave(std::function<void()> hook);
     // Where random problems come from; seeded from the clock by Form_Load unless replaced.
     void setRandomDraw(RandomDraw random);
     // The clock of the division record; the system's unless replaced.
@@ -113,7 +124,28 @@ private:
     // What keyboard play asks of the window.
     void showCursorAt(int row, int column) override;
     void placeDigitAt(int digit, int row, int column) override;
-    void describeCell(const QString &words) override;
+    void cursorMovedTo(int row, int column) override;
+    void cellChanged(int row, int column) override;
+    // What a screen reader reads of a board cell: the statement's digits on row 0, the written
+    // cells' words below.
+    QString boardCellName(int row, int column) const;
+    void setStatementForScreenReader(const QString &dividend, const QString &divisor);
+
+    // The note in the margin under the quotient (rows 2 to 8, columns 10 to 17) with the cells it
+    // talks about tinted, drawn on screen only like the keyboard cursor; its text joins the
+    // board's accessible description. Any part of the window may show one; the next start, a
+    // right digit in the cell it explains or another note takes it away.
+    void showNote(const QString &text, const std::vector<BoardCell> &cells);
+    void clearNote();
+
+    // The notes that explain a wrong digit, and help on request (the help control, F1, "?").
+    void createHelpControl();
+    void setHelpTexts();
+    void startNotes(); // at every start of an exercise
+    void notePlacement(const PlacementOutcome &outcome, std::uint8_t digit);
+    void helpRequested();
+    void showTutorNote();
+    void updateBoardDescription();
 
     void DisableCommands();
     void EnableCommands();
@@ -122,11 +154,14 @@ private:
     // seconds leaves it, the missing digits shown in the Solution style.
     void leavePress();
     void leaveDivision();
+    void saveLeftDivision(); // its record line and notebook page, marked as left
     // The board takes no presses and no keys: after a division is left, while a saved one is
     // shown, and once a new problem is drawn over a finished one.
     void restBoard();
-    // The note in the free area under the quotient, on screen only; an empty text hides it.
-    void showNote(const QString &text);
+    // A note's words from the explanation texts, the numbers in braces filled in.
+    QString noteWords(std::string_view key,
+                      const std::vector<std::pair<std::string_view, std::string>> &values
+                      = {}) const;
     QString refusalWords(ProblemRefusal why) const;
 
     void createControls();
@@ -150,6 +185,7 @@ private:
     ImageControl *Image7 = nullptr; // the selected digit in the Corrected style
     std::array<ImageControl *, 10> Image1 {}; // the palette, Plain style
     QWidget *m_paletteFrame = nullptr; // around the picked digit of the palette
+    QPushButton *m_helpButton = nullptr; // right of the notebook buttons
     // The hidden style arrays hold only pictures, element k showing digit k.
     std::array<QImage, 10> Image6; // Corrected
     std::array<QImage, 10> Image4; // Wrong
@@ -160,20 +196,27 @@ private:
     SoundCues &m_sounds;
     Exercise m_exercise;
     SavedDivisions m_savedDivisions;
-    std::unique_ptr<Notebook> m_notebook; // cuaderno.pdf beside the pictures; made by Form_Load
+    // Writes the pictures, the record and cuaderno.pdf beside the pictures; made by Form_Load.
+    std::unique_ptr<DivisionSaver> m_saver;
+    NotebookWords m_notebookWords;
     DivisionRecord m_record {divisionRecordFolder()};
     ProblemList m_problemList;
     RandomSource m_randomSource;
     RandomDraw m_random;
     ResultPresenter m_showResult;
     std::unique_ptr<Board> m_board; // made once the controls it draws with exist
+    AccessibleGrid *m_boardCells = nullptr; // the board as a table of cells, owned by Picture1
+    AccessibleTexts m_accessibleTexts;
+    QString m_statementDividend; // as drawn on row 0 at the start of the exercise
+    QString m_statementDivisor;
 
     KeyboardPlay m_keyboard {*this};
+    Tutor m_tutor;
+    QString m_statementDescription; // the problem as a screen reader reads it
+    QString m_noteText; // the note shown, empty for none
 
     bool m_inDivision = false;
     QTimer m_leaveQuestion; // running while the way out's question waits for its second press
-    NoteTexts m_noteTexts;
-    QLabel *m_note = nullptr;
 };
 
 } // namespace repartix

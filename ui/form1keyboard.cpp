@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's side of keyboard play: the board's events routed to it, the cursor's frame
-// drawn, a digit key turned into a press, the cell's words given to the board.
+// drawn, a digit key turned into a press, the board's cells told to a screen reader.
+#include "core/exercise.h"
+#include "platform/controls/accessiblegrid.h"
 #include "platform/controls/imagecontrol.h"
 #include "platform/controls/picturebox.h"
 #include "ui/form1.h"
 
-#include <QAccessible>
 #include <QKeyEvent>
 
 namespace repartix {
@@ -69,13 +70,33 @@ void Form1::placeDigitAt(int digit, int row, int column)
     Picture1->setFocus(Qt::OtherFocusReason);
 }
 
-void Form1::describeCell(const QString &words)
+void Form1::cursorMovedTo(int row, int column)
 {
-    Picture1->setAccessibleDescription(words);
-    // Announced at every move and placement, also when the words stay the same (a step against
-    // an edge, the same digit written again).
-    QAccessibleEvent changed(Picture1, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&changed);
+    m_boardCells->setCurrent(row, column);
+}
+
+void Form1::cellChanged(int row, int column)
+{
+    m_boardCells->cellChanged(row, column);
+}
+
+QString Form1::boardCellName(int row, int column) const
+{
+    if (row != 0)
+        return m_keyboard.cellName(row, column);
+    const QString &number
+        = column < DivisorColumn ? m_statementDividend : m_statementDivisor;
+    const int place = column < DivisorColumn ? column : column - DivisorColumn;
+    return place < number.size() ? QString(number.at(place)) : m_accessibleTexts.Empty;
+}
+
+void Form1::setStatementForScreenReader(const QString &dividend, const QString &divisor)
+{
+    m_statementDividend = dividend;
+    m_statementDivisor = divisor;
+    m_statementDescription
+        = QStringLiteral("%1 %2 %3").arg(dividend, m_accessibleTexts.Between, divisor);
+    updateBoardDescription();
 }
 
 } // namespace repartix

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's load sequence and the taking over of the loaded assets.
+#include "platform/controls/accessiblegrid.h"
 #include "platform/controls/imagecontrol.h"
 #include "platform/controls/picturebox.h"
 #include "platform/controls/windowplacement.h"
-#include "results/notebook.h"
+#include "results/divisionsaver.h"
 #include "ui/form1.h"
 
 #include <QLineEdit>
@@ -51,14 +52,21 @@ void Form1::Form_Load()
     // Where the teacher looks: the lines of the list that were skipped, in one line.
     if (!m_problemList.refusedLines().empty()) {
         const RefusedLine &firstSkipped = m_problemList.refusedLines().front();
-        showNote(m_noteTexts.ListSkipped.arg(m_problemList.refusedLines().size())
-                     .arg(firstSkipped.lineNumber)
-                     .arg(refusalWords(firstSkipped.why)));
+        showNote(noteWords("aviso.lista",
+                           {{"n", std::to_string(m_problemList.refusedLines().size())},
+                            {"l", std::to_string(firstSkipped.lineNumber)},
+                            {"m", refusalWords(firstSkipped.why).toStdString()}}),
+                 {});
     }
     m_savedDivisions.listFolder();
     m_savedDivisions.emptyFolder();
     // The notebook goes beside the pictures, in the folder the listing settled on.
-    m_notebook = std::make_unique<Notebook>(m_savedDivisions.folder());
+    m_saver = std::make_unique<DivisionSaver>(
+        DivisionSaver::Places {m_savedDivisions.folderForWriter(), m_savedDivisions.folder(),
+                               m_record.folder(), m_programFolder, m_notebookWords,
+                               m_tutor.texts()},
+        m_savedDivisions.SavedCount(), this,
+        [this](const SavedPicture &picture) { m_savedDivisions.pictureSaved(picture); });
 }
 
 void Form1::LoadAssets(LoadedAssets assets)
@@ -71,14 +79,23 @@ void Form1::LoadAssets(LoadedAssets assets)
         Image8[i] = std::move(assets.Statement[i]);
         m_solution[i] = std::move(assets.Solution[i]);
     }
-    m_noteTexts = std::move(assets.Notes);
     Image2->setPicture(Image1[0]->picture());
     for (int i = 0; i < 5; ++i)
         setButtonToolTip(*Command1[i], assets.Command1ToolTips[i]);
     setButtonToolTip(*Command2, assets.Command2ToolTip);
     m_problemList = std::move(assets.Problems);
-    const AccessibleTexts &words = assets.Accessible;
+    m_tutor = Tutor(std::move(assets.Explanations));
+    setHelpTexts();
+    m_notebookWords = std::move(assets.Notebook);
+    m_accessibleTexts = std::move(assets.Accessible);
+    const AccessibleTexts &words = m_accessibleTexts;
+    // The two browse buttons share a tooltip; a screen reader tells them apart by name.
+    Command1[4]->setAccessibleName(words.PreviousDivision);
+    Command1[3]->setAccessibleName(words.NextDivision);
+    Text1->setAccessibleName(words.Dividend);
+    Text2->setAccessibleName(words.Divisor);
     Picture1->setAccessibleName(words.BoardName);
+    m_boardCells->setSize(board().geometry().RowCount, board().geometry().ColumnCount);
     m_keyboard.setCellWords(CellWords {words.Row.toStdString(), words.Column.toStdString(),
                                        words.Empty.toStdString(), words.Right.toStdString(),
                                        words.Wrong.toStdString(), words.Corrected.toStdString()});

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The keys on the board: arrows move the cursor, a digit (top row or keypad) is written into its
-// cell, through the same press as the mouse's. The board's accessible description tells the
-// cursor's cell and what it holds.
+// cell, through the same press as the mouse's. The window is told where the cursor goes and which
+// cell's words changed, for a screen reader.
 #include "ui/keyboardplay.h"
 
 #include <QKeyEvent>
@@ -63,23 +63,38 @@ void KeyboardPlay::start()
 void KeyboardPlay::recordPlacement(const PlacementOutcome &outcome, std::uint8_t digit)
 {
     RecordPlacement(m_marks, outcome, digit);
-    if (isCursorCell(outcome.Row, outcome.Column))
-        moveTo(BoardCursor {outcome.Row, outcome.Column});
-    else
-        describeCell();
+    if (!isCursorCell(outcome.Row, outcome.Column))
+        return;
+    // The new words first: a screen reader that follows the cursor there reads them.
+    m_window.cellChanged(outcome.Row, outcome.Column);
+    moveTo(BoardCursor {outcome.Row, outcome.Column});
 }
 
-void KeyboardPlay::setCellWords(CellWords words)
+void KeyboardPlay::placeCursor(int row, int column)
 {
-    m_cellWords = std::move(words);
-    describeCell();
+    if (!isCursorCell(row, column))
+        return;
+    m_cursorShown = true;
+    moveTo(BoardCursor {row, column});
+}
+
+QString KeyboardPlay::cellName(int row, int column) const
+{
+    if (!insideTables(row, column))
+        return {};
+    return QString::fromStdString(CellName(m_marks[row][column], m_cellWords));
+}
+
+QString KeyboardPlay::cellPlace(int row, int column) const
+{
+    return QString::fromStdString(CellPlace(row, column, m_cellWords));
 }
 
 void KeyboardPlay::moveTo(BoardCursor cursor)
 {
     m_cursor = cursor;
     drawCursor();
-    describeCell();
+    m_window.cursorMovedTo(m_cursor.Row, m_cursor.Column);
 }
 
 void KeyboardPlay::showCursor()
@@ -92,12 +107,6 @@ void KeyboardPlay::drawCursor()
 {
     if (m_cursorShown)
         m_window.showCursorAt(m_cursor.Row, m_cursor.Column);
-}
-
-void KeyboardPlay::describeCell()
-{
-    m_window.describeCell(QString::fromStdString(DescribeCell(
-        m_cursor.Row, m_cursor.Column, m_marks[m_cursor.Row][m_cursor.Column], m_cellWords)));
 }
 
 } // namespace repartix

@@ -5,8 +5,6 @@ namespace repartix {
 
 namespace {
 
-constexpr int Backspace = 8;
-
 // Keys that edit, move the caret or the focus without typing a character. X11 and Wayland attach
 // control characters to some of them (Delete "\x7f", Tab "\t"); those are not typed characters.
 // Enter and Escape do carry a code (13, 27), which the filter cancels.

@@ -5,6 +5,10 @@
 
 namespace repartix {
 
+// The character codes of the keys the entry boxes' key filter treats apart.
+inline constexpr int Backspace = 8;
+inline constexpr int EnterKey = 13;
+
 // The character code a key press carries into the entry boxes' key filter: 8 for Backspace,
 // 0 for keys that carry none (Delete, Insert, Tab and Backtab, arrows, Home, End, Page Up and
 // Down, function and modifier keys, whatever text the window system attaches to them, such as

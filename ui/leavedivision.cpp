@@ -3,11 +3,11 @@
 // Escape on the board), the missing digits shown light, the division recorded as left.
 #include "platform/controls/imagecontrol.h"
 #include "platform/controls/picturebox.h"
-#include "results/notebook.h"
+#include "results/divisionsaver.h"
 #include "ui/form1.h"
 
 #include <QCloseEvent>
-#include <QLabel>
+#include <QDateTime>
 #include <QLineEdit>
 
 namespace repartix {
@@ -21,14 +21,14 @@ void Form1::leavePress()
         return;
     }
     // A single press by mistake does nothing but ask.
-    showNote(m_noteTexts.LeaveQuestion);
+    showNote(noteWords("aviso.dejar"), {});
     m_leaveQuestion.start(LeaveSecondPressMilliseconds);
 }
 
 void Form1::leaveDivision()
 {
     m_leaveQuestion.stop();
-    showNote({});
+    clearNote();
     m_inDivision = false;
     // Every digit still missing, a wrong one in its cell included, in a style of its own: the
     // division shown solved, and plainly not by the child.
@@ -42,17 +42,22 @@ void Form1::leaveDivision()
         }
     }
     restBoard();
-    // Not finished: no picture among the finished ones and no result window.
-    m_record.divisionLeft(Text1->text(), Text2->text(), m_exercise.CellsToFill,
-                          m_exercise.ErrorCount);
-    if (m_notebook) {
-        NotebookDivision left = finishedDivision(m_programFolder, Picture1->image(), Text1->text(),
-                                                 Text2->text(), m_exercise.ErrorCount);
-        left.left = true;
-        left.result = m_noteTexts.LeftDivision;
-        m_notebook->add(std::move(left));
-    }
+    // Not finished: no picture among the finished ones and no result window; its line and its
+    // notebook page go the way a finished division's do.
+    saveLeftDivision();
     EnableCommands();
+}
+
+void Form1::saveLeftDivision()
+{
+    if (!m_saver)
+        return;
+    FinishedDivision line
+        = m_record.finishedNow(Text1->text(), Text2->text(), m_exercise.CellsToFill,
+                               m_exercise.ErrorCount, m_tutor.counts());
+    line.left = true;
+    m_saver->save({Picture1->image(), std::move(line), Text1->text(), Text2->text(),
+                   m_exercise.ErrorCount, QDateTime::currentDateTime(), m_tutor.counts()});
 }
 
 void Form1::restBoard()
@@ -63,35 +68,34 @@ void Form1::restBoard()
 
 void Form1::closeEvent(QCloseEvent *event)
 {
+    // Closed during a division: its line and page are kept, marked as left; the saver writes
+    // them before the window goes.
     if (m_inDivision) {
         m_inDivision = false;
-        m_record.divisionLeft(Text1->text(), Text2->text(), m_exercise.CellsToFill,
-                              m_exercise.ErrorCount);
+        saveLeftDivision();
     }
     QWidget::closeEvent(event);
 }
 
-void Form1::showNote(const QString &text)
+QString Form1::noteWords(std::string_view key,
+                         const std::vector<std::pair<std::string_view, std::string>> &values) const
 {
-    // Over the board's free area under the quotient, a child widget of the board: it never
-    // enters the board's picture, so no saved division shows it.
-    m_note->setText(text);
-    m_note->setVisible(!text.isEmpty());
+    return QString::fromStdString(FillIn(ExplanationText(m_tutor.texts(), key), values));
 }
 
 QString Form1::refusalWords(ProblemRefusal why) const
 {
     switch (why) {
     case ProblemRefusal::NotTwoNumbers:
-        return m_noteTexts.NotTwoNumbers;
+        return noteWords("aviso.no_son_dos_numeros");
     case ProblemRefusal::TooManyDigits:
-        return m_noteTexts.TooManyDigits;
+        return noteWords("aviso.mas_de_8_cifras");
     case ProblemRefusal::DividendTooSmall:
-        return m_noteTexts.DividendTooSmall;
+        return noteWords("aviso.dividendo_pequeno");
     case ProblemRefusal::DivisorTooSmall:
-        return m_noteTexts.DivisorTooSmall;
+        return noteWords("aviso.divisor_pequeno");
     case ProblemRefusal::DivisorNotLess:
-        return m_noteTexts.DivisorNotLess;
+        return noteWords("aviso.divisor_no_menor");
     case ProblemRefusal::None:
         break;
     }

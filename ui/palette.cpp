@@ -46,8 +46,11 @@ void Form1::Image2_MouseMove(QPointF twips)
 void Form1::pickDigit(int Index)
 {
     Image1_Click(Index);
-    if (Index >= 0 && Index <= 9)
-        m_paletteFrame->setGeometry(Image1[Index]->geometry());
+    if (Index < 0 || Index > 9)
+        return;
+    m_paletteFrame->setGeometry(Image1[Index]->geometry());
+    for (int i = 0; i < 10; ++i)
+        Image1[i]->setChecked(i == Index);
 }
 
 void Form1::setPointerOverBoard(bool over)

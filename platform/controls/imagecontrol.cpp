@@ -3,15 +3,83 @@
 
 #include "platform/controls/twips.h"
 
+#include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
 
 namespace repartix {
 
+namespace {
+
+class ImageControlAccessible : public QAccessibleWidget
+{
+public:
+    explicit ImageControlAccessible(ImageControl *image) : QAccessibleWidget(image) { }
+
+    QAccessible::Role role() const override
+    {
+        if (image().isChoice())
+            return QAccessible::RadioButton;
+        return image().isClickable() ? QAccessible::Button : QAccessible::Graphic;
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.checkable = image().isChoice();
+        state.checked = image().isChoice() && image().isChecked();
+        return state;
+    }
+
+    QStringList actionNames() const override
+    {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (image().isClickable())
+            names.prepend(pressAction());
+        return names;
+    }
+
+    void doAction(const QString &name) override
+    {
+        if (name == pressAction() && image().isClickable())
+            emit image().clicked();
+        else
+            QAccessibleWidget::doAction(name);
+    }
+
+private:
+    ImageControl &image() const { return *static_cast<ImageControl *>(widget()); }
+};
+
+QAccessibleInterface *imageControlFactory(const QString &className, QObject *object)
+{
+    if (className != QLatin1String(ImageControl::staticMetaObject.className()))
+        return nullptr;
+    auto *image = qobject_cast<ImageControl *>(object);
+    return image ? new ImageControlAccessible(image) : nullptr;
+}
+
+} // namespace
+
 ImageControl::ImageControl(QWidget *parent) : QWidget(parent)
 {
+    QAccessible::installFactory(imageControlFactory);
     setMouseTracking(true);
+}
+
+void ImageControl::setChecked(bool checked)
+{
+    if (m_choice && checked == m_checked)
+        return;
+    m_choice = true;
+    m_checked = checked;
+    if (QAccessible::isActive()) {
+        QAccessible::State changed;
+        changed.checked = true;
+        QAccessibleStateChangeEvent event(this, changed);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void ImageControl::setPicture(const QImage &picture)

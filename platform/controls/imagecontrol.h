@@ -28,6 +28,14 @@ public:
     void Move(int leftTwips, int topTwips);
 
     void setClickable(bool clickable) { m_clickable = clickable; }
+    bool isClickable() const { return m_clickable; }
+
+    // One of a set of choices (a palette's digits), checked or not; assistive technology reads it
+    // as a radio button. An image control never given a state is no choice: a button when it is
+    // clickable, else a picture.
+    void setChecked(bool checked);
+    bool isChoice() const { return m_choice; }
+    bool isChecked() const { return m_checked; }
 
     // How the picture is drawn on screen. The picture, the size and the visibility stay as they
     // are; only the pixels on screen differ.
@@ -57,6 +65,8 @@ private:
     int m_widthTwips = 0;
     int m_heightTwips = 0;
     bool m_clickable = false;
+    bool m_choice = false;
+    bool m_checked = false;
     ScreenLook m_look = ScreenLook::Solid;
 };
 

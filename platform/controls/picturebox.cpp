@@ -168,10 +168,31 @@ void PictureBox::showOverlayFrame(int x, int y, int width, int height, QColor co
     update(m_overlayRect);
 }
 
+void PictureBox::showOverlayNote(const QRect &areaTwips, const QString &text,
+                                 const QList<QRect> &tintedTwips)
+{
+    MarginNote note;
+    note.text = text;
+    if (!text.isEmpty())
+        note.area
+            = twipsToPixels(areaTwips.x(), areaTwips.y(), areaTwips.width(), areaTwips.height());
+    for (const QRect &cell : tintedTwips)
+        note.tints.append(twipsToPixels(cell.x(), cell.y(), cell.width(), cell.height()));
+    if (note.text == m_note.text && note.area == m_note.area && note.tints == m_note.tints)
+        return;
+    update(marginNoteBounds(m_note));
+    m_note = std::move(note);
+    update(marginNoteBounds(m_note));
+}
+
 void PictureBox::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     painter.drawImage(event->rect(), m_image, event->rect());
+    if (!m_note.isEmpty() && event->rect().intersects(marginNoteBounds(m_note))) {
+        painter.setClipRect(event->rect());
+        paintMarginNote(painter, m_note);
+    }
     if (m_overlayRect.isEmpty() || !event->rect().intersects(m_overlayRect))
         return;
     paintFrame(painter, m_overlayRect, m_overlayColour, m_overlayThickness);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/controls/marginnote.h"
+
 #include <QHash>
 #include <QImage>
 #include <QWidget>
@@ -46,6 +48,12 @@ public:
     // saved picture never shows it. thicknessPixels lies inside the rectangle.
     void showOverlayFrame(int x, int y, int width, int height, QColor colour, int thicknessPixels);
 
+    // A note in the rectangle (twips) with the given cells (twips) tinted, on screen only like
+    // the frame: neither ever enters the image. An empty text and no cells take it away.
+    void showOverlayNote(const QRect &areaTwips, const QString &text,
+                         const QList<QRect> &tintedTwips);
+    const MarginNote &overlayNote() const { return m_note; } // pixels
+
 signals:
     void mouseDown(QPointF twips);
     void mouseMove(QPointF twips);
@@ -65,6 +73,7 @@ private:
     QRect m_overlayRect; // pixels
     QColor m_overlayColour;
     int m_overlayThickness = 0;
+    MarginNote m_note; // pixels
     // Stretched copies of the few pictures painted over and over (blank cell, digits).
     QHash<QPair<qint64, quint64>, QImage> m_scaledCache;
 };

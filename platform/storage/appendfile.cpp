@@ -4,10 +4,12 @@
 #include <QDir>
 #include <QFileInfo>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace repartix {
@@ -47,10 +49,30 @@ AppendResult failure(const QString &what, const QString &why)
     return {false, what + QStringLiteral(": ") + why};
 }
 
+// Takes the file's lock, waiting at most limitMs (-1: for ever). A file server that hangs or a
+// program that keeps the lock must not hold the writer for good; the retries come seldom, since
+// a lock is normally held for one short write.
+bool takeLock(int fd, int limitMs, int *error)
+{
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(limitMs);
+    for (;;) {
+        if (::flock(fd, limitMs < 0 ? LOCK_EX : LOCK_EX | LOCK_NB) == 0)
+            return true;
+        if (errno == EINTR)
+            continue;
+        if (errno != EWOULDBLOCK || Clock::now() >= deadline) {
+            *error = errno;
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+}
+
 } // namespace
 
 AppendResult appendLine(const QString &folder, const QString &fileName, const QByteArray &line,
-                        const QByteArray &firstLine)
+                        const QByteArray &firstLine, int lockLimitMs)
 {
     const QFileInfo folderInfo(folder);
     if (!folderInfo.exists() && !folderInfo.isSymLink())
@@ -74,9 +96,14 @@ AppendResult appendLine(const QString &folder, const QString &fileName, const QB
         return failure(path, errno);
 
     // Two programs finding the file empty at once would both write the first line.
-    while (::flock(file.get(), LOCK_EX) != 0) {
-        if (errno != EINTR)
-            return failure(path, errno);
+    int lockError = 0;
+    if (!takeLock(file.get(), lockLimitMs, &lockError)) {
+        if (lockError != EWOULDBLOCK)
+            return failure(path, lockError);
+        AppendResult timedOut = failure(
+            path, QStringLiteral("another program kept it locked for %1 ms").arg(lockLimitMs));
+        timedOut.lockTimedOut = true;
+        return timedOut;
     }
 
     struct stat status;

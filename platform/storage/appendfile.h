@@ -10,6 +10,7 @@ struct AppendResult
 {
     bool written = false;
     QString error; // why not, for a diagnostic line; empty when written
+    bool lockTimedOut = false; // another program held the file's lock past the time limit
 };
 
 // Adds one whole line at the end of folder/fileName with a single write, so that two programs
@@ -18,8 +19,9 @@ struct AppendResult
 // before the line, so the line starts on a line of its own; what the file held stays as it was,
 // byte for byte. The folder is made when missing. Nothing is written through a link: a folder or
 // file that is a symbolic link, a file with a second hard link, or anything but an ordinary file
-// is refused.
+// is refused. The file's lock is waited for at most lockLimitMs milliseconds (-1: as long as it
+// takes); nothing is written when the time runs out.
 AppendResult appendLine(const QString &folder, const QString &fileName, const QByteArray &line,
-                        const QByteArray &firstLine);
+                        const QByteArray &firstLine, int lockLimitMs = -1);
 
 } // namespace repartix

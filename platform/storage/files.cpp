@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/storage/files.h"
 
+#include "platform/storage/readablefile.h"
+#include "platform/support/diagnostics.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
 #include <array>
+#include <memory>
 
 namespace repartix {
 
@@ -114,12 +118,25 @@ QStringList listFiles(const QString &folder)
 
 std::optional<QStringList> readTextLines(const QString &path)
 {
-    QFile file(path);
-    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly))
+    const std::unique_ptr<QFile> file = openReadableFile(path);
+    if (!file)
         return std::nullopt;
-    const QByteArray bytes = file.read(MaxTextBytes);
-    const bool cut = bytes.size() == MaxTextBytes && !file.atEnd();
-    return splitLines(decodeText(bytes, cut));
+    const QByteArray bytes = file->read(MaxTextBytes);
+    const qint64 notRead = bytes.size() == MaxTextBytes ? file->size() - bytes.size() : 0;
+    const bool cut = notRead > 0;
+    const QString text = decodeText(bytes, cut);
+    QStringList lines = splitLines(text);
+    if (cut) {
+        // A line the limit cut short is another line than the one written ("98765 12" of
+        // "98765 123"): never handed on as if whole.
+        if (!lines.isEmpty() && !text.endsWith(u'\n') && !text.endsWith(u'\r'))
+            lines.removeLast();
+        reportProblem(QStringLiteral("%1: cut at %2 KiB, %3 bytes not read")
+                          .arg(path)
+                          .arg(MaxTextBytes / 1024)
+                          .arg(notRead));
+    }
+    return lines;
 }
 
 } // namespace repartix
@@ -128,7 +145,11 @@ namespace repartix {
 
 QStringList readTextLinesRepeatingLast(const QString &path, int count)
 {
-    const QStringList lines = readTextLines(path).value_or(QStringList());
+    return repeatingLast(readTextLines(path).value_or(QStringList()), count);
+}
+
+QStringList repeatingLast(const QStringList &lines, int count)
+{
     QStringList result;
     QString last;
     for (int i = 0; i < count; ++i) {

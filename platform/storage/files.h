@@ -21,7 +21,9 @@ QStringList listFiles(const QString &folder);
 // The lines of a text file, with CR LF, LF or CR line ends. UTF-16 (little or big endian) when
 // the file starts with its byte-order mark; otherwise UTF-8, with or without a byte-order mark,
 // or Windows-1252 when the bytes are not valid UTF-8. Nothing when the file cannot be opened.
-// Only the first 64 KiB of a file are read, more than a text of a few lines ever needs.
+// Only the first 64 KiB of a file are read, more than a text of a few lines ever needs; a longer
+// file loses the line the limit falls in and gives one line on standard error with the bytes not
+// read. A pipe, device or folder in the file's place is not read (see openReadableFile).
 std::optional<QStringList> readTextLines(const QString &path);
 
 } // namespace repartix
@@ -31,5 +33,9 @@ namespace repartix {
 // The first count lines of a text file as its reader sees them: a line the file does not have
 // repeats the last one it had, and all are empty when the file has none or cannot be read.
 QStringList readTextLinesRepeatingLast(const QString &path, int count);
+
+// The first count of the lines: a line past the end repeats the last one, all are empty when
+// there is none.
+QStringList repeatingLast(const QStringList &lines, int count);
 
 } // namespace repartix

@@ -1,9 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/storage/folderlock.h"
 
+#include "platform/storage/readablefile.h"
+
 #include <QFile>
+#include <QFileInfo>
 #include <QSysInfo>
 #include <cerrno>
+#include <limits>
+#include <memory>
 #include <optional>
 #include <signal.h>
 
@@ -23,14 +28,16 @@ struct Owner
 
 std::optional<Owner> ownerOf(const QString &lockPath)
 {
-    QFile file(lockPath);
-    if (!file.open(QIODevice::ReadOnly))
+    const std::unique_ptr<QFile> file = openReadableFile(lockPath);
+    if (!file)
         return std::nullopt;
-    const QList<QByteArray> lines = file.read(4096).split('\n');
+    const QList<QByteArray> lines = file->read(4096).split('\n');
     Owner owner;
     bool ok = false;
     owner.pid = lines.value(0).toLongLong(&ok);
-    if (!ok || owner.pid <= 0)
+    // A number no process can have is no owner: cut to a pid_t, 4294967296 would be process 0,
+    // which always "exists", and the folder would stay in use for ever.
+    if (!ok || owner.pid <= 0 || owner.pid > std::numeric_limits<pid_t>::max())
         return std::nullopt;
     owner.host = lines.value(2);
     owner.machineId = lines.value(3);
@@ -71,6 +78,12 @@ QString FolderLock::fileName()
 
 FolderLock::Outcome FolderLock::tryTake(QString *whyNot)
 {
+    // The toolkit reads the lock file too, with an open that would wait on a named pipe: what
+    // is not an ordinary file is an unreadable lock, removed like an abandoned one (a folder
+    // cannot be, and fails below).
+    const QFileInfo entry(m_path);
+    if ((entry.exists() || entry.isSymLink()) && !entry.isFile() && !entry.isDir())
+        QFile::remove(m_path);
     const std::optional<Owner> owner = ownerOf(m_path);
     if (owner && mayBeAlive(*owner)) {
         *whyNot = QStringLiteral("it is in use by another running copy (process %1 on %2)")
@@ -78,6 +91,11 @@ FolderLock::Outcome FolderLock::tryTake(QString *whyNot)
                       .arg(QString::fromUtf8(owner->host));
         return Outcome::HeldByLiveCopy;
     }
+    // A lock that names no process is abandoned; the toolkit would keep it for ever, as it does
+    // not go by age here. One a live copy has just made and not yet written stays: that copy
+    // holds it locked, and the removal fails.
+    if (!owner && entry.isFile())
+        m_lock.removeStaleLockFile();
     if (m_lock.tryLock(0))
         return Outcome::Taken;
     switch (m_lock.error()) {

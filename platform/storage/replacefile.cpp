@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <unistd.h>
 
 namespace repartix {
 
@@ -31,6 +32,10 @@ bool replaceFile(const QString &path, const std::function<bool(QIODevice &)> &wr
                                                               : QStringLiteral("nothing written"));
     if (!temporary.flush() || temporary.error() != QFileDevice::NoError)
         return fail(temporary.errorString());
+    // On the disk before it takes the name: a machine that stops then finds the old file or the
+    // whole new one. A file system that cannot sync is taken as it is.
+    if (::fdatasync(temporary.handle()) != 0 && errno != EINVAL)
+        return fail(QString::fromLocal8Bit(std::strerror(errno)));
     // rename(2) replaces the name itself, whatever it named, in one step.
     if (std::rename(QFile::encodeName(temporary.fileName()).constData(),
                     QFile::encodeName(target.absoluteFilePath()).constData())

@@ -118,6 +118,14 @@ std::optional<SaveFolder> SaveFolder::open(const QString &path, QString *whyNot)
     return SaveFolder(cleaned, fd);
 }
 
+std::optional<SaveFolder> SaveFolder::duplicate() const
+{
+    const int fd = ::fcntl(m_fd, F_DUPFD_CLOEXEC, 0);
+    if (fd < 0)
+        return std::nullopt;
+    return SaveFolder(m_path, fd);
+}
+
 bool SaveFolder::isStillAtItsPath() const
 {
     struct stat atPath = {};

@@ -30,6 +30,10 @@ public:
 
     const QString &path() const { return m_path; }
 
+    // The same folder through a descriptor of its own, for another thread; none when the system
+    // refuses one.
+    std::optional<SaveFolder> duplicate() const;
+
     // True while the path still names this folder itself (not a link, not another folder).
     bool isStillAtItsPath() const;
 

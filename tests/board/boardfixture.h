@@ -37,7 +37,7 @@ inline bool inBracket(QPoint pixel)
 {
     for (int y = 0; y < board.height(); ++y) {
         for (int x = 0; x < board.width(); ++x) {
-            if (inBracket({x, y}) && board.pixel(x, y) != BracketBlue)
+            if (inBracket({x, y}) && board.pixel(x, y) != test::BracketBlue)
                 return false;
         }
     }

@@ -22,7 +22,7 @@ QImage clearedBoard()
     for (int y = 0; y < expected.height(); ++y) {
         for (int x = 0; x < expected.width(); ++x) {
             const bool line = y % CellPixels == 0 || (x % CellPixels == 0 && x > 0);
-            expected.setPixel(x, y, inBracket({x, y}) ? BracketBlue : line ? Black : White);
+            expected.setPixel(x, y, inBracket({x, y}) ? test::BracketBlue : line ? Black : White);
         }
     }
     return expected;

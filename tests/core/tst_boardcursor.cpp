@@ -98,15 +98,16 @@ void TstBoardCursor::describe_data()
     QTest::addColumn<int>("column");
     QTest::addColumn<int>("digit");
     QTest::addColumn<PlacementVerdict>("verdict");
-    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("place");
 
     // clang-format off
     QTest::newRow("an empty cell, counted from one")
-        << 1 << 10 << int(NoDigit) << PlacementVerdict::Ignored << "fila 2, columna 11: vacía";
-    QTest::newRow("a right digit") << 1 << 10 << 3 << PlacementVerdict::RightDigit << "fila 2, columna 11: 3 correcta";
-    QTest::newRow("a wrong digit") << 4 << 0 << 5 << PlacementVerdict::WrongDigit << "fila 5, columna 1: 5 equivocada";
-    QTest::newRow("a corrected digit") << 8 << 17 << 4 << PlacementVerdict::CorrectedDigit << "fila 9, columna 18: 4 corregida";
-    QTest::newRow("a zero is a digit like any other") << 2 << 1 << 0 << PlacementVerdict::RightDigit << "fila 3, columna 2: 0 correcta";
+        << 1 << 10 << int(NoDigit) << PlacementVerdict::Ignored << "vacía" << "fila 2, columna 11";
+    QTest::newRow("a right digit") << 1 << 10 << 3 << PlacementVerdict::RightDigit << "3 correcta" << "fila 2, columna 11";
+    QTest::newRow("a wrong digit") << 4 << 0 << 5 << PlacementVerdict::WrongDigit << "5 equivocada" << "fila 5, columna 1";
+    QTest::newRow("a corrected digit") << 8 << 17 << 4 << PlacementVerdict::CorrectedDigit << "4 corregida" << "fila 9, columna 18";
+    QTest::newRow("a zero is a digit like any other") << 2 << 1 << 0 << PlacementVerdict::RightDigit << "0 correcta" << "fila 3, columna 2";
     // clang-format on
 }
 
@@ -116,11 +117,13 @@ void TstBoardCursor::describe()
     QFETCH(int, column);
     QFETCH(int, digit);
     QFETCH(PlacementVerdict, verdict);
-    QFETCH(QString, text);
+    QFETCH(QString, name);
+    QFETCH(QString, place);
 
     const CellWords words {"fila", "columna", "vacía", "correcta", "equivocada", "corregida"};
     const CellMark mark {static_cast<std::uint8_t>(digit), verdict};
-    QCOMPARE(QString::fromStdString(DescribeCell(row, column, mark, words)), text);
+    QCOMPARE(QString::fromStdString(CellName(mark, words)), name);
+    QCOMPARE(QString::fromStdString(CellPlace(row, column, words)), place);
 }
 
 QTEST_APPLESS_MAIN(TstBoardCursor)

@@ -30,8 +30,6 @@ Exercise afterAnotherExercise()
     exercise.SelectedDigit = 6;
     exercise.DividendExtraDigits = 6;
     exercise.DivisorDigits = 3;
-    exercise.SavedCount = 4;
-    exercise.BrowseIndex = 2;
     exercise.CellX[2][3] = 1800;
     return exercise;
 }
@@ -121,8 +119,6 @@ void TstExerciseStart::previousExerciseLeavesNothingBehind()
     QCOMPARE(exercise.SelectedDigit, before.SelectedDigit);
     QCOMPARE(exercise.DividendExtraDigits, before.DividendExtraDigits);
     QCOMPARE(exercise.DivisorDigits, before.DivisorDigits);
-    QCOMPARE(exercise.SavedCount, before.SavedCount);
-    QCOMPARE(exercise.BrowseIndex, before.BrowseIndex);
     QCOMPARE(exercise.CellX[2][3], before.CellX[2][3]);
 }
 

@@ -16,8 +16,10 @@ Usage: desktop.py --program PATH --identity ui/identity.h CASE
 import argparse
 import array
 import ctypes
+import json
 import os
 import re
+import select
 import shutil
 import signal
 import subprocess
@@ -113,8 +115,11 @@ def centring(screen, outer, raise_twips=0):
 class Desktop:
     """Xvfb, openbox, a private PulseAudio server and the program, all ended on exit."""
 
-    def __init__(self, program, modules=(), width=1280, height=1024, env=None):
+    def __init__(self, program, modules=(), width=1280, height=1024, env=None,
+                 accessibility=False):
         self.program = program
+        self.accessibility = accessibility
+        self.bus_address = None
         self.modules = list(modules)
         self.width, self.height = width, height
         self.extra_env = env or {}
@@ -131,6 +136,8 @@ class Desktop:
             self._start_x()
             self._start_window_manager()
             self._start_sound_server()
+            if self.accessibility:
+                self._start_accessibility()
         except BaseException:
             self.close()
             raise
@@ -170,8 +177,9 @@ class Desktop:
             "PULSE_RUNTIME_PATH": self.path("run/pulse"),
             "PULSE_SERVER": "unix:" + self.path("run/pulse/native"),
             "LANG": "C.UTF-8",
-            # No session bus: nothing may autolaunch a bus daemon that would outlive the case.
-            "DBUS_SESSION_BUS_ADDRESS": "unix:path=" + self.path("no-bus"),
+            # No session bus but our own: nothing may autolaunch a bus daemon that would outlive
+            # the case.
+            "DBUS_SESSION_BUS_ADDRESS": self.bus_address or "unix:path=" + self.path("no-bus"),
         }
         if self.display:
             env["DISPLAY"] = self.display
@@ -232,6 +240,53 @@ class Desktop:
         wait_for("the PulseAudio server",
                  lambda: "recorder" in self.run(["pactl", "info"], check_rc=False))
 
+    def _start_accessibility(self):
+        """A private session bus with nothing to activate, and on it AT-SPI's own bus (its
+        launcher starts the bus daemon and, on demand, the registry): what a desktop session
+        gives a screen reader."""
+        socket = self.path("run/session-bus")
+        config = self.path("session-bus.conf")
+        with open(config, "w") as f:
+            f.write('<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"'
+                    ' "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">\n'
+                    f"<busconfig><type>session</type><listen>unix:path={socket}</listen>"
+                    "<auth>EXTERNAL</auth><policy context=\"default\">"
+                    "<allow send_destination=\"*\" eavesdrop=\"true\"/><allow eavesdrop=\"true\"/>"
+                    "<allow own=\"*\"/></policy></busconfig>\n")
+        self._spawn(["dbus-daemon", "--config-file", config, "--nofork", "--nopidfile"],
+                    self.base_env())
+        wait_for("the session bus", lambda: os.path.exists(socket))
+        self.bus_address = "unix:path=" + socket
+        self._spawn([atspi_bus_launcher(), "--launch-immediately"], self.base_env())
+        wait_for("AT-SPI's bus", lambda: "unix:" in self.run(
+            ["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
+             "org.a11y.Bus.GetAddress"], check_rc=False))
+
+    def start_reader(self):
+        """The AT-SPI client, listening from now on."""
+        reader = AtspiReader(self)
+        self.processes.append(reader.process)
+        return reader
+
+    def start_orca(self):
+        """Orca with its speech sent to a dummy voice through a private speech-dispatcher, and
+        its debug log, where every utterance is written, in a file; returns the log's path."""
+        speech = self.path("speech")
+        os.makedirs(speech)
+        with open(os.path.join(speech, "speechd.conf"), "w") as f:
+            f.write('AddModule "dummy" "sd_dummy" ""\nDefaultModule dummy\n'
+                    'AudioOutputMethod "pulse"\n')
+        socket = self.path("run/speechd.sock")
+        env = self.base_env()
+        env["SPEECHD_ADDRESS"] = "unix_socket:" + socket
+        self._spawn(["speech-dispatcher", "--run-single", "--timeout", "0", "--socket-path", socket,
+                     "--config-dir", speech, "--log-dir", speech], env)
+        wait_for("speech-dispatcher", lambda: os.path.exists(socket))
+        log = self.path("orca.log")
+        self._spawn(["orca", "--debug-file", log], env)
+        wait_for("Orca to speak", lambda: "SPEECH OUTPUT" in read_text(log), timeout=60)
+        return log
+
     # -- the program ---------------------------------------------------------------------
 
     def install_program(self, change=None, name="programa"):
@@ -248,18 +303,33 @@ class Desktop:
             change(folder)
         return folder
 
-    def start_program(self, folder=None, env=None):
+    def start_program(self, folder=None, env=None, arguments=()):
         folder = folder or self.install_program()
         self.program_folder = folder
         program_env = self.base_env()
         program_env["QT_QPA_PLATFORM"] = "xcb"
+        if self.accessibility:
+            # As under a desktop whose screen reader is on, without asking the settings.
+            program_env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
         program_env.update(self.extra_env)
         program_env.update(env or {})
         self.stderr_path = self.path("program.stderr")
-        self.app = self._spawn([os.path.join(folder, os.path.basename(self.program))],
+        self.app = self._spawn([os.path.join(folder, os.path.basename(self.program)),
+                                *arguments],
                                program_env, cwd=self.path("home"),
                                stderr=open(self.stderr_path, "w"))
         return self.app
+
+    def make_locale(self, name):
+        """Compiles the locale name (say "fr_FR") into the case's own folder, so that the
+        machine's setup does not matter; the environment that puts it in effect."""
+        locales = self.path("locales")
+        os.makedirs(locales, exist_ok=True)
+        self.run(["localedef", "-i", name, "-f", "UTF-8",
+                  os.path.join(locales, name + ".UTF-8")], check_rc=False)
+        check(os.path.isdir(os.path.join(locales, name + ".UTF-8")),
+              f"localedef made {name}.UTF-8")
+        return {"LANG": name + ".UTF-8", "LOCPATH": locales, "LANGUAGE": ""}
 
     def end_program(self):
         self.app.terminate()
@@ -392,6 +462,57 @@ class Desktop:
         if sys.byteorder != "little":
             samples.byteswap()
         return max((abs(s) for s in samples), default=0)
+
+
+def read_text(path):
+    try:
+        with open(path, encoding="utf-8", errors="replace") as f:
+            return f.read()
+    except FileNotFoundError:
+        return ""
+
+
+def atspi_bus_launcher():
+    for folder in ("/usr/libexec", "/usr/lib/at-spi2-core"):
+        launcher = os.path.join(folder, "at-spi-bus-launcher")
+        if os.access(launcher, os.X_OK):
+            return launcher
+    return None
+
+
+def atspi_python():
+    """An interpreter that has pyatspi: this one, or the system's, where Debian puts it."""
+    for candidate in (sys.executable, shutil.which("python3", path="/usr/bin:/bin")):
+        if candidate and subprocess.run([candidate, "-c", "import pyatspi"],
+                                        capture_output=True).returncode == 0:
+            return candidate
+    return None
+
+
+class AtspiReader:
+    """atspi_reader.py beside this file, run against the program; one answer per question."""
+
+    def __init__(self, desktop):
+        self.process = subprocess.Popen(
+            [atspi_python(), os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                                          "atspi_reader.py"), str(desktop.app.pid)],
+            env=desktop.base_env(), stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+            stderr=subprocess.DEVNULL, text=True, preexec_fn=_end_with_parent)
+        check(self._answer() == "ready", "the AT-SPI reader started")
+
+    def _answer(self):
+        ready, _, _ = select.select([self.process.stdout], [], [], 30)
+        check(ready, "the AT-SPI reader answered within 30 s")
+        line = self.process.stdout.readline()
+        check(line, "the AT-SPI reader is still running")
+        answer = json.loads(line)
+        check(not (isinstance(answer, dict) and "error" in answer), f"the reader: {answer}")
+        return answer
+
+    def ask(self, command):
+        self.process.stdin.write(command + "\n")
+        self.process.stdin.flush()
+        return self._answer()
 
 
 # -- cases ---------------------------------------------------------------------------------
@@ -819,6 +940,81 @@ def case_keyboard_division(desktop, args):
     print(f"keyboard division saved as {width}x{height}, {len(colours)} colours, no orange")
 
 
+NOTE_PAPER = (255, 246, 200)  # the note's paper
+NOTE_TINT = (255, 222, 120)  # a tinted white
+CURSOR_ORANGE = (255, 128, 0)
+
+
+def near(colour, target, tolerance=4):
+    return all(abs(a - b) <= tolerance for a, b in zip(colour, target))
+
+
+def note_shown(desktop, window):
+    """True when the free area under the quotient (rows 2 to 8, columns 10 to 17) shows the
+    note's paper rather than plain squared paper."""
+    shot = desktop.screenshot()
+    x, y, _, _ = desktop.geometry(window)
+    for row in range(2, 9):
+        for column in range(10, 18):
+            cx, cy = cell_centre(row, column)
+            for dx in range(-16, 17, 8):
+                for dy in range(-16, 17, 8):
+                    if near(desktop.pixel(shot, x + cx + dx, y + cy + dy), NOTE_PAPER):
+                        return True
+    return False
+
+
+def cursor_at(desktop, window, row, column):
+    """True when the keyboard cursor's orange frame lines the cell."""
+    shot = desktop.screenshot()
+    x, y, _, _ = desktop.geometry(window)
+    cx, cy = cell_centre(row, column)
+    return near(desktop.pixel(shot, x + cx, y + cy - 18), CURSOR_ORANGE, 30)
+
+
+def case_note(desktop, args):
+    """A wrong quotient digit shows the note in the free area under the quotient; F1 shows the
+    question for the next cell and moves the cursor there; the saved picture has neither the
+    note nor the tint."""
+    main, cells, _, _ = start_division(desktop)
+    x, y, _, _ = desktop.geometry(main)
+
+    def park():
+        # The pointer image over the board would cover cells: the pointer goes below the palette.
+        px, py = palette_centre(9)
+        desktop.run(["xdotool", "mousemove", str(x + px), str(y + py + 60)])
+
+    check(not note_shown(desktop, main), "a note before any digit")
+    row, column, digit = cells[0]
+    desktop.click_in(main, palette_centre((digit + 1) % 10))
+    desktop.click_in(main, cell_centre(row, column))
+    park()
+    wait_for("the note in the free area", lambda: note_shown(desktop, main))
+    desktop.save_screenshot("note")
+    desktop.click_in(main, palette_centre(digit))
+    desktop.click_in(main, cell_centre(row, column))
+    park()
+    wait_for("the note gone after the right digit", lambda: not note_shown(desktop, main))
+
+    # F1: the question for the cell the method writes next, the remainder under the 12.
+    desktop.key("F1")
+    wait_for("the note after F1", lambda: note_shown(desktop, main))
+    wait_for("the cursor on the next cell", lambda: cursor_at(desktop, main, 1, 1))
+
+    for row, column, digit in cells[1:]:
+        desktop.click_in(main, palette_centre(digit))
+        desktop.click_in(main, cell_centre(row, column))
+    result = wait_for_result_window(
+        desktop, main, "note-result", "a division with a mistake to be red",
+        lambda c: c[0] > 200 and c[1] < 80 and c[2] < 80)
+    close_result_window(desktop, result)
+    width, height, colours = first_saved_picture(desktop)
+    check((width, height) == (18 * 40, 9 * 40), f"the saved board is {width}x{height}")
+    marked = [c for c in colours if near(c, NOTE_PAPER) or near(c, NOTE_TINT)]
+    check(not marked, f"the note's paper or tint is in the saved picture: {marked[:3]}")
+    print(f"note shown and gone; saved picture {width}x{height} without note or tint")
+
+
 def case_sounds(desktop, args):
     """Every one of the six cues heard, each several times in a row, in one recording."""
     main = start_to_main_window(desktop)
@@ -889,16 +1085,49 @@ def case_sounds(desktop, args):
     check(not missed, f"cues not heard: {missed}")
 
 
+def sink_state(desktop):
+    """The state of the null sink ("RUNNING", "IDLE", "SUSPENDED"), as the sound server says."""
+    for line in desktop.run(["pactl", "list", "short", "sinks"]).splitlines():
+        fields = line.split("\t")
+        if len(fields) >= 5 and fields[1] == "recorder":
+            return fields[4]
+    raise Failure("the sound server lists no recorder sink")
+
+
+def playing_streams(desktop):
+    return desktop.run(["pactl", "list", "short", "sink-inputs"]).strip()
+
+
+def case_quiet_between_cues(desktop, args):
+    """With 3 s between cues, each cue reaches the sound server and, once it has played out,
+    leaves nothing playing: the sink is idle in between. (Nothing records the sink here: a
+    recording of its monitor would keep it running.)"""
+    main = start_to_main_window(desktop)
+    wait_for("the sink idle before any cue", lambda: sink_state(desktop) != "RUNNING",
+             timeout=5.0)
+    actions = [("num.wav", lambda: desktop.click_in(main, palette_centre(3))),
+               ("boton.wav", lambda: desktop.click_in(main, button_centre(COMMAND1_LEFT[1]))),
+               ("num.wav", lambda: desktop.click_in(main, palette_centre(5))),
+               ("boton.wav", lambda: desktop.click_in(main, button_centre(COMMAND1_LEFT[2])))]
+    for name, action in actions:
+        start = time.monotonic()
+        action()
+        wait_for(f"{name} playing", lambda: sink_state(desktop) == "RUNNING", timeout=3.0,
+                 interval=0.02)
+        # The cue is a fraction of a second; the output is given back within one more.
+        wait_for(f"the sink idle after {name}", lambda: sink_state(desktop) != "RUNNING",
+                 timeout=2.5, interval=0.05)
+        released = time.monotonic() - start
+        wait_for("the gap", lambda: time.monotonic() - start >= 3.0, timeout=5.0)
+        check(sink_state(desktop) != "RUNNING", f"the sink runs again 3 s after {name}")
+        streams = playing_streams(desktop)
+        check(not streams, f"a stream is still open 3 s after {name}: {streams}")
+        print(f"{name}: sink idle {released:.2f} s after the click", flush=True)
+
+
 def case_spanish_context_menu(desktop, args):
     """Qt's own entry-box menu speaks Spanish under a Spanish locale."""
-    locales = desktop.path("locales")
-    os.makedirs(locales)
-    # The locale is compiled into the test's own folder, so the machine's setup does not matter.
-    desktop.run(["localedef", "-i", "es_ES", "-f", "UTF-8", os.path.join(locales, "es_ES.UTF-8")],
-                check_rc=False)
-    check(os.path.isdir(os.path.join(locales, "es_ES.UTF-8")), "localedef made es_ES.UTF-8")
-    main = start_to_main_window(desktop, env={"LANG": "es_ES.UTF-8", "LOCPATH": locales,
-                                              "LANGUAGE": ""})
+    main = start_to_main_window(desktop, env=desktop.make_locale("es_ES"))
     check("not UTF-8" not in desktop.program_stderr(), "the Spanish locale is in effect")
     set_box(desktop, main, TEXT1, "45")
     # Qt's menu takes its mnemonics from the translation: "&Deshacer" answers to D, while the
@@ -940,6 +1169,104 @@ def case_missing_assets(desktop, args):
         check(relative not in stderr, f"an intact file is named: {relative}")
 
 
+def window_picture(desktop, window):
+    """The window's client area as ((width, height), RGB bytes)."""
+    x, y, w, h = desktop.geometry(window)
+    shot = desktop.screenshot()
+    return (w, h), b"".join(shot[((y + row) * desktop.width + x) * 3:
+                                 ((y + row) * desktop.width + x + w) * 3] for row in range(h))
+
+
+def result_window_of_nine_by_two(desktop, main):
+    """Writes 9 / 2 without a mistake; the picture of the result window that answers it."""
+    # The dividend box holds its one first digit: Backspace takes it.
+    desktop.click_in(main, (twips_to_pixels(TEXT1[0] + TEXT1[1] // 2), 20))
+    desktop.key("End", "BackSpace")
+    desktop.type_text("9")
+    desktop.click_in(main, button_centre(COMMAND2_LEFT))  # the divisor is 2 at start
+    for row, column, digit in ((1, 0, 1), (1, 10, 4)):  # 9 / 2: remainder 1, quotient 4
+        desktop.click_in(main, palette_centre(digit))
+        desktop.click_in(main, cell_centre(row, column))
+    result = desktop.wait_for_window("the result window", lambda w: w != main)
+    wait_until_settled(desktop, result)
+    return window_picture(desktop, result)
+
+
+def start_button_tooltip(desktop, main):
+    """The picture of the start button's tooltip, shown by resting the pointer on the button."""
+    x, y, _, _ = desktop.geometry(main)
+
+    def move_to(point):
+        desktop.run(["xdotool", "mousemove", str(x + point[0]), str(y + point[1])])
+    move_to(cell_centre(8, 17))  # from elsewhere, so that the rest on the button is a new one
+    move_to(button_centre(COMMAND2_LEFT))
+    tip = desktop.wait_for_window("the start button's tooltip",
+                                  lambda w: w != main and desktop.geometry(w)[2] > 0)
+    last = [None]
+
+    def steady():
+        now = window_picture(desktop, tip)
+        same = now == last[0]
+        last[0] = now
+        return same and now
+    picture = wait_for("the tooltip to be drawn", steady, interval=0.2)
+    move_to(cell_centre(8, 17))
+    wait_for("the tooltip to go", lambda: tip not in desktop.program_windows())
+    return picture
+
+
+def texts_shown(desktop, folder, env=None, arguments=(), shot=None):
+    """The start button's tooltip and the result window of 9 / 2, as pictures, in one run; a
+    screenshot of the result window is kept under the name shot."""
+    desktop.start_program(folder, env=env, arguments=arguments)
+    main = start_to_main_window_of_running(desktop)
+    tooltip = start_button_tooltip(desktop, main)
+    result = result_window_of_nine_by_two(desktop, main)
+    if shot:
+        desktop.save_screenshot(shot)
+    stderr = desktop.program_stderr()
+    desktop.end_program()
+    return tooltip, result, stderr
+
+
+def language_as_spanish_files(code):
+    """A change of the program folder: the texts of the set code take the place of the Spanish
+    ones, so that a program that knows no other language shows them."""
+    def change(folder):
+        texts = os.path.join(folder, "idioma")
+        for name in os.listdir(os.path.join(texts, code)):
+            shutil.copyfile(os.path.join(texts, code, name), os.path.join(texts, name))
+    return change
+
+
+def check_shows_language(desktop, code, env, arguments):
+    """Under env and arguments, the tooltip and the result window are those of a program whose
+    only texts are those of the set code, pixel for pixel, and differ from the Spanish ones."""
+    tooltip, result, stderr = texts_shown(desktop, desktop.install_program(name="shipped"),
+                                          env, arguments, shot=f"result-{code}")
+    check("idioma" not in stderr, f"no text file falls back, got:\n{stderr}")
+    only, only_result, _ = texts_shown(
+        desktop, desktop.install_program(language_as_spanish_files(code), name="only-" + code),
+        env, ("--language", "es"))
+    spanish, spanish_result, _ = texts_shown(desktop, desktop.install_program(name="spanish"))
+    for what, shown, expected, other in (("tooltip", tooltip, only, spanish),
+                                         ("result window", result, only_result, spanish_result)):
+        check(shown == expected, f"the {what} is not the one of the texts of {code}")
+        check(shown != other, f"the {what} is the Spanish one")
+    print(f"tooltip {tooltip[0][0]}x{tooltip[0][1]} and result window {result[0][0]}x"
+          f"{result[0][1]} as with the texts of {code} alone")
+
+
+def case_french_desktop(desktop, args):
+    """Under a French desktop the start button's tooltip and the result window speak French."""
+    check_shows_language(desktop, "fr", desktop.make_locale("fr_FR"), ())
+
+
+def case_catalan_option(desktop, args):
+    """With --language ca the start button's tooltip and the result window speak Catalan."""
+    check_shows_language(desktop, "ca", None, ("--language", "ca"))
+
+
 def case_text_encodings(desktop, args):
     """Texts saved as UTF-16 with a byte-order mark and old Mac line ends (CR) show as the
     shipped UTF-8 ones: the result window of the same division is the same, pixel for pixel."""
@@ -955,22 +1282,9 @@ def case_text_encodings(desktop, args):
     def result_window_picture(folder):
         desktop.start_program(folder)
         main = start_to_main_window_of_running(desktop)
-        # The dividend box holds its one first digit: Backspace takes it.
-        desktop.click_in(main, (twips_to_pixels(TEXT1[0] + TEXT1[1] // 2), 20))
-        desktop.key("End", "BackSpace")
-        desktop.type_text("9")
-        desktop.click_in(main, button_centre(COMMAND2_LEFT))  # the divisor is 2 at start
-        for row, column, digit in ((1, 0, 1), (1, 10, 4)):  # 9 / 2: remainder 1, quotient 4
-            desktop.click_in(main, palette_centre(digit))
-            desktop.click_in(main, cell_centre(row, column))
-        result = desktop.wait_for_window("the result window", lambda w: w != main)
-        wait_until_settled(desktop, result)
-        x, y, w, h = desktop.geometry(result)
-        shot = desktop.screenshot()
-        picture = b"".join(shot[((y + row) * desktop.width + x) * 3:
-                                ((y + row) * desktop.width + x + w) * 3] for row in range(h))
+        picture = result_window_of_nine_by_two(desktop, main)
         desktop.end_program()
-        return (w, h), picture
+        return picture
 
     shipped = result_window_picture(desktop.install_program(name="utf8"))
     resaved = result_window_picture(desktop.install_program(resave, name="utf16"))
@@ -980,6 +1294,177 @@ def case_text_encodings(desktop, args):
     check(differing == 0, "the UTF-16 texts show differently from the UTF-8 ones")
 
 
+# Roles of what a person works with; everything else (frames, fillers) only holds or draws.
+CONTROL_ROLES = {"push button", "toggle button", "radio button", "check box", "text", "entry",
+                 "table", "spin button", "combo box"}
+
+
+def print_tree(tree):
+    cells = [n for n in tree if n["role"] == "table cell"]
+    for node in tree:
+        if node["role"] == "table cell":
+            if node is cells[0]:
+                print(f"{'  ' * node['depth']}... {len(cells)} table cells, the first "
+                      f"{node['name']!r} ({node['description']!r})")
+            continue
+        states = ", ".join(s for s in node["states"] if s in ("focused", "checked", "showing"))
+        print(f"{'  ' * node['depth']}[{node['role']}] {node['name']!r}"
+              + (f" ({node['description']!r})" if node["description"] else "")
+              + (f" {{{states}}}" if states else ""))
+
+
+def wait_for_events(reader, what, until):
+    """Collects the reader's events until until(events) holds; returns them all."""
+    heard = []
+
+    def arrived():
+        heard.extend(reader.ask("events"))
+        return until(heard)
+    wait_for(what, arrived, interval=0.1)
+    return heard
+
+
+def type_problem_and_enter(desktop, dividend, divisor, enter=True):
+    # The focus starts on Command1(0); five Tabs reach the dividend box.
+    desktop.key(*["Tab"] * 5)
+    desktop.key("Home", *["Delete"] * 8)
+    desktop.type_text(dividend)
+    desktop.key("Tab", "Home", *["Delete"] * 8)
+    desktop.type_text(divisor)
+    if enter:
+        desktop.key("Return")
+
+
+def is_cell(event, row, column):
+    return (event.get("role") == "table cell" and event.get("row") == row
+            and event.get("column") == column)
+
+
+def case_screen_reader(desktop, args):
+    """The main window through AT-SPI, as a screen reader reads it: every control named, each
+    name its own; after Enter the focus on the board's cursor cell, one focus event per arrow
+    key on the neighbouring cell; a wrong and a right digit heard in the cell's name; the
+    palette's digit in hand checked."""
+    main = start_to_main_window(desktop)
+    reader = desktop.start_reader()
+    tree = reader.ask("tree")
+    print("the main window as AT-SPI shows it:")
+    print_tree(tree)
+    controls = [n for n in tree if n["role"] in CONTROL_ROLES and "showing" in n["states"]]
+    unnamed = [n["role"] for n in controls if not n["name"].strip()]
+    check(not unnamed, f"controls without a name: {unnamed}")
+    names = [n["name"] for n in controls]
+    repeated = sorted({name for name in names if names.count(name) > 1})
+    check(not repeated, f"names given to more than one control: {repeated}")
+    roles = [n["role"] for n in controls]
+    for role, count in (("push button", 6), ("text", 2), ("table", 1), ("radio button", 10)):
+        check(roles.count(role) == count, f"{roles.count(role)} controls of role {role!r}, "
+              f"expected {count}")
+    table = next(n for n in tree if n["role"] == "table")
+    check(len([n for n in tree if n["role"] == "table cell"]) == 9 * 18,
+          "the board's table has a cell for each of its 9 x 18 cells")
+
+    dividend, divisor, cells = DIVISION
+    reader.ask("events")
+    type_problem_and_enter(desktop, dividend, divisor)
+    heard = wait_for_events(reader, "the focus on the board's cursor cell",
+                            lambda e: any(x["type"] == "focus:" and is_cell(x, 1, 10) for x in e))
+    focus = [x for x in heard if x["type"] == "focus:"][-1]
+    print(f"after Enter the focus is on {focus['role']} {focus['name']!r} "
+          f"({focus['description']!r})")
+    check(is_cell(focus, 1, 10), f"after Enter the focus is on {focus}")
+    check("focused" in focus["states"], "the focused cell says it is focused")
+    check(focus["name"] == "vacía" and focus["description"] == "fila 2, columna 11",
+          f"the first quotient cell reads {focus['name']!r}, {focus['description']!r}")
+    statement = reader.ask("tree")
+    table = next(n for n in statement if n["role"] == "table")
+    check(table["description"] == f"{dividend} entre {divisor}",
+          f"the board's table describes the problem as {table['description']!r}")
+
+    # Arrow keys and digits, each key waited for: every one focuses one cell, the neighbour for
+    # an arrow, the same cell for a digit (made anew, so that the screen reader speaks what it
+    # now holds). Whatever a key sent comes before the next key's event.
+    row, column, digit = cells[0]  # the first quotient digit, at (1, 10)
+    wrong = (digit + 1) % 10
+    right_row, right_column, right_digit = cells[1]  # (1, 11)
+    steps = [("Right", (1, 11, "vacía")), ("Down", (2, 11, "vacía")), ("Left", (2, 10, "vacía")),
+             ("Up", (1, 10, "vacía")), (str(wrong), (1, 10, f"{wrong} equivocada")),
+             ("Right", (1, 11, "vacía")), (str(right_digit), (1, 11, f"{right_digit} correcta")),
+             ("Left", (1, 10, f"{wrong} equivocada"))]
+    heard = []
+    for key, (want_row, want_column, want_name) in steps:
+        desktop.key(key)
+        heard += wait_for_events(
+            reader, f"the focus on ({want_row}, {want_column}) after {key}",
+            lambda e: any(x["type"] == "focus:" and is_cell(x, want_row, want_column)
+                          and x["name"] == want_name for x in e))
+    focused = [(x.get("row"), x.get("column"), x.get("name")) for x in heard
+               if x["type"] == "focus:"]
+    print(f"focus events for {[key for key, _ in steps]}: {focused}")
+    check(focused == [cell for _, cell in steps], "one focus event per key, on its cell")
+    desktop.key("Right")  # back to the right digit
+    wait_for_events(reader, "the focus back on the right digit",
+                    lambda e: any(x["type"] == "focus:" and is_cell(x, right_row, right_column)
+                                  for x in e))
+    cell = reader.ask(f"cell {right_row} {right_column}")
+    check(cell["name"] == f"{right_digit} correcta" and "focused" in cell["states"],
+          f"the cell read afresh: {cell}")
+    checked = [n["name"] for n in reader.ask("tree")
+               if n["role"] == "radio button" and "checked" in n["states"]]
+    check(checked == [str(right_digit)], f"the palette's checked digits: {checked}")
+    print(f"cell ({right_row}, {right_column}) reads {cell['name']!r}; palette checks {checked}")
+
+    # The rest of the division from the keyboard; the result window is named by its message.
+    at = (right_row, right_column)
+    for row, column, digit in [cells[0]] + cells[2:]:
+        keys = ["Down"] * (row - at[0]) + ["Up"] * (at[0] - row)
+        keys += ["Right"] * (column - at[1]) + ["Left"] * (at[1] - column)
+        desktop.key(*keys, str(digit))
+        at = (row, column)
+    dialog = wait_for("the result window in the tree", lambda: next(
+        (n for n in reader.ask("tree") if n["role"] == "dialog"), None))
+    print(f"the result window: [{dialog['role']}] {dialog['name']!r}")
+    check(dialog["name"] == "Has terminado. Cifras equivocadas: 1",
+          f"the result window is named {dialog['name']!r}")
+
+
+def case_orca(desktop, args):
+    """Orca, headless with its speech going to a dummy voice and written to its debug log,
+    speaks the board's cell an arrow key moves to, and the digit written there."""
+    main = start_to_main_window(desktop)
+    dividend, divisor, cells = DIVISION
+    # Typed before Orca starts: Orca sees every key first, and a slow machine would wait on it.
+    type_problem_and_enter(desktop, dividend, divisor, enter=False)
+    log = desktop.start_orca()
+
+    def spoken(*words):
+        lines = [line for line in read_text(log).splitlines() if "SPEECH OUTPUT" in line]
+        return [line for line in lines if all(word in line for word in words)]
+    def settled():
+        # Orca has done with what came before: its log stays the same for a second. A key
+        # pressed while it is busy waits for it in the program, and may time out there.
+        sizes = []
+        return wait_for("Orca to settle", lambda: (
+            sizes.append(os.path.getsize(log)) or len(sizes) > 10
+            and len(set(sizes[-10:])) == 1), timeout=120, interval=0.1)
+    settled()
+    desktop.key("Return")
+    # Entering the board, Orca names the table and reads the cursor's whole row (its setting
+    # for a row reached anew in a table).
+    wait_for("Orca to speak the board's table", lambda: spoken("9 rows 18 columns"),
+             timeout=120)
+    settled()
+    desktop.key("Right")
+    said = wait_for("Orca to speak the cell to the right", lambda: spoken("fila 2, columna 12"),
+                    timeout=120)
+    print(f"after Right Orca said: {said[-1]}")
+    row, column, digit = cells[1]
+    settled()
+    desktop.key(str(digit))
+    said = wait_for("Orca to speak the digit written", lambda: spoken(f"{digit} correcta"),
+                    timeout=120)
+    print(f"after {digit} Orca said: {said[-1]}")
+
 CASES = {
     "caption": (case_caption_and_title_click, {}),
     "placement": (case_placement, {"width": 1280, "height": 1024}),
@@ -987,10 +1472,16 @@ CASES = {
     "keys": (case_keys, {}),
     "division": (case_division, {}),
     "keyboard": (case_keyboard_division, {}),
+    "note": (case_note, {}),
     "sounds": (case_sounds, {}),
+    "quiet": (case_quiet_between_cues, {}),
     "spanish": (case_spanish_context_menu, {}),
     "assets": (case_missing_assets, {}),
     "texts": (case_text_encodings, {}),
+    "french": (case_french_desktop, {}),
+    "catalan": (case_catalan_option, {}),
+    "screenreader": (case_screen_reader, {"accessibility": True}),
+    "orca": (case_orca, {"accessibility": True}),
     "wayout": (case_way_out, {}),
     "greybox": (case_typing_into_a_disabled_box, {}),
 }
@@ -1006,10 +1497,20 @@ def main():
     parser.add_argument("--gap", type=float, default=1.2)
     parser.add_argument("case", choices=sorted(CASES))
     args = parser.parse_args()
-    for tool in ("Xvfb", "openbox", "pulseaudio", "pactl", "parec", "xdotool", "xwininfo",
-                 "xprop", "import", "xclip"):
+    tools = ["Xvfb", "openbox", "pulseaudio", "pactl", "parec", "xdotool", "xwininfo", "xprop",
+             "import", "xclip"]
+    if CASES[args.case][1].get("accessibility"):
+        tools += ["dbus-daemon", "dbus-send"]
+        if args.case == "orca":
+            tools += ["orca", "speech-dispatcher"]
+    for tool in tools:
         if not shutil.which(tool):
             print(f"missing tool: {tool} (tools/packages.txt lists its package)")
+            return 1
+    if CASES[args.case][1].get("accessibility"):
+        if not atspi_bus_launcher() or not atspi_python():
+            print("missing: AT-SPI's bus launcher or pyatspi (tools/packages.txt lists their "
+                  "packages)")
             return 1
 
     # A signal ends the run through the same clean-up as a failure.

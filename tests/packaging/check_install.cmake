@@ -40,8 +40,15 @@ endif()
 set(asset_files
     sonidos/boton.wav sonidos/empezar.wav sonidos/num.wav sonidos/pulsa.wav
     sonidos/acierto.wav sonidos/fallo.wav
-    idioma/ayuda.txt idioma/mensajebienmal.txt
+    idioma/ayuda.txt idioma/mensajebienmal.txt idioma/accesible.txt idioma/cuaderno.txt
+    idioma/explicaciones.txt
     ejercicios/ejemplo.txt)
+# The language sets beside the Spanish texts, each with every file.
+foreach(language IN ITEMS es-419 ca gl eu pt pt-BR fr it en)
+    foreach(name IN ITEMS ayuda.txt mensajebienmal.txt accesible.txt cuaderno.txt explicaciones.txt)
+        list(APPEND asset_files "idioma/${language}/${name}")
+    endforeach()
+endforeach()
 foreach(folder IN ITEMS numerosgifs numerosgifscor numerosgifsmal numerosgifsenunciado
                        numerosgifssolucion)
     foreach(digit RANGE 9)
@@ -172,8 +179,10 @@ if(STEP STREQUAL "layout")
         if(NOT DATA_DIR STREQUAL PROGRAM_DIR)
             check_link("${program_dir}/${folder}" "${data_dir}/${folder}")
         endif()
-        file(GLOB built RELATIVE "${BUILT_PROGRAM_DIR}/${folder}" "${BUILT_PROGRAM_DIR}/${folder}/*")
-        file(GLOB installed RELATIVE "${data_dir}/${folder}" "${data_dir}/${folder}/*")
+        # Files of sub-folders too: the language sets in idioma/.
+        file(GLOB_RECURSE built RELATIVE "${BUILT_PROGRAM_DIR}/${folder}"
+             "${BUILT_PROGRAM_DIR}/${folder}/*")
+        file(GLOB_RECURSE installed RELATIVE "${data_dir}/${folder}" "${data_dir}/${folder}/*")
         list(SORT built)
         list(SORT installed)
         if(NOT built STREQUAL installed)
@@ -354,7 +363,7 @@ elseif(STEP STREQUAL "command_line")
     unset(ENV{WAYLAND_DISPLAY})
     execute_process(COMMAND "${PROGRAM}" --help TIMEOUT 30
                     RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
-    if(NOT rc EQUAL 0 OR NOT out MATCHES "^Usage: repartix \\[--help \\| --version\\]\n"
+    if(NOT rc EQUAL 0 OR NOT out MATCHES "^Usage: repartix \\[--language CODE\\] \\[--help \\| --version\\]\n"
        OR NOT out MATCHES "\n  --version  " OR NOT err STREQUAL "" OR out MATCHES "repartix-shown")
         fail("--help gave status ${rc}, output:\n${out}\nerrors:\n${err}")
     endif()

@@ -7,14 +7,20 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 using namespace repartix;
 using namespace repartix::test;
 
 namespace {
 
-const QByteArray Header = "fecha_hora,dividendo,divisor,cociente,resto,cifras_a_escribir,"
-                          "cifras_mal,segundos,imagen,estado\r\n";
+const QByteArray Header
+    = "fecha_hora,dividendo,divisor,cociente,resto,cifras_a_escribir,"
+      "cifras_mal,segundos,imagen,cociente_grande,cociente_pequeno,"
+      "cero_olvidado,al_restar,al_bajar,sin_cifra,ayudas,pasos_resueltos,estado\r\n";
+const QByteArray NoNotes = ",0,0,0,0,0,0,0,0,terminada\r\n";
 
 QByteArray contents(const QString &path)
 {
@@ -30,6 +36,44 @@ QByteArray contents(const QString &path)
         && file.write(bytes) == bytes.size();
 }
 
+FinishedDivision division(const char *dividend, const char *divisor, const char *picture)
+{
+    FinishedDivision finished;
+    finished.finishedAt = {2026, 12, 13, 9, 30, 0, 3600};
+    finished.dividend = dividend;
+    finished.divisor = divisor;
+    finished.pictureName = picture;
+    return finished;
+}
+
+// Another program's lock on the file, held as long as the object lives.
+class ForeignLock
+{
+public:
+    explicit ForeignLock(const QString &path)
+        : m_fd(::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666))
+    {
+        // A lock of its own open file: it stops this process's other opens as another's would.
+        m_held = m_fd >= 0 && ::flock(m_fd, LOCK_EX | LOCK_NB) == 0;
+    }
+    ~ForeignLock() { release(); }
+    ForeignLock(const ForeignLock &) = delete;
+    ForeignLock &operator=(const ForeignLock &) = delete;
+
+    bool isHeld() const { return m_held; }
+    void release()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = -1;
+        m_held = false;
+    }
+
+private:
+    int m_fd;
+    bool m_held = false;
+};
+
 } // namespace
 
 class TstDivisionRecord : public QObject
@@ -42,8 +86,11 @@ private slots:
     void recordIsKeptUnderTheUserDataFolder();
     void eachDivisionAddsOneLineAndARestartAddsMore();
     void handEditedRecordIsAppendedTo();
+    void recordWithTheOlderColumnsKeepsItsHeader();
     void unwritableRecordReportsOneLineAndGoesOn_data();
     void unwritableRecordReportsOneLineAndGoesOn();
+    void lineHeldOffByALockGoesInWithTheNext();
+    void lineNeverWrittenIsPrintedWhenTheWriterGoes();
 
 private:
     std::unique_ptr<QTemporaryDir> m_home;
@@ -79,16 +126,17 @@ void TstDivisionRecord::eachDivisionAddsOneLineAndARestartAddsMore()
         record.exerciseStarted();
         time.advance(95'400);
         QVERIFY(record.divisionFinished(QStringLiteral("9876"), QStringLiteral("7"), 11, 0,
-                                        QStringLiteral("1.bmp")));
+                                        QStringLiteral("1.bmp"), {}));
         time.advance(20'000);
         record.exerciseStarted();
         time.advance(41'600);
+        const TutorCounts notes {{0, 1, 0, 2, 0, 0}, 4, 1};
         QVERIFY(record.divisionFinished(QStringLiteral("845"), QStringLiteral("23"), 7, 3,
-                                        QStringLiteral("2.bmp")));
+                                        QStringLiteral("2.bmp"), notes));
     }
-    const QByteArray twoDivisions = Header
-        + "2026-12-03T09:02:35+01:00,9876,7,1410,6,11,0,95,1.bmp,terminada\r\n"
-          "2026-12-03T09:03:37+01:00,845,23,36,17,7,3,42,2.bmp,terminada\r\n";
+    const QByteArray twoDivisions = Header + "2026-12-03T09:02:35+01:00,9876,7,1410,6,11,0,95,1.bmp"
+        + NoNotes
+        + "2026-12-03T09:03:37+01:00,845,23,36,17,7,3,42,2.bmp,0,1,0,2,0,0,4,1,terminada\r\n";
     QCOMPARE(contents(path), twoDivisions);
 
     // The next run: a new record object, its pictures numbered from 1 again.
@@ -96,9 +144,9 @@ void TstDivisionRecord::eachDivisionAddsOneLineAndARestartAddsMore()
     DivisionRecord afterRestart(divisionRecordFolder(), time.clock());
     afterRestart.exerciseStarted();
     time.advance(12'000);
-    QVERIFY(
-        afterRestart.divisionFinished(QStringLiteral("50"), QStringLiteral("8"), 3, 1, QString()));
-    QCOMPARE(contents(path), twoDivisions + "2026-12-03T10:03:49+01:00,50,8,6,2,3,1,12,,terminada\r\n");
+    QVERIFY(afterRestart.divisionFinished(QStringLiteral("50"), QStringLiteral("8"), 3, 1,
+                                          QString(), {}));
+    QCOMPARE(contents(path), twoDivisions + "2026-12-03T10:03:49+01:00,50,8,6,2,3,1,12," + NoNotes);
 }
 
 void TstDivisionRecord::handEditedRecordIsAppendedTo()
@@ -113,9 +161,29 @@ void TstDivisionRecord::handEditedRecordIsAppendedTo()
     record.exerciseStarted();
     time.advance(5'000);
     QVERIFY(record.divisionFinished(QStringLiteral("100"), QStringLiteral("7"), 4, 0,
-                                    QStringLiteral("1.bmp")));
+                                    QStringLiteral("1.bmp"), {}));
     QCOMPARE(contents(path),
-             edited + "\r\n2026-12-03T09:00:05+01:00,100,7,14,2,4,0,5,1.bmp,terminada\r\n");
+             edited + "\r\n2026-12-03T09:00:05+01:00,100,7,14,2,4,0,5,1.bmp" + NoNotes);
+}
+
+void TstDivisionRecord::recordWithTheOlderColumnsKeepsItsHeader()
+{
+    // Written before the columns of mistakes by kind: header and lines stay byte for byte.
+    const QByteArray older = "fecha_hora,dividendo,divisor,cociente,resto,cifras_a_escribir,"
+                             "cifras_mal,segundos,imagen\r\n"
+                             "2026-11-30T10:00:00+01:00,9876,7,1410,6,11,0,95,1.bmp\r\n";
+    const QString path = m_home->filePath(QStringLiteral("data/repartix/registro.csv"));
+    QVERIFY(writeBytes(path, older));
+
+    ScriptedClock time;
+    DivisionRecord record(divisionRecordFolder(), time.clock());
+    record.exerciseStarted();
+    time.advance(30'000);
+    QVERIFY(record.divisionFinished(QStringLiteral("845"), QStringLiteral("13"), 7, 2,
+                                    QStringLiteral("1.bmp"), {{0, 0, 0, 2, 0, 0}, 1, 0}));
+    QCOMPARE(
+        contents(path),
+        older + "2026-12-03T09:00:30+01:00,845,13,65,0,7,2,30,1.bmp,0,0,0,2,0,0,1,0,terminada\r\n");
 }
 
 void TstDivisionRecord::unwritableRecordReportsOneLineAndGoesOn_data()
@@ -149,12 +217,59 @@ void TstDivisionRecord::unwritableRecordReportsOneLineAndGoesOn()
         record.exerciseStarted();
         time.advance(1'000);
         QVERIFY(!record.divisionFinished(QStringLiteral("9876"), QStringLiteral("7"), 11, 0,
-                                         QString::fromLatin1(picture)));
+                                         QString::fromLatin1(picture), {}));
     }
     const QList<QByteArray> lines = capture.take().split('\n');
     QCOMPARE(lines.size(), 3); // one line for each division, then nothing after the last end
     QVERIFY2(lines.at(0).startsWith("repartix: the division was not recorded: "), lines.at(0));
     QCOMPARE(contents(theirs), QByteArray("theirs\n"));
+}
+
+void TstDivisionRecord::lineHeldOffByALockGoesInWithTheNext()
+{
+    const QString folder = m_home->filePath(QStringLiteral("data/repartix"));
+    const QString path = folder + QStringLiteral("/registro.csv");
+    QVERIFY(writeBytes(path, Header));
+    ForeignLock lock(path);
+    QVERIFY(lock.isHeld());
+
+    MessageCapture capture;
+    RecordWriter writer(folder, 50);
+    QVERIFY(!writer.append(division("9876", "7", "1.bmp")));
+    const QByteArray reported = capture.take();
+    QVERIFY2(reported.count('\n') == 1 && reported.contains("registro.csv")
+                 && reported.contains("next division"),
+             reported.constData());
+    QCOMPARE(contents(path), Header); // nothing written while the lock was held
+
+    lock.release();
+    QVERIFY(writer.append(division("125", "5", "2.bmp")));
+    QCOMPARE(contents(path),
+             Header + QByteArray::fromStdString(RecordLine(division("9876", "7", "1.bmp")))
+                 + QByteArray::fromStdString(RecordLine(division("125", "5", "2.bmp"))));
+    QVERIFY(writer.waitingLines().isEmpty());
+    QCOMPARE(capture.take(), QByteArray());
+}
+
+void TstDivisionRecord::lineNeverWrittenIsPrintedWhenTheWriterGoes()
+{
+    const QString folder = m_home->filePath(QStringLiteral("data/repartix"));
+    const QString path = folder + QStringLiteral("/registro.csv");
+    QVERIFY(writeBytes(path, Header));
+    ForeignLock lock(path);
+    QVERIFY(lock.isHeld());
+
+    MessageCapture capture;
+    {
+        RecordWriter writer(folder, 50);
+        QVERIFY(!writer.append(division("9876", "7", "1.bmp")));
+        capture.take();
+    }
+    // The line itself, so that it can still be copied into the record by hand.
+    const QByteArray reported = capture.take();
+    const QByteArray line = QByteArray::fromStdString(RecordLine(division("9876", "7", "1.bmp")));
+    QVERIFY2(reported.contains(line.trimmed()), reported.constData());
+    QCOMPARE(contents(path), Header);
 }
 
 QTEST_GUILESS_MAIN(TstDivisionRecord)

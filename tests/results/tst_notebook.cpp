@@ -10,6 +10,7 @@
 #include <QSemaphore>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <mutex>
 #include <vector>
 
@@ -124,6 +125,50 @@ private slots:
 )"));
     }
 
+    void mistakesByKindPerDivisionAndForTheRun()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QImage board(720, 360, QImage::Format_RGB32);
+        const NotebookDivision first
+            = finishedDivision(folder.path(), board, QStringLiteral("9876"), QStringLiteral("7"), 3,
+                               {{1, 0, 0, 2, 0, 0}, 2, 1}, BuiltInExplanations());
+        QCOMPARE(first.notes,
+                 QStringLiteral("1 cociente demasiado grande, 2 al restar; ayuda pedida 2 veces, "
+                                "1 pasos resueltos vistos"));
+        const NotebookDivision second
+            = finishedDivision(folder.path(), board, QStringLiteral("845"), QStringLiteral("13"), 3,
+                               {{0, 0, 0, 3, 0, 0}, 0, 1}, BuiltInExplanations());
+        // Three wrong digits in one cell reach the worked step without any help asked.
+        QCOMPARE(second.notes,
+                 QStringLiteral("3 al restar; ayuda pedida 0 veces, 1 pasos resueltos vistos"));
+        const NotebookDivision clean = finishedDivision(folder.path(), board, QStringLiteral("48"),
+                                                        QStringLiteral("12"), 0, {}, {});
+        QCOMPARE(clean.notes, QString());
+
+        {
+            Notebook notebook(folder.path(), NotebookWords(), {{"tipo.resta", "subtracting"}});
+            notebook.add(first);
+            notebook.add(second);
+            notebook.add(clean);
+            QVERIFY(notebook.waitUntilWritten(WriteTimeoutMs));
+        }
+        // pdftotext breaks lines where the page does; compare the words only.
+        const auto words = [](const QString &text) { return text.simplified(); };
+        const QStringList pages
+            = pdfText(folder.filePath(QStringLiteral("cuaderno.pdf"))).split(u'\f');
+        QVERIFY(pages.size() >= 2);
+        QVERIFY2(
+            words(pages.at(0))
+                .contains(QStringLiteral(
+                    "Fallos de la sesión por tipo: 1 cociente demasiado grande, 5 subtracting")),
+            qPrintable(pages.at(0)));
+        QVERIFY2(words(pages.at(1))
+                     .contains(QStringLiteral("1 cociente demasiado grande, 2 al "
+                                              "restar; ayuda pedida 2 veces")),
+                 qPrintable(pages.at(1)));
+    }
+
     void pagesHoldThreeDivisionsEach_data()
     {
         QTest::addColumn<int>("divisions");
@@ -151,6 +196,85 @@ private slots:
         const QString text = pdfText(notebook.path());
         QVERIFY(text.contains(QStringLiteral("Divisiones terminadas: %1").arg(divisions)));
         QVERIFY(holdsProblem(text, QStringLiteral("%1 : 7").arg(1000 + divisions)));
+    }
+
+    void summaryChartHasABarPerDivision_data()
+    {
+        QTest::addColumn<QList<int>>("errors"); // wrong digits of each division, in order
+
+        QTest::newRow("mistakes make red bars, a division without any a blue mark")
+            << QList<int> {3, 0, 1, 5, 0, 2};
+        QTest::newRow("a single division without mistakes") << QList<int> {0};
+        QTest::newRow("a dozen divisions") << QList<int> {1, 2, 3, 4, 0, 4, 3, 2, 1, 0, 1, 2};
+    }
+
+    // The first page read as a person reads the chart: the red and blue marks from left to right,
+    // one for each division, each red bar as tall as its wrong digits against the tallest.
+    void summaryChartHasABarPerDivision()
+    {
+        QFETCH(QList<int>, errors);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString path = folder.filePath(QStringLiteral("cuaderno.pdf"));
+        {
+            QList<NotebookDivision> divisions;
+            for (const int count : errors)
+                divisions.append(division(QStringLiteral("125 : 5"), std::int16_t(count),
+                                          QStringLiteral("texto")));
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(
+                writeNotebookPdf(divisions, QDateTime(QDate(2026, 12, 13), QTime(11, 0)), file));
+        }
+        const QImage page = pdfPage(path, 1, 100);
+        QVERIFY(!page.isNull());
+
+        // Each column of the page: red or blue dots (as far as smoothing lets a dot be told),
+        // how many of them.
+        auto isRed = [](QRgb c) { return qRed(c) > 140 && qGreen(c) < 90 && qBlue(c) < 90; };
+        auto isBlue = [](QRgb c) { return qBlue(c) > 140 && qRed(c) < 90 && qGreen(c) < 90; };
+        struct Mark
+        {
+            bool red = false;
+            int height = 0; // dots, the tallest column of the mark
+        };
+        QList<Mark> marks;
+        bool inMark = false;
+        for (int x = 0; x < page.width(); ++x) {
+            int red = 0, blue = 0;
+            for (int y = 0; y < page.height(); ++y) {
+                red += isRed(page.pixel(x, y));
+                blue += isBlue(page.pixel(x, y));
+            }
+            if (red == 0 && blue == 0) {
+                inMark = false;
+                continue;
+            }
+            QVERIFY2(red == 0 || blue == 0,
+                     qPrintable(QStringLiteral("red and blue at x %1").arg(x)));
+            if (!inMark)
+                marks.append(Mark {red > 0, 0});
+            inMark = true;
+            QCOMPARE(marks.last().red, red > 0);
+            marks.last().height = std::max(marks.last().height, red + blue);
+        }
+
+        QCOMPARE(marks.size(), errors.size());
+        const int most = *std::max_element(errors.cbegin(), errors.cend());
+        int tallest = 0;
+        for (const Mark &mark : std::as_const(marks))
+            tallest = std::max(tallest, mark.red ? mark.height : 0);
+        for (qsizetype i = 0; i < errors.size(); ++i) {
+            const QString which = QStringLiteral("division %1").arg(i + 1);
+            QVERIFY2(marks.at(i).red == (errors.at(i) > 0), qPrintable(which));
+            if (errors.at(i) > 0) {
+                // Within two dots of its share of the tallest bar.
+                QVERIFY2(std::abs(marks.at(i).height * most - tallest * errors.at(i)) <= 2 * most,
+                         qPrintable(which));
+            } else {
+                QVERIFY2(marks.at(i).height < 10, qPrintable(which)); // a mark on the base line
+            }
+        }
     }
 
     void divisionsAddedDuringAWriteGoIntoTheNext()
@@ -297,7 +421,7 @@ private slots:
         const QDateTime finished(QDate(2026, 12, 13), QTime(9, 5, 0));
         const NotebookDivision made
             = finishedDivision(program.path(), board, QStringLiteral("9876"), QStringLiteral("7"),
-                               std::int16_t(errors), finished);
+                               std::int16_t(errors), {}, {}, finished);
         QCOMPARE(made.problem, QStringLiteral("9876 : 7"));
         QCOMPARE(made.result, result);
         QCOMPARE(made.errorCount, errors);

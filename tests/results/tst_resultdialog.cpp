@@ -3,6 +3,7 @@
 #include "results/form2.h"
 #include "tests/support/testfiles.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -11,7 +12,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QtTest>
 #include <optional>
 
@@ -48,7 +48,7 @@ private slots:
     void closingKeys();
     void buttonClickClosesAndDestroys();
     void centredOnScreen();
-    void showResultDialogReturnsOnEnter();
+    void openedDialogReturnsAtOnceAndTellsItsClosing();
 
 private:
     [[nodiscard]] bool writeLanguageFile(const QByteArray &bytes);
@@ -147,6 +147,8 @@ void TestResultDialog::showsTextsAndColour()
     QVERIFY(label && button);
     QCOMPARE(label->text(), message);
     QCOMPARE(button->text(), caption);
+    // A screen reader says the window's name as it opens: its message.
+    QCOMPARE(QAccessible::queryAccessibleInterface(dialog)->text(QAccessible::Name), message);
 
     const QImage window = dialog->grab().toImage();
     // A corner of the window, and a corner of the label box: the label lets the colour through.
@@ -309,46 +311,28 @@ void TestResultDialog::centredOnScreen()
              qPrintable(QStringLiteral("top %1, bottom %2").arg(top).arg(bottom)));
 }
 
-void TestResultDialog::showResultDialogReturnsOnEnter()
+void TestResultDialog::openedDialogReturnsAtOnceAndTellsItsClosing()
 {
     QVERIFY(writeLanguageFile(ThreeLines));
     QWidget mainWindow;
     mainWindow.show();
     QVERIFY(QTest::qWaitForWindowExposed(&mainWindow));
 
-    QPointer<Form2> shown;
-    QString message;
-    bool wasModal = false;
-    // Local timers: they cannot fire into a later test once this one has ended.
-    QTimer pressEnter;
-    pressEnter.setSingleShot(true);
-    connect(&pressEnter, &QTimer::timeout, this, [&] {
-        shown = qobject_cast<Form2 *>(QApplication::activeModalWidget());
-        if (!shown)
-            return;
-        wasModal = shown->isModal();
-        message = shown->findChild<QLabel *>(QStringLiteral("Label1"))->text();
-        QTest::keyClick(shown, Qt::Key_Return);
-    });
-    pressEnter.start(0);
-    // Should Enter fail to close it, this closes it so the test fails instead of hanging.
-    bool forced = false;
-    QTimer watchdog;
-    watchdog.setSingleShot(true);
-    connect(&watchdog, &QTimer::timeout, this, [&] {
-        if (QWidget *modal = QApplication::activeModalWidget()) {
-            forced = true;
-            modal->close();
-        }
-    });
-    watchdog.start(5000);
+    int closings = 0;
+    // Returns with the window up: no event loop of its own runs inside the caller.
+    QPointer<Form2> shown
+        = OpenResultDialog(&mainWindow, m_programFolder->path(), 3, [&closings] { ++closings; });
+    QVERIFY(shown);
+    QVERIFY(QTest::qWaitForWindowExposed(shown));
+    QVERIFY(shown->isModal());
+    QCOMPARE(QApplication::activeModalWidget(), shown.data());
+    QCOMPARE(shown->findChild<QLabel *>(QStringLiteral("Label1"))->text(), "Has fallado 3");
+    QCOMPARE(closings, 0);
 
-    ShowResultDialog(&mainWindow, m_programFolder->path(), 3);
-
-    QVERIFY(!forced);
-    QVERIFY(wasModal);
-    QCOMPARE(message, "Has fallado 3");
-    QVERIFY(shown.isNull()); // destroyed by the time the call returns
+    QTest::keyClick(shown, Qt::Key_Return);
+    QCOMPARE(closings, 1);
+    QTRY_VERIFY(shown.isNull()); // deleted once closed
+    QCOMPARE(closings, 1);
     QVERIFY(mainWindow.findChildren<Form2 *>().isEmpty());
 }
 

@@ -97,10 +97,10 @@ void TestRobustness::badAssetTree()
     QTest::mouseClick(program.titleWindow(), Qt::LeftButton);
     Form1 &form = *program.mainWindow();
     int dialogs = 0;
-    form.setResultPresenter([&](std::int16_t ErrorCount) {
+    form.setResultPresenter([&](std::int16_t ErrorCount, std::function<void()> closed) {
         ++dialogs;
         answerNextDialog();
-        ShowResultDialog(&form, folder.path(), ErrorCount);
+        OpenResultDialog(&form, folder.path(), ErrorCount, std::move(closed));
     });
     QVERIFY(QTest::qWaitForWindowExposed(&form));
 
@@ -119,7 +119,8 @@ void TestRobustness::badAssetTree()
         }
     }
     QCOMPARE(dialogs, 1);
-    QVERIFY(control("Command2")->isEnabled());
+    // The window answers from the event loop, no longer from one of its own.
+    QTRY_VERIFY(control("Command2")->isEnabled());
     QVERIFY(QApplication::activeModalWidget() == nullptr);
 
     // Only the broken picture is missing, and only the broken sound beeps.
@@ -148,12 +149,16 @@ void TestRobustness::twoHundredDivisions()
         QTest::mouseClick(window.command2(), Qt::LeftButton);
         window.solve();
         QCOMPARE(window.resultsShown.size(), std::size_t(division));
-        if (division == 10)
+        // Measured with the writer caught up: boards waiting for a slow disk are not a leak.
+        if (division == 10) {
+            QVERIFY(window.waitUntilSaved(60000));
             afterTenth = residentKilobytes();
+        }
     }
+    QVERIFY(window.waitUntilSaved(60000));
     const long atEnd = residentKilobytes();
 
-    QCOMPARE(window.exercise().SavedCount, 200);
+    QCOMPARE(window.form.savedDivisions().SavedCount(), 200);
     const QStringList saved = window.form.savedDivisions().browseList();
     QCOMPARE(saved.size(), 200);
     QCOMPARE(saved.first(), QStringLiteral("1.bmp"));
@@ -161,7 +166,7 @@ void TestRobustness::twoHundredDivisions()
 
     // Browsing back from the start lands on the last division finished.
     QTest::mouseClick(window.command1(4), Qt::LeftButton);
-    QCOMPARE(window.exercise().BrowseIndex, 199);
+    QCOMPARE(window.form.savedDivisions().BrowseIndex(), 199);
     const QImage last(window.form.savedDivisions().folder() + QStringLiteral("/200.bmp"));
     QCOMPARE(window.board()->image(), last.convertToFormat(QImage::Format_RGB32));
 
@@ -171,7 +176,11 @@ void TestRobustness::twoHundredDivisions()
     // AddressSanitizer holds freed memory back on purpose; its leak check covers this build.
     Q_UNUSED(atEnd);
 #else
-    QVERIFY2(atEnd - afterTenth < 4 * 1024, "memory grows with every division");
+    QVERIFY2(atEnd - afterTenth < 4 * 1024,
+             qPrintable(QStringLiteral("memory grows with every division: %1 KiB after the tenth, "
+                                       "%2 KiB after the last")
+                            .arg(afterTenth)
+                            .arg(atEnd)));
 #endif
 }
 

@@ -25,6 +25,9 @@ private slots:
     void savedDivisionsFolderEmptied();
     void titleWindowLeadsToMainWindow_data();
     void titleWindowLeadsToMainWindow();
+    void titleWindowKeys_data();
+    void titleWindowKeys();
+    void titleWindowNameFromTheLanguageFile();
     void cleanup();
 };
 
@@ -45,8 +48,8 @@ void TestStartup::stateAfterLoad()
     QCOMPARE(e.CellsFilled, 0);
     QCOMPARE(e.ErrorCount, 0);
     QCOMPARE(e.SelectedDigit, 0);
-    QCOMPARE(e.SavedCount, 0);
-    QCOMPARE(e.BrowseIndex, 0);
+    QCOMPARE(window.form.savedDivisions().SavedCount(), 0);
+    QCOMPARE(window.form.savedDivisions().BrowseIndex(), 0);
     for (int row = 0; row < TableSize; ++row)
         for (int column = 0; column < TableSize; ++column)
             QVERIFY(e.ExpectedDigit[row][column] == NoDigit && !e.MarkedWrong[row][column]
@@ -218,6 +221,57 @@ void TestStartup::titleWindowLeadsToMainWindow()
              qPrintable(QStringLiteral("%1 %2").arg(frame.center().y()).arg(screen.center().y())));
     QCOMPARE(withAssets,
              !form1->findChild<ImageControl *>(QStringLiteral("Image1_0"))->picture().isNull());
+}
+
+void TestStartup::titleWindowKeys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("passes");
+    // clang-format off
+    QTest::newRow("Enter passes the title") << int(Qt::Key_Return) << true;
+    QTest::newRow("the keypad's Enter passes it") << int(Qt::Key_Enter) << true;
+    QTest::newRow("the space bar passes it") << int(Qt::Key_Space) << true;
+    QTest::newRow("a letter does not") << int(Qt::Key_A) << false;
+    QTest::newRow("Escape does not") << int(Qt::Key_Escape) << false;
+    // clang-format on
+}
+
+void TestStartup::titleWindowKeys()
+{
+    QFETCH(int, key);
+    QFETCH(bool, passes);
+    ProgramFolder folder;
+    Program program(folder.path(), std::make_unique<RecordingSounds>());
+    QSignalSpy shown(&program, &Program::mainWindowShown);
+    program.start();
+    QPointer<Form3> title(program.titleWindow());
+    QVERIFY(QTest::qWaitForWindowActive(title));
+    // The keys reach the window itself: a screen reader's user has nothing else to press.
+    QCOMPARE(QApplication::focusWidget(), title.data());
+
+    QTest::keyClick(title, Qt::Key(key));
+    QCOMPARE(shown.count(), passes ? 1 : 0);
+    if (passes)
+        QTRY_VERIFY(title.isNull());
+    else
+        QVERIFY(title && title->isVisible());
+}
+
+void TestStartup::titleWindowNameFromTheLanguageFile()
+{
+    // Before the language file is read the title window has its Spanish name; once the main
+    // window is prepared, the file's thirteenth line.
+    ProgramFolder folder;
+    QVERIFY(folder.write("idioma/accesible.txt",
+                         QByteArray("Grid\r\n").repeated(12) + "Repartix: press Enter\r\n"));
+    Program program(folder.path(), std::make_unique<RecordingSounds>());
+    program.start();
+    QPointer<Form3> title(program.titleWindow());
+    QVERIFY(title);
+    QCOMPARE(title->accessibleName(),
+             QStringLiteral("Repartix: pulsa Intro o la barra espaciadora para empezar"));
+    QTRY_VERIFY(program.mainWindow());
+    QCOMPARE(title->accessibleName(), QStringLiteral("Repartix: press Enter"));
 }
 
 QTEST_MAIN(TestStartup)

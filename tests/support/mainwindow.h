@@ -34,9 +34,10 @@ struct MainWindow
         , program(prepareFolder(folder, prepare), std::unique_ptr<SoundCues>(&sounds))
         , form(openMainWindow(program))
     {
-        form.setResultPresenter([this](std::int16_t ErrorCount) {
+        form.setResultPresenter([this](std::int16_t ErrorCount, std::function<void()> closed) {
             resultsShown.push_back(ErrorCount);
             commandsEnabledDuringResult = command2()->isEnabled();
+            closed();
         });
         exposed = QTest::qWaitForWindowExposed(&form);
         sounds.played.clear();
@@ -91,6 +92,13 @@ struct MainWindow
             pick(exercise().ExpectedDigit[row][column]);
             press(row, column);
         }
+    }
+
+    // Once every finished division's picture, record line and notebook entry have been handed
+    // over by the writer (the notebook writes itself after that).
+    [[nodiscard]] bool waitUntilSaved(int timeoutMs = 10000) const
+    {
+        return QTest::qWaitFor([this] { return form.divisionsBeingSaved() == 0; }, timeoutMs);
     }
 
     QImage boardCell(int row, int column) const

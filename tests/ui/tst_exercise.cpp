@@ -91,6 +91,7 @@ void TestExercise::solvedWithoutMistakes()
     QVERIFY(!window.pointer()->isVisible());
     QVERIFY(window.board()->isEnabled()); // presses are still judged after completion
 
+    QVERIFY(window.waitUntilSaved());
     const QImage saved = LoadPicture(window.form.savedDivisions().folder() + "/1.bmp");
     QVERIFY(!saved.isNull());
     QVERIFY(sameImage(saved, window.board()->image()));
@@ -308,6 +309,7 @@ void TestExercise::browsingShowsThisRunsPictures()
     window.solve();
     const QImage second = window.board()->image();
     QVERIFY(first != second);
+    QVERIFY(window.waitUntilSaved());
 
     // Pressing "next" from the start steps to position 1 of [1.bmp, 2.bmp], then wraps to 0.
     QTest::mouseClick(window.command1(3), Qt::LeftButton);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Play without a mouse through the real window: Enter starts, the arrow keys move the board's
 // cursor, digit keys pick and write; the cursor, the palette frame and the pointer image as a
-// person sees them; the board's accessible description.
+// person sees them. What a screen reader hears of the same steps: tst_screenreader.
 #include "platform/storage/pictures.h"
 #include "tests/support/mainwindow.h"
 
@@ -27,8 +27,6 @@ private slots:
     void paletteFrameFollowsPicks();
     void pointerImageIsNotInk();
     void tabReachesEveryControl();
-    void descriptionFollowsEveryStep();
-    void wordsComeFromTheLanguageFile();
 };
 
 namespace {
@@ -36,7 +34,7 @@ namespace {
 constexpr QRgb Orange = qRgb(255, 128, 0);
 
 // Keys as text: '^' 'v' '<' '>' are the arrows, a digit is the top-row key, "k" and a digit the
-// keypad key, 'x' a letter.
+// keypad key, "C" and "A" and a digit the digit with Ctrl and with Alt, 'x' a letter.
 void typeOnBoard(QWidget *board, const QString &keys)
 {
     for (qsizetype i = 0; i < keys.size(); ++i) {
@@ -52,6 +50,9 @@ void typeOnBoard(QWidget *board, const QString &keys)
         else if (key == QLatin1Char('k'))
             QTest::keyClick(board, Qt::Key(Qt::Key_0 + keys.at(++i).digitValue()),
                             Qt::KeypadModifier);
+        else if (key == QLatin1Char('C') || key == QLatin1Char('A'))
+            QTest::keyClick(board, Qt::Key(Qt::Key_0 + keys.at(++i).digitValue()),
+                            key == QLatin1Char('C') ? Qt::ControlModifier : Qt::AltModifier);
         else if (key.isDigit())
             QTest::keyClick(board, Qt::Key(Qt::Key_0 + key.digitValue()));
         else
@@ -59,10 +60,13 @@ void typeOnBoard(QWidget *board, const QString &keys)
     }
 }
 
-QString description(QWidget *widget)
+// What a screen reader says of the board's focused cell: "fila 2, columna 11: vacía".
+QString spoken(QWidget *board)
 {
-    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(widget);
-    return face ? face->text(QAccessible::Description) : QString();
+    QAccessibleInterface *cell = QAccessible::queryAccessibleInterface(board)->focusChild();
+    return cell ? cell->text(QAccessible::Description) + QStringLiteral(": ")
+            + cell->text(QAccessible::Name)
+                : QString();
 }
 
 int countColour(const QImage &image, QRgb colour)
@@ -175,13 +179,15 @@ void TestKeyboardPlay::keysOnTheBoard_data()
         << ">4" << QPoint(11, 1) << "fila 2, columna 12: 4 correcta" << QStringList {"num.wav", "pulsa.wav"};
     QTest::newRow("a right digit from the keypad")
         << "k1" << QPoint(10, 1) << "fila 2, columna 11: 1 correcta" << QStringList {"num.wav", "pulsa.wav"};
-    QTest::newRow("a wrong digit") << "7" << QPoint(10, 1) << "fila 2, columna 11: 7 equivocada"
+    QTest::newRow("a wrong digit") << "7" << QPoint(10, 1) << "fila 2, columna 11: 7 equivocada. ¿Cuántas veces cabe el 7 en el 9?"
         << QStringList {"num.wav", "fallo.wav"};
     QTest::newRow("a corrected digit, the cursor staying where it is")
         << "71" << QPoint(10, 1) << "fila 2, columna 11: 1 corregida"
         << QStringList {"num.wav", "fallo.wav", "num.wav", "pulsa.wav"};
+    QTest::newRow("Ctrl with a digit writes nothing") << "C1" << QPoint(10, 1) << "fila 2, columna 11: vacía" << none;
+    QTest::newRow("Alt with a digit writes nothing") << "A1" << QPoint(10, 1) << "fila 2, columna 11: vacía" << none;
     QTest::newRow("a digit where none is expected is wrong")
-        << "vv5" << QPoint(10, 3) << "fila 4, columna 11: 5 equivocada" << QStringList {"num.wav", "fallo.wav"};
+        << "vv5" << QPoint(10, 3) << "fila 4, columna 11: 5 equivocada. Aquí no va ninguna cifra: la división sigue en la casilla marcada." << QStringList {"num.wav", "fallo.wav"};
     // clang-format on
 }
 
@@ -200,7 +206,7 @@ void TestKeyboardPlay::keysOnTheBoard()
     typeOnBoard(window.board(), keys);
 
     QCOMPARE(cursorCellOnScreen(window), cursor);
-    QCOMPARE(description(window.board()), said);
+    QCOMPARE(spoken(window.board()), said);
     QCOMPARE(window.sounds.played, sounds);
     // Keys on the board never reach the entry boxes.
     QCOMPARE(window.text1()->text(), QStringLiteral("9876"));
@@ -209,8 +215,11 @@ void TestKeyboardPlay::keysOnTheBoard()
     // What a digit key wrote is what the palette and a press write.
     MainWindow byMouse;
     byMouse.start(QStringLiteral("9876"), QStringLiteral("7"));
-    for (const QChar key : keys) {
-        if (key.isDigit()) {
+    for (qsizetype i = 0; i < keys.size(); ++i) {
+        const QChar key = keys.at(i);
+        if (key == QLatin1Char('C') || key == QLatin1Char('A')) {
+            ++i; // the digit with a modifier writes nothing
+        } else if (key.isDigit()) {
             byMouse.pick(key.digitValue());
             byMouse.press(cursor.y(), cursor.x());
         }
@@ -242,6 +251,7 @@ void TestKeyboardPlay::wholeDivisionFromTheKeyboard()
 
     // The cursor is on screen, over the last digit written, and nowhere in the saved picture.
     QCOMPARE(cursorCellOnScreen(window), cursor);
+    QVERIFY(window.waitUntilSaved());
     const QImage saved = LoadPicture(window.form.savedDivisions().folder() + "/1.bmp");
     QVERIFY(!saved.isNull());
     QCOMPARE(saved.convertToFormat(QImage::Format_RGB32),
@@ -258,7 +268,7 @@ void TestKeyboardPlay::mousePressMovesTheCursor()
     window.pick(4);
     window.press(1, 11);
     QCOMPARE(cursorCellOnScreen(window), QPoint(11, 1));
-    QCOMPARE(description(window.board()), QStringLiteral("fila 2, columna 12: 4 correcta"));
+    QCOMPARE(spoken(window.board()), QStringLiteral("fila 2, columna 12: 4 correcta"));
 
     // The statement row is no cursor cell: a press there leaves the cursor where it was.
     window.press(0, 3);
@@ -266,7 +276,7 @@ void TestKeyboardPlay::mousePressMovesTheCursor()
 
     // The next key works from the pressed cell.
     typeOnBoard(window.board(), QStringLiteral(">1"));
-    QCOMPARE(description(window.board()), QStringLiteral("fila 2, columna 13: 1 correcta"));
+    QCOMPARE(spoken(window.board()), QStringLiteral("fila 2, columna 13: 1 correcta"));
 }
 
 void TestKeyboardPlay::paletteFrameFollowsPicks()
@@ -361,47 +371,6 @@ void TestKeyboardPlay::tabReachesEveryControl()
     QCOMPARE(window.form.focusWidget(), window.board());
     QTest::keyClick(window.board(), Qt::Key_Tab);
     QCOMPARE(window.form.focusWidget(), window.command1(0));
-}
-
-void TestKeyboardPlay::descriptionFollowsEveryStep()
-{
-    MainWindow window;
-    QAccessibleInterface *board = QAccessible::queryAccessibleInterface(window.board());
-    QVERIFY(board);
-    QCOMPARE(board->text(QAccessible::Name), QStringLiteral("Cuadrícula de la división"));
-
-    window.start(QStringLiteral("9876"), QStringLiteral("7"));
-    QStringList heard {board->text(QAccessible::Description)};
-    for (const QChar key : QStringLiteral(">^4<7")) {
-        typeOnBoard(window.board(), key);
-        heard << board->text(QAccessible::Description);
-    }
-    QCOMPARE(heard,
-             (QStringList {"fila 2, columna 11: vacía", "fila 2, columna 12: vacía",
-                           "fila 2, columna 12: vacía", "fila 2, columna 12: 4 correcta",
-                           "fila 2, columna 11: vacía", "fila 2, columna 11: 7 equivocada"}));
-
-    // A new exercise starts with an empty board and the cursor back home.
-    window.solve();
-    window.start(QStringLiteral("9876"), QStringLiteral("7"));
-    QCOMPARE(board->text(QAccessible::Description), QStringLiteral("fila 2, columna 11: vacía"));
-}
-
-void TestKeyboardPlay::wordsComeFromTheLanguageFile()
-{
-    bool written = false;
-    MainWindow window(ProgramFolder::WithAssets, [&](ProgramFolder &folder) {
-        // Five lines: the last two words keep their Spanish.
-        written = folder.write("idioma/accesible.txt",
-                               "Division grid\r\nrow\r\ncolumn\r\nempty\r\nright\r\n");
-    });
-    QVERIFY(written);
-    QCOMPARE(window.board()->accessibleName(), QStringLiteral("Division grid"));
-    window.start(QStringLiteral("9876"), QStringLiteral("7"));
-    typeOnBoard(window.board(), QStringLiteral("1"));
-    QCOMPARE(description(window.board()), QStringLiteral("row 2, column 11: 1 right"));
-    typeOnBoard(window.board(), QStringLiteral(">7"));
-    QCOMPARE(description(window.board()), QStringLiteral("row 2, column 12: 7 equivocada"));
 }
 
 QTEST_MAIN(TestKeyboardPlay)

@@ -48,11 +48,17 @@ private slots:
         QTest::newRow("Page Up has none") << int(Qt::Key_PageUp) << "" << 0;
         QTest::newRow("Page Down has none") << int(Qt::Key_PageDown) << "" << 0;
         QTest::newRow("Insert has none") << int(Qt::Key_Insert) << "" << 0;
+        // X11 gives no text at all with the function, modifier, lock and Super keys.
         QTest::newRow("F1 has none") << int(Qt::Key_F1) << "" << 0;
         QTest::newRow("F12 has none") << int(Qt::Key_F12) << "" << 0;
         QTest::newRow("Shift alone has none") << int(Qt::Key_Shift) << "" << 0;
         QTest::newRow("Caps Lock has none") << int(Qt::Key_CapsLock) << "" << 0;
+        QTest::newRow("Num Lock has none") << int(Qt::Key_NumLock) << "" << 0;
+        QTest::newRow("Super alone has none") << int(Qt::Key_Super_L) << "" << 0;
         QTest::newRow("the menu key has none") << int(Qt::Key_Menu) << "" << 0;
+        QTest::newRow("Ctrl+5 carries the control character X11 gives it")
+            << int(Qt::Key_5) << "\x1d" << 0x1d;
+        QTest::newRow("Alt+5 carries the digit X11 gives it") << int(Qt::Key_5) << "5" << int('5');
         QTest::newRow("a composed text of two characters has none")
             << int(Qt::Key_unknown) << "ab" << 0;
         // clang-format on

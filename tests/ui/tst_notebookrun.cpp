@@ -2,8 +2,11 @@
 // The notebook of a run, from divisions solved through the real main window.
 #include "platform/storage/pictures.h"
 #include "tests/support/mainwindow.h"
+#include "tests/support/messagecapture.h"
 #include "tests/support/pdftools.h"
 
+#include <QFile>
+#include <QLocale>
 #include <QtTest>
 
 using namespace repartix;
@@ -62,6 +65,89 @@ private slots:
         int mismatches = -1;
         QVERIFY(!boardOnPage(page, firstBoard, &mismatches).isNull());
         QCOMPARE(mismatches, 0);
+    }
+
+    void notebookWordsComeFromTheLanguageFile_data()
+    {
+        QTest::addColumn<bool>("fileThere");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QStringList>("shown"); // on the summary page and the division's page
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("dateLocale"); // the language the date is written in
+        QTest::addColumn<QByteArray>("error");
+
+        QTest::newRow("a translated file replaces every word")
+            << true
+            << "Repartix: division notebook\r\nDivision notebook\r\nDivisions finished:\r\n"
+               "Without a wrong digit:\r\nWrong digits in each division\r\nFinished at\r\nen_GB\r\n"
+            << QStringList {"Division notebook", "Divisions finished: 1",
+                            "Without a wrong digit: 1", "Wrong digits in each division",
+                            "Finished at"}
+            << "Repartix: division notebook"
+            << "en_GB" << QByteArray();
+        QTest::newRow("missing lines keep their Spanish, and are named")
+            << true
+            << "Repartix: division notebook\r\nDivision notebook\r\n\r\nWithout a wrong digit:\r\n"
+            << QStringList {"Division notebook", "Divisiones terminadas: 1",
+                            "Without a wrong digit: 1", "Cifras equivocadas en cada división",
+                            "Terminada a las"}
+            << "Repartix: division notebook"
+            << "es_ES"
+            << QByteArray("cuaderno.txt: lines 3, 5, 6, 7 missing or empty; kept in Spanish");
+        QTest::newRow("without the file the notebook is in Spanish, and says so")
+            << false << QString()
+            << QStringList {"Cuaderno de divisiones", "Divisiones terminadas: 1",
+                            "Sin ninguna cifra equivocada: 1", "Terminada a las"}
+            << "Repartix: cuaderno de divisiones"
+            << "es_ES" << QByteArray("cuaderno.txt: missing; the notebook is written in Spanish");
+    }
+
+    void notebookWordsComeFromTheLanguageFile()
+    {
+        QFETCH(bool, fileThere);
+        QFETCH(QString, file);
+        QFETCH(QStringList, shown);
+        QFETCH(QString, title);
+        QFETCH(QString, dateLocale);
+        QFETCH(QByteArray, error);
+
+        MessageCapture capture;
+        QVERIFY(capture.isCapturing());
+        bool prepared = false;
+        MainWindow window(ProgramFolder::WithAssets, [&](ProgramFolder &folder) {
+            prepared = fileThere ? folder.write("idioma/cuaderno.txt", file.toUtf8())
+                                 : QFile::remove(folder.file("idioma/cuaderno.txt"));
+        });
+        QVERIFY(prepared);
+        const QByteArray errors = capture.take();
+        if (error.isEmpty())
+            QVERIFY2(!errors.contains("cuaderno.txt"), errors.constData());
+        else
+            QVERIFY2(errors.count(error) == 1 && errors.count("cuaderno.txt") == 1,
+                     errors.constData());
+
+        const QDate started = QDate::currentDate();
+        window.start(QStringLiteral("9876"), QStringLiteral("7"));
+        window.solve();
+        const QString path
+            = window.form.savedDivisions().folder() + QStringLiteral("/cuaderno.pdf");
+        QTRY_VERIFY_WITH_TIMEOUT(pdfPageCount(path) == 2, 60000);
+        const QString text = flowing(pdfText(path));
+        for (const QString &expected : std::as_const(shown))
+            QVERIFY2(text.contains(expected), qPrintable(expected + u'\n' + text));
+        // The month of the date in the file's language (the day may have turned meanwhile).
+        const QLocale locale(dateLocale);
+        const QString month = locale.monthName(started.month());
+        const QString monthNow = locale.monthName(QDate::currentDate().month());
+        QVERIFY2(text.contains(month, Qt::CaseInsensitive)
+                     || text.contains(monthNow, Qt::CaseInsensitive),
+                 qPrintable(month + u'\n' + text));
+        QByteArray info;
+        QVERIFY(runTool(QStringLiteral("pdfinfo"), {path}, &info));
+        const QRegularExpression titleLine(QStringLiteral("^Title:\\s+")
+                                               + QRegularExpression::escape(title) + u'$',
+                                           QRegularExpression::MultilineOption);
+        QVERIFY2(QString::fromUtf8(info).contains(titleLine), info.constData());
     }
 };
 

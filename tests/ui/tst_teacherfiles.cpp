@@ -4,7 +4,6 @@
 #include "tests/support/messagecapture.h"
 #include "tests/support/scriptedclock.h"
 
-#include <QLabel>
 #include <QtTest>
 
 using namespace repartix;
@@ -14,8 +13,10 @@ namespace {
 
 const QString ListFile = QStringLiteral("ejercicios/lista.txt");
 
-const QByteArray RecordHeader = "fecha_hora,dividendo,divisor,cociente,resto,cifras_a_escribir,"
-                                "cifras_mal,segundos,imagen,estado\r\n";
+const QByteArray ExpectedHeader = "fecha_hora,dividendo,divisor,cociente,resto,cifras_a_escribir,"
+                                  "cifras_mal,segundos,imagen,cociente_grande,cociente_pequeno,"
+                                  "cero_olvidado,al_restar,al_bajar,sin_cifra,ayudas,"
+                                  "pasos_resueltos,estado\r\n";
 
 // Whether a cell of the board shows something drawn: any pixel that is not near white.
 bool inked(const QImage &cell)
@@ -118,14 +119,13 @@ void TestTeacherFiles::listProblemsComeInTurnAndWrapRound()
     // the skipped lines are told where the teacher looks, in the note.
     QCOMPARE(window.text1()->text() + QLatin1Char('/') + window.text2()->text(),
              QStringLiteral("845/5"));
-    const auto *note = window.form.findChild<QLabel *>(QStringLiteral("Note"));
-    QVERIFY(note && note->isVisible());
-    QCOMPARE(note->text(), u"ejercicios/lista.txt: 2 líneas saltadas; la primera, la 4: No son "
-                           "un dividendo y un divisor"_qs);
+    QCOMPARE(window.board()->overlayNote().text,
+             u"ejercicios/lista.txt: 2 líneas saltadas; la primera, la 4: No son "
+             "un dividendo y un divisor"_qs);
 
     QCOMPARE(next(), QStringLiteral("98765432/7"));
     QCOMPARE(statementRow(window), QStringLiteral("########..#......"));
-    QVERIFY(!note->isVisible());
+    QVERIFY(window.board()->overlayNote().text.isEmpty());
     // A shorter number after a longer one: no digit of the longer one stays beside it.
     QCOMPARE(next(), QStringLiteral("50400/12"));
     QCOMPARE(statementRow(window), QStringLiteral("#####.....##....."));
@@ -185,23 +185,28 @@ void TestTeacherFiles::everyDivisionIsRecordedAcrossRuns()
     const auto home = std::make_shared<TemporaryDataHome>();
     QVERIFY(home->isValid());
     ScriptedClock time;
-    QByteArray expected = RecordHeader;
+    QByteArray expected = ExpectedHeader;
     {
         MainWindow window(ProgramFolder::WithAssets, {}, home);
         window.form.setRecordClock(time.clock());
         time.advance(30'000);
         window.start(QStringLiteral("9876"), QStringLiteral("7"));
         time.advance(95'400);
-        solve(window, true);
+        QTest::keyClick(window.board(), Qt::Key_F1); // help, counted apart from mistakes
+        solve(window, true); // a 2 where 7 fits into 9 once: quotient too big
+        QVERIFY(window.waitUntilSaved());
         QCOMPARE(window.resultsShown, std::vector<std::int16_t> {1});
-        expected += "2026-12-03T09:02:05+01:00,9876,7,1410,6,11,1,95,1.bmp,terminada\r\n";
+        expected += "2026-12-03T09:02:05+01:00,9876,7,1410,6,11,1,95,1.bmp,1,0,0,0,0,0,1,0,"
+                    "terminada\r\n";
         QCOMPARE(contents(home->recordFile()), expected);
 
         time.advance(10'000);
         window.start(QStringLiteral("0845"), QStringLiteral("5")); // laid out as 845
         time.advance(41'600);
         solve(window, false);
-        expected += "2026-12-03T09:02:57+01:00,845,5,169,0,8,0,42,2.bmp,terminada\r\n";
+        QVERIFY(window.waitUntilSaved());
+        expected
+            += "2026-12-03T09:02:57+01:00,845,5,169,0,8,0,42,2.bmp,0,0,0,0,0,0,0,0,terminada\r\n";
         QCOMPARE(contents(home->recordFile()), expected);
     }
 
@@ -212,7 +217,8 @@ void TestTeacherFiles::everyDivisionIsRecordedAcrossRuns()
     nextRun.start(QStringLiteral("50"), QStringLiteral("8"));
     time.advance(12'000);
     solve(nextRun, false);
-    expected += "2026-12-03T10:03:09+01:00,50,8,6,2,2,0,12,1.bmp,terminada\r\n";
+    QVERIFY(nextRun.waitUntilSaved());
+    expected += "2026-12-03T10:03:09+01:00,50,8,6,2,2,0,12,1.bmp,0,0,0,0,0,0,0,0,terminada\r\n";
     QCOMPARE(contents(home->recordFile()), expected);
 }
 
@@ -235,6 +241,7 @@ void TestTeacherFiles::unwritableRecordLeavesTheProgramRunning()
     QVERIFY(capture.isCapturing());
     window.start(QStringLiteral("9876"), QStringLiteral("7"));
     solve(window, false);
+    QVERIFY(window.waitUntilSaved());
     const QByteArray errors = capture.take();
 
     QCOMPARE(window.resultsShown, std::vector<std::int16_t> {0});

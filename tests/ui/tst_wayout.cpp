@@ -6,7 +6,6 @@
 #include "tests/support/pdftools.h"
 
 #include <QFile>
-#include <QLabel>
 #include <QtTest>
 
 using namespace repartix;
@@ -18,8 +17,7 @@ const QString Question = u"¿Dejas esta división? Pulsa otra vez para empezar o
 
 QString noteOf(const MainWindow &window)
 {
-    const auto *note = window.form.findChild<QLabel *>(QStringLiteral("Note"));
-    return note && note->isVisible() ? note->text() : QString();
+    return window.board()->overlayNote().text;
 }
 
 QByteArray recordOf(const MainWindow &window)
@@ -27,8 +25,6 @@ QByteArray recordOf(const MainWindow &window)
     QFile file(window.dataHome->recordFile());
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
-
-const QColor BracketBlue(0, 0, 192);
 
 // Light grey print: ink that is neither white nor coloured, and lighter than the problem's black.
 // The grid lines along the cell's left and top edges and the bracket are left out.
@@ -38,7 +34,7 @@ bool showsSolutionDigit(const QImage &cell)
     for (int y = 1; y < cell.height(); ++y) {
         for (int x = 1; x < cell.width(); ++x) {
             const QColor c = cell.pixelColor(x, y);
-            if (c == BracketBlue)
+            if (c == QColor(BracketBlue))
                 continue;
             const int spread = std::max({c.red(), c.green(), c.blue()})
                 - std::min({c.red(), c.green(), c.blue()});
@@ -172,8 +168,12 @@ void TestWayOut::secondPressLeavesTheDivision()
     QVERIFY(!window.board()->isEnabled());
     QVERIFY(!window.pointer()->isVisible());
 
+    // The line goes the way a finished one does, and says the division was left, without a
+    // picture's name.
+    QVERIFY(window.waitUntilSaved());
     const QByteArray record = recordOf(window);
-    QVERIFY2(record.endsWith(",9876,7,1410,6,11,1,0,,dejada\r\n"), record.constData());
+    QVERIFY2(record.contains(",9876,7,1410,6,11,1,0,,") && record.endsWith(",dejada\r\n"),
+             record.constData());
     const QString notebook = folder + QStringLiteral("/cuaderno.pdf");
     QTRY_VERIFY_WITH_TIMEOUT(pdfText(notebook).contains(QStringLiteral("Dejada a las")), 60000);
     const QString text = pdfText(notebook);
@@ -208,12 +208,15 @@ void TestWayOut::closingDuringADivisionRecordsItLeft()
     window.press(1, 10);
     const QString folder = window.form.savedDivisions().folder();
     QVERIFY(window.form.close());
+    QVERIFY(window.waitUntilSaved());
 
     const QList<QByteArray> lines = recordOf(window).split('\n');
     QCOMPARE(lines.size(), 4); // header, two lines, and after the last line end nothing
-    QVERIFY2(lines.at(1).endsWith(",1.bmp,terminada\r"), lines.at(1).constData());
-    QVERIFY2(lines.at(2).contains(",845,5,169,0,8,1,") && lines.at(2).endsWith(",,dejada\r"),
+    QVERIFY2(lines.at(1).contains(",1.bmp,") && lines.at(1).endsWith(",terminada\r"),
+             lines.at(1).constData());
+    QVERIFY2(lines.at(2).contains(",845,5,169,0,8,1,") && lines.at(2).endsWith(",dejada\r"),
              lines.at(2).constData());
+    QCOMPARE(lines.at(2).split(',').at(8), QByteArray()); // no picture
     // What was saved before stays.
     QVERIFY(QFile::exists(folder + QStringLiteral("/1.bmp")));
 }
@@ -294,7 +297,7 @@ void TestWayOut::newProblemClearsTheWork()
             for (int y = 1; y < 40; ++y) {
                 for (int x = 1; x < 40; ++x) {
                     const QColor c = board.pixelColor(column * 40 + x, row * 40 + y);
-                    QVERIFY2(c == Qt::white || c == BracketBlue,
+                    QVERIFY2(c == Qt::white || c == QColor(BracketBlue),
                              QByteArray::number(row) + ", " + QByteArray::number(column));
                 }
             }

@@ -31,7 +31,11 @@ struct WavShape
     int dataBytes = 1600;
     QByteArray chunkBeforeData;
     int formatExtraBytes = 0;
+    // With formatTag 0xFFFE, the extensible format: the real format's code in its sub-format.
+    quint16 subFormat = 0;
 };
+
+constexpr quint16 Extensible = 0xFFFE;
 
 QByteArray wav(const WavShape &shape)
 {
@@ -53,7 +57,15 @@ QByteArray wav(const WavShape &shape)
     put32(format, 8000u * frameBytes);
     put16(format, frameBytes);
     put16(format, shape.bits);
-    if (shape.formatExtraBytes > 0) {
+    if (shape.formatTag == Extensible) {
+        // As sox writes it: 22 bytes more, the valid bits, the speaker mask and the sub-format's
+        // GUID, whose first two bytes are the real format's code.
+        put16(format, 22);
+        put16(format, shape.bits);
+        put32(format, shape.channels == 1 ? 0x4 : 0x3);
+        put16(format, shape.subFormat);
+        format.append("\x00\x00\x00\x00\x10\x00\x80\x00\x00\xAA\x00\x38\x9B\x71", 14);
+    } else if (shape.formatExtraBytes > 0) {
         put16(format, 0);
         format.append(shape.formatExtraBytes - 2, '\0');
     }
@@ -184,6 +196,24 @@ private slots:
         }) << true << int(Sample::Int16) << 1 << 1600;
         QTest::newRow("no samples") << wavWith([](WavShape &shape) { shape.dataBytes = 0; }) << true
                                     << int(Sample::Int16) << 1 << 0;
+        QTest::newRow("16-bit PCM in the extensible format") << wavWith([](WavShape &shape) {
+            shape.formatTag = Extensible;
+            shape.subFormat = 1;
+        }) << true << int(Sample::Int16) << 1 << 1600;
+        QTest::newRow("32-bit float in the extensible format, as sox writes float")
+            << wavWith([](WavShape &shape) {
+                   shape.formatTag = Extensible;
+                   shape.subFormat = 3;
+                   shape.bits = 32;
+               })
+            << true << int(Sample::Float) << 1 << 1600;
+        QTest::newRow("24-bit PCM in the extensible format is not played")
+            << wavWith([](WavShape &shape) {
+                   shape.formatTag = Extensible;
+                   shape.subFormat = 1;
+                   shape.bits = 24;
+               })
+            << false << 0 << 0 << 0;
         QTest::newRow("compressed format") << undecodable() << false << 0 << 0 << 0;
         QTest::newRow("12-bit samples")
             << wavWith([](WavShape &shape) { shape.bits = 12; }) << false << 0 << 0 << 0;

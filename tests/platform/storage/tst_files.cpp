@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/storage/files.h"
+#include "tests/support/messagecapture.h"
 #include "tests/support/testfiles.h"
 
 #include <QDir>
@@ -108,8 +109,31 @@ private slots:
         QByteArray cutInsideLetter("\xc3\xb1\n"); // "ñ", then the 64 KiB end inside an "ó"
         cutInsideLetter.append(QByteArray(64 * 1024 - cutInsideLetter.size() - 1, 'a'));
         cutInsideLetter.append("\xc3\xb3 y m\xc3\xa1s\n");
-        QTest::newRow("a letter cut at 64 KiB leaves the file UTF-8")
-            << cutInsideLetter << QStringList {u"ñ"_qs, QString(64 * 1024 - 4, u'a')};
+        QTest::newRow("a letter cut at 64 KiB leaves the file UTF-8, its cut line dropped")
+            << cutInsideLetter << QStringList {u"ñ"_qs};
+        QByteArray cutInsideProblem = line.repeated(8191); // the last 8 bytes: "98765 123"
+        cutInsideProblem.append("98765 123\n");
+        QTest::newRow("a line cut by the 64 KiB limit is never read as a shorter one")
+            << cutInsideProblem << QStringList(8191, QStringLiteral("1234567"));
+        QByteArray cutInsideLineEnd = line.repeated(8191);
+        cutInsideLineEnd.append("1234567\r\nmore\r\n"); // the limit between CR and LF
+        QTest::newRow("a line whose CR is the last byte read is whole")
+            << cutInsideLineEnd << QStringList(8192, QStringLiteral("1234567"));
+    }
+
+    void cutFileSaysHowManyBytesWereNotRead()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("lista.txt"));
+        QVERIFY(writeFile(path, QByteArray(64 * 1024 + 1234, 'x')));
+        MessageCapture messages;
+        QVERIFY(repartix::readTextLines(path).has_value());
+        QCOMPARE(messages.take(),
+                 "repartix: " + path.toUtf8() + ": cut at 64 KiB, 1234 bytes not read\n");
+
+        QVERIFY(writeFile(path, QByteArray(64 * 1024, 'x')));
+        QVERIFY(repartix::readTextLines(path).has_value());
+        QCOMPARE(messages.take(), QByteArray());
     }
 
     void readTextLines()

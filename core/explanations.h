@@ -1,0 +1,71 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "core/celljobs.h"
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace repartix {
+
+// Message texts by key, UTF-8, with named numbers in braces: {d} the divisor, {P} the number
+// divided at the step, {q} its quotient digit, {qd} = q x d, {r} the remainder P - q x d, {R} the
+// remainder as the board writes it (leading zeros), {w} the wrong digit, {wd} = w x d,
+// {wr} = P - w x d, {e} the cell's digit, {b} the digit brought down, {n} a count.
+using ExplanationTexts = std::map<std::string, std::string, std::less<>>;
+
+// Every key the program uses, with its Spanish text.
+const ExplanationTexts &BuiltInExplanations();
+
+// The lines of a texts file: "key=text", lines starting with "#" and lines without "=" skipped,
+// spaces round key and text dropped. A key with an empty text is left out, so its built-in text stays.
+ExplanationTexts ParseExplanations(const std::vector<std::string> &lines);
+
+// The built-in keys that texts lacks, in their order.
+std::vector<std::string> MissingExplanationKeys(const ExplanationTexts &texts);
+
+// The text of key from texts, else the built-in one; empty for a key nobody knows.
+std::string ExplanationText(const ExplanationTexts &texts, std::string_view key);
+
+// Each {name} replaced by its value; a name without a value stays as it is.
+std::string FillIn(std::string_view text,
+                   const std::vector<std::pair<std::string_view, std::string>> &values);
+
+// How far a note about one cell goes: a question about its job, the reason with the numbers,
+// then the worked step with the digit.
+enum class NoteLevel { Question = 1, Reason = 2, WorkedStep = 3 };
+
+// What the note in the margin says and which cells it tints. About is the cell it explains.
+struct Note
+{
+    std::string Text;
+    std::vector<BoardCell> Cells;
+    BoardCell About;
+    NoteLevel Level = NoteLevel::Question;
+    // The note sends the child to other cells (where the division goes on, the cells still
+    // empty): a right digit in any of them answers it.
+    bool PointsElsewhere = false;
+};
+
+// The note about cell at the level. wrongDigit is the digit just written there, nothing when the
+// child asked for help; filled tells where the division goes on for a cell that takes no digit.
+Note ExplainCell(const DivisionGuide &guide, BoardCell cell, NoteLevel level,
+                 std::optional<std::uint8_t> wrongDigit, const CellTable<bool> &filled,
+                 const ExplanationTexts &texts);
+
+// "Faltan 2 cifras ...", tinting the cells; missing is not empty.
+Note ExplainMissing(const std::vector<BoardCell> &missing, const ExplanationTexts &texts);
+
+// The words of a kind of mistake ("al restar").
+std::string MistakeWords(MistakeKind kind, const ExplanationTexts &texts);
+
+// "2 al restar, 1 cociente demasiado grande": the kinds that occurred, in their order; empty
+// when none did.
+std::string MistakeSummary(const MistakeCounts &counts, const ExplanationTexts &texts);
+
+} // namespace repartix

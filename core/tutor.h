@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "core/celljobs.h"
+#include "core/explanations.h"
+#include "core/placementrules.h"
+
+#include <optional>
+
+namespace repartix {
+
+// What the notes of one exercise counted, for the record and the notebook.
+struct TutorCounts
+{
+    MistakeCounts Mistakes {}; // wrong digits by kind
+    int HelpAsked = 0;
+    int WorkedSteps = 0; // notes shown at the third level
+};
+
+// The note in the margin through one exercise. Each cell climbs its own three levels: every
+// wrong digit written there, and every request for help about it, shows the next level (the
+// third then stays). It reads the judged placements and the tables; it changes no table, counter
+// or verdict.
+class Tutor
+{
+public:
+    explicit Tutor(ExplanationTexts texts = {});
+
+    // A new exercise: levels, counts and the note start afresh.
+    void start(DivisionGuide guide);
+    // No exercise: no note, nothing to help with.
+    void stop();
+
+    // After JudgePlacement wrote digit: a wrong digit gets the note about its cell; a right
+    // digit in the cell the note is about takes it away; once every written row has its last
+    // digit, cells still empty get a note of their own. Returns the note now shown.
+    const std::optional<Note> &afterPlacement(const PlacementOutcome &outcome, std::uint8_t digit,
+                                              const Exercise &exercise);
+
+    // Help: the note about the cell the method writes next (one level further if asked again);
+    // nothing when no exercise runs. The cell the note is about is where the cursor goes.
+    const std::optional<Note> &help(const Exercise &exercise);
+
+    const std::optional<Note> &note() const { return m_note; }
+    const TutorCounts &counts() const { return m_counts; }
+    const DivisionGuide &guide() const { return m_guide; }
+    const ExplanationTexts &texts() const { return m_texts; }
+
+private:
+    NoteLevel nextLevel(BoardCell cell);
+
+    ExplanationTexts m_texts;
+    DivisionGuide m_guide;
+    bool m_running = false;
+    CellTable<std::uint8_t> m_levels {}; // the last level shown per cell, 0 for none
+    TutorCounts m_counts;
+    std::optional<Note> m_note;
+};
+
+} // namespace repartix

@@ -1,0 +1,445 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/celljobs.h"
+#include "core/exercisestart.h"
+#include "core/problemrules.h"
+#include "tests/core/boardpicture.h"
+
+#include <QTest>
+#include <random>
+
+using namespace repartix;
+using repartix::test::boardPicture;
+using repartix::test::pictureMismatch;
+
+Q_DECLARE_METATYPE(repartix::CellJob)
+Q_DECLARE_METATYPE(std::optional<repartix::MistakeKind>)
+
+namespace {
+
+char jobMark(CellJob job)
+{
+    switch (job) {
+    case CellJob::QuotientDigit:
+        return 'q';
+    case CellJob::RemainderDigit:
+        return 'r';
+    case CellJob::BroughtDownDigit:
+        return 'b';
+    case CellJob::None:
+        break;
+    }
+    return '.';
+}
+
+std::string cellList(const std::vector<BoardCell> &cells)
+{
+    std::string text;
+    for (const BoardCell cell : cells)
+        text += '(' + std::to_string(cell.Row) + ',' + std::to_string(cell.Column) + ')';
+    return text;
+}
+
+CellTable<bool> filledFrom(const std::vector<BoardCell> &cells)
+{
+    CellTable<bool> filled {};
+    for (const BoardCell cell : cells)
+        filled[cell.Row][cell.Column] = true;
+    return filled;
+}
+
+} // namespace
+
+class TstCellJobs : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void jobsOfEveryCell_data();
+    void jobsOfEveryCell();
+    void numbersOfAJob_data();
+    void numbersOfAJob();
+    void kinds_data();
+    void kinds();
+    void everyKindHoldsOverRandomProblems();
+    void writingOrderFromEmptyToComplete();
+    void nextCellAfterOutOfOrderWriting_data();
+    void nextCellAfterOutOfOrderWriting();
+    void cellsToTint_data();
+    void cellsToTint();
+    void missingCellsOnlyOnceEveryRowIsEnded();
+};
+
+void TstCellJobs::jobsOfEveryCell_data()
+{
+    QTest::addColumn<QString>("dividend");
+    QTest::addColumn<QString>("divisor");
+    QTest::addColumn<QString>("picture");
+
+    // q quotient digit, r remainder digit, b brought-down digit, . no digit
+    QTest::newRow("one-digit divisor, first group of one digit") << "9876"
+                                                                 << "7"
+                                                                 << R"(
+rb........qqqq
+.rb
+..rb
+...r
+)";
+    QTest::newRow("first group of two digits") << "1234"
+                                               << "5"
+                                               << R"(
+.rb.......qqq
+..rb
+...r
+)";
+    QTest::newRow("two-digit divisor") << "98765"
+                                       << "43"
+                                       << R"(
+rrb.......qqqq
+.rrb
+..rrb
+...rr
+)";
+    QTest::newRow("zeros in quotient and partial dividends") << "10005"
+                                                             << "25"
+                                                             << R"(
+.rrb......qqq
+..rrb
+...rr
+)";
+    QTest::newRow("one quotient digit") << "9"
+                                        << "2"
+                                        << R"(
+r.........q
+)";
+    QTest::newRow("four-digit divisor") << "99999999"
+                                        << "1234"
+                                        << R"(
+rrrrb.....qqqqq
+.rrrrb
+..rrrrb
+...rrrrb
+....rrrr
+)";
+    QTest::newRow("eight-digit quotient reaches column 17") << "99999999"
+                                                            << "2"
+                                                            << R"(
+rb........qqqqqqqq
+.rb
+..rb
+...rb
+....rb
+.....rb
+......rb
+.......r
+)";
+}
+
+void TstCellJobs::jobsOfEveryCell()
+{
+    QFETCH(QString, dividend);
+    QFETCH(QString, divisor);
+    QFETCH(QString, picture);
+
+    const DivisionGuide guide(dividend.toStdString(), divisor.toStdString());
+    const std::string actual
+        = boardPicture([&](int row, int column) { return jobMark(guide.job(row, column)); });
+    const std::string expected = picture.toStdString();
+    QVERIFY2(actual == expected, pictureMismatch(expected, actual).c_str());
+}
+
+void TstCellJobs::numbersOfAJob_data()
+{
+    QTest::addColumn<QString>("dividend");
+    QTest::addColumn<QString>("divisor");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<CellJob>("job");
+    QTest::addColumn<int>("partial");
+    QTest::addColumn<int>("quotientDigit");
+    QTest::addColumn<QString>("remainder");
+    QTest::addColumn<int>("place");
+    QTest::addColumn<int>("expected");
+
+    // clang-format off
+    QTest::newRow("first quotient digit divides the first dividend digit")
+        << "9876" << "7" << 1 << 10 << CellJob::QuotientDigit << 9 << 1 << "2" << -1 << 1;
+    QTest::newRow("second quotient digit divides the first partial dividend")
+        << "9876" << "7" << 1 << 11 << CellJob::QuotientDigit << 28 << 4 << "0" << -1 << 4;
+    QTest::newRow("remainder digit of the second step")
+        << "9876" << "7" << 2 << 1 << CellJob::RemainderDigit << 28 << 4 << "0" << 0 << 0;
+    QTest::newRow("brought-down digit is the dividend digit above")
+        << "9876" << "7" << 2 << 2 << CellJob::BroughtDownDigit << 28 << 4 << "0" << -1 << 7;
+    QTest::newRow("first group of two digits when the divisor is bigger than the first")
+        << "1234" << "5" << 1 << 10 << CellJob::QuotientDigit << 12 << 2 << "2" << -1 << 2;
+    QTest::newRow("quotient zero on a partial dividend less than the divisor")
+        << "8050" << "4" << 1 << 11 << CellJob::QuotientDigit << 0 << 0 << "0" << -1 << 0;
+    QTest::newRow("leading zero of a two-digit remainder")
+        << "845" << "13" << 1 << 0 << CellJob::RemainderDigit << 84 << 6 << "06" << 0 << 0;
+    QTest::newRow("units of the final remainder zero")
+        << "845" << "13" << 2 << 2 << CellJob::RemainderDigit << 65 << 5 << "00" << 1 << 0;
+    QTest::newRow("partial dividend of zeros")
+        << "10005" << "25" << 2 << 2 << CellJob::RemainderDigit << 0 << 0 << "00" << 0 << 0;
+    QTest::newRow("eighth quotient digit")
+        << "99999999" << "2" << 1 << 17 << CellJob::QuotientDigit << 19 << 9 << "1" << -1 << 9;
+    QTest::newRow("four-digit divisor: the leading zero of the final remainder")
+        << "99999999" << "1234" << 5 << 4 << CellJob::RemainderDigit << 8979 << 7 << "0341" << 0 << 0;
+    QTest::newRow("free area under the quotient takes nothing")
+        << "9876" << "7" << 3 << 12 << CellJob::None << 0 << 0 << "" << -1 << int(NoDigit);
+    // clang-format on
+}
+
+void TstCellJobs::numbersOfAJob()
+{
+    QFETCH(QString, dividend);
+    QFETCH(QString, divisor);
+    QFETCH(int, row);
+    QFETCH(int, column);
+    QFETCH(CellJob, job);
+    QFETCH(int, partial);
+    QFETCH(int, quotientDigit);
+    QFETCH(QString, remainder);
+    QFETCH(int, place);
+    QFETCH(int, expected);
+
+    const DivisionGuide guide(dividend.toStdString(), divisor.toStdString());
+    const CellFacts facts = guide.facts(row, column);
+    QCOMPARE(facts.Job, job);
+    QCOMPARE(facts.Expected, expected);
+    if (job == CellJob::None)
+        return;
+    QCOMPARE(facts.Divisor, divisor.toInt());
+    QCOMPARE(facts.Partial, partial);
+    QCOMPARE(facts.QuotientDigit, quotientDigit);
+    QCOMPARE(QString::fromStdString(facts.RemainderText), remainder);
+    QCOMPARE(facts.Remainder, remainder.toInt());
+    QCOMPARE(facts.Place, place);
+    QCOMPARE(facts.SourceColumn, job == CellJob::BroughtDownDigit ? column : -1);
+}
+
+void TstCellJobs::kinds_data()
+{
+    QTest::addColumn<QString>("dividend");
+    QTest::addColumn<QString>("divisor");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("digit");
+    QTest::addColumn<std::optional<MistakeKind>>("kind");
+
+    const std::optional<MistakeKind> none;
+    // clang-format off
+    QTest::newRow("5 sevens are more than 28") << "9876" << "7" << 1 << 11 << 5 << std::optional(MistakeKind::QuotientTooBig);
+    QTest::newRow("3 sevens leave 7 of 28") << "9876" << "7" << 1 << 11 << 3 << std::optional(MistakeKind::QuotientTooSmall);
+    QTest::newRow("4 is the digit") << "9876" << "7" << 1 << 11 << 4 << none;
+    QTest::newRow("1 where 4 does not fit into 0") << "8050" << "4" << 1 << 11 << 1 << std::optional(MistakeKind::MissingQuotientZero);
+    QTest::newRow("9 where the zero belongs is still the zero's kind") << "10005" << "25" << 1 << 12 << 9 << std::optional(MistakeKind::MissingQuotientZero);
+    QTest::newRow("a wrong remainder digit") << "9876" << "7" << 2 << 1 << 1 << std::optional(MistakeKind::Subtraction);
+    QTest::newRow("6 instead of the leading zero of 06") << "845" << "13" << 1 << 0 << 6 << std::optional(MistakeKind::Subtraction);
+    QTest::newRow("another digit than the one brought down") << "9876" << "7" << 2 << 2 << 6 << std::optional(MistakeKind::BroughtDown);
+    QTest::newRow("a digit under the last remainder") << "9876" << "7" << 5 << 3 << 0 << std::optional(MistakeKind::NoDigitHere);
+    QTest::newRow("a digit in the free area under the quotient") << "9876" << "7" << 2 << 12 << 4 << std::optional(MistakeKind::NoDigitHere);
+    QTest::newRow("a digit right of the quotient") << "9876" << "7" << 1 << 14 << 0 << std::optional(MistakeKind::NoDigitHere);
+    // clang-format on
+}
+
+void TstCellJobs::kinds()
+{
+    QFETCH(QString, dividend);
+    QFETCH(QString, divisor);
+    QFETCH(int, row);
+    QFETCH(int, column);
+    QFETCH(int, digit);
+    QFETCH(std::optional<MistakeKind>, kind);
+
+    const DivisionGuide guide(dividend.toStdString(), divisor.toStdString());
+    QCOMPARE(guide.classify(row, column, static_cast<std::uint8_t>(digit)), kind);
+}
+
+// For every cell of many random divisions and every digit, the kind's claim holds with the
+// numbers the cell names, and the guide agrees with the board's ExpectedDigit.
+void TstCellJobs::everyKindHoldsOverRandomProblems()
+{
+    std::mt19937 generator(2126);
+    std::uniform_real_distribution<double> uniform(0.0, 1.0);
+    const RandomDraw random = [&] { return uniform(generator); };
+    const DigitStep noStep = [](int, int, int) {};
+
+    int divisions = 0;
+    for (int trial = 0; trial < 1500; ++trial) {
+        std::string dividend;
+        std::string divisor;
+        NewDividend(dividend, 4 + trial % 4, random, noStep);
+        NewDivisor(divisor, static_cast<std::uint8_t>(1 + trial % 4), random, noStep);
+        if (!CheckProblem(dividend, divisor))
+            continue;
+        ++divisions;
+        Exercise exercise;
+        StartExercise(
+            dividend, divisor, [] { return 0.0; }, exercise);
+        const DivisionGuide guide(dividend, divisor);
+        QCOMPARE(static_cast<int>(guide.writingOrder().size()), exercise.CellsToFill);
+
+        for (int row = 1; row <= 8; ++row) {
+            for (int column = 0; column <= 17; ++column) {
+                const CellFacts facts = guide.facts(row, column);
+                const std::uint8_t expected = exercise.ExpectedDigit[row][column];
+                const std::string where = dividend + " : " + divisor + " at (" + std::to_string(row)
+                    + "," + std::to_string(column) + ")";
+                QVERIFY2(facts.Expected == expected, where.c_str());
+                if (facts.Job != CellJob::None) {
+                    // The step's own numbers are a right step of the division.
+                    QVERIFY2(facts.QuotientDigit * facts.Divisor <= facts.Partial, where.c_str());
+                    QVERIFY2(facts.Remainder < facts.Divisor, where.c_str());
+                    QVERIFY2(std::stoi(facts.RemainderText) == facts.Remainder, where.c_str());
+                }
+                for (int w = 0; w <= 9; ++w) {
+                    const auto kind = guide.classify(row, column, static_cast<std::uint8_t>(w));
+                    QVERIFY2(kind.has_value() == (w != expected), where.c_str());
+                    if (!kind)
+                        continue;
+                    const std::int32_t P = facts.Partial;
+                    const std::int32_t d = facts.Divisor;
+                    switch (*kind) {
+                    case MistakeKind::QuotientTooBig:
+                        QVERIFY2(facts.Job == CellJob::QuotientDigit && w * d > P, where.c_str());
+                        break;
+                    case MistakeKind::QuotientTooSmall:
+                        QVERIFY2(facts.Job == CellJob::QuotientDigit && P - w * d >= d,
+                                 where.c_str());
+                        break;
+                    case MistakeKind::MissingQuotientZero:
+                        QVERIFY2(facts.Job == CellJob::QuotientDigit && P < d && w > 0
+                                     && expected == 0,
+                                 where.c_str());
+                        break;
+                    case MistakeKind::Subtraction:
+                        QVERIFY2(facts.Job == CellJob::RemainderDigit
+                                     && facts.RemainderText[facts.Place] - '0' == expected,
+                                 where.c_str());
+                        break;
+                    case MistakeKind::BroughtDown:
+                        QVERIFY2(facts.Job == CellJob::BroughtDownDigit
+                                     && dividend[facts.SourceColumn] - '0' == expected,
+                                 where.c_str());
+                        break;
+                    case MistakeKind::NoDigitHere:
+                        QVERIFY2(facts.Job == CellJob::None && expected == NoDigit, where.c_str());
+                        break;
+                    }
+                }
+            }
+        }
+    }
+    QVERIFY(divisions > 500);
+}
+
+void TstCellJobs::writingOrderFromEmptyToComplete()
+{
+    // 845 : 13 = 65, remainders "06" and "00": each quotient digit, its remainder from the
+    // units leftwards, the digit brought down.
+    const DivisionGuide guide("845", "13");
+    const std::string expectedOrder = "(1,10)(1,1)(1,0)(1,2)(1,11)(2,2)(2,1)";
+    QCOMPARE(cellList(guide.writingOrder()), expectedOrder);
+
+    CellTable<bool> filled {};
+    std::vector<BoardCell> visited;
+    while (const std::optional<BoardCell> next = guide.nextCell(filled)) {
+        visited.push_back(*next);
+        filled[next->Row][next->Column] = true;
+        QVERIFY(visited.size() <= guide.writingOrder().size());
+    }
+    QCOMPARE(cellList(visited), expectedOrder);
+}
+
+void TstCellJobs::nextCellAfterOutOfOrderWriting_data()
+{
+    QTest::addColumn<QString>("filled");
+    QTest::addColumn<QString>("next");
+
+    // 845 : 13, cells written in any order
+    QTest::newRow("nothing written: the first quotient digit") << ""
+                                                               << "(1,10)";
+    QTest::newRow("the quotient written first: the remainder of the first step") << "(1,10)(1,11)"
+                                                                                 << "(1,1)";
+    QTest::newRow("65 written the usual way: the leading zero") << "(1,10)(1,1)(1,2)"
+                                                                << "(1,0)";
+    QTest::newRow("the last row written first: the first quotient digit") << "(2,1)(2,2)"
+                                                                          << "(1,10)";
+    QTest::newRow("all but the last zero") << "(1,10)(1,1)(1,0)(1,2)(1,11)(2,2)"
+                                           << "(2,1)";
+}
+
+void TstCellJobs::nextCellAfterOutOfOrderWriting()
+{
+    QFETCH(QString, filled);
+    QFETCH(QString, next);
+
+    const DivisionGuide guide("845", "13");
+    CellTable<bool> table {};
+    for (const BoardCell cell : guide.writingOrder()) {
+        const std::string name
+            = '(' + std::to_string(cell.Row) + ',' + std::to_string(cell.Column) + ')';
+        table[cell.Row][cell.Column] = filled.contains(QString::fromStdString(name));
+    }
+    const std::optional<BoardCell> found = guide.nextCell(table);
+    QVERIFY(found);
+    QCOMPARE(QString::fromStdString(cellList({*found})), next);
+
+    table = filledFrom(guide.writingOrder());
+    QVERIFY(!guide.nextCell(table));
+}
+
+void TstCellJobs::cellsToTint_data()
+{
+    QTest::addColumn<QString>("dividend");
+    QTest::addColumn<QString>("divisor");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("cells");
+
+    QTest::newRow("first quotient digit: the first group and the divisor")
+        << "1234"
+        << "5" << 1 << 10 << "(0,0)(0,1)(0,10)";
+    QTest::newRow("later quotient digit: the partial dividend row and the divisor")
+        << "98765"
+        << "43" << 1 << 12 << "(2,1)(2,2)(2,3)(0,10)(0,11)";
+    QTest::newRow("remainder digit: P, its quotient digit and the divisor")
+        << "98765"
+        << "43" << 2 << 2 << "(1,0)(1,1)(1,2)(1,11)(0,10)(0,11)";
+    QTest::newRow("brought-down digit: the dividend digit above") << "9876"
+                                                                  << "7" << 3 << 3 << "(0,3)";
+    QTest::newRow("a cell that takes no digit tints nothing") << "9876"
+                                                              << "7" << 4 << 12 << "";
+}
+
+void TstCellJobs::cellsToTint()
+{
+    QFETCH(QString, dividend);
+    QFETCH(QString, divisor);
+    QFETCH(int, row);
+    QFETCH(int, column);
+    QFETCH(QString, cells);
+
+    const DivisionGuide guide(dividend.toStdString(), divisor.toStdString());
+    QCOMPARE(QString::fromStdString(cellList(guide.cellsToTint(row, column))), cells);
+}
+
+void TstCellJobs::missingCellsOnlyOnceEveryRowIsEnded()
+{
+    // 845 : 13 written as a child writes remainders, without the leading zeros.
+    const DivisionGuide guide("845", "13");
+    CellTable<bool> filled = filledFrom({{1, 10}, {1, 11}, {1, 1}, {2, 2}});
+    QVERIFY2(guide.missingCells(filled).empty(), "the digit brought down is not written");
+    filled[2][2] = false;
+    filled[1][2] = true;
+    QVERIFY2(guide.missingCells(filled).empty(), "the last row is not begun");
+
+    filled[2][2] = true;
+    QCOMPARE(QString::fromStdString(cellList(guide.missingCells(filled))), "(1,0)(2,1)");
+
+    filled[1][0] = true;
+    filled[2][1] = true;
+    QVERIFY(guide.missingCells(filled).empty());
+}
+
+QTEST_APPLESS_MAIN(TstCellJobs)
+#include "tst_celljobs.moc"

@@ -1,0 +1,270 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/exercisestart.h"
+#include "core/tutor.h"
+
+#include <QTest>
+
+using namespace repartix;
+
+namespace {
+
+struct Play
+{
+    Exercise exercise;
+    Tutor tutor;
+
+    Play(const std::string &dividend, const std::string &divisor, ExplanationTexts texts = {})
+        : tutor(std::move(texts))
+    {
+        StartExercise(
+            dividend, divisor, [] { return 0.0; }, exercise);
+        tutor.start(DivisionGuide(dividend, divisor));
+    }
+
+    // Writes digit into the cell as a press there would, and returns the note then shown.
+    QString write(int row, int column, int digit)
+    {
+        exercise.SelectedDigit = static_cast<std::uint8_t>(digit);
+        const PlacementOutcome outcome
+            = JudgePlacement(column * 600 + 300, row * 600 + 300, 600, 600, exercise);
+        const std::optional<Note> &note
+            = tutor.afterPlacement(outcome, static_cast<std::uint8_t>(digit), exercise);
+        return note ? QString::fromStdString(note->Text) : QString();
+    }
+
+    QString help()
+    {
+        const std::optional<Note> &note = tutor.help(exercise);
+        return note ? QString::fromStdString(note->Text) : QString();
+    }
+};
+
+} // namespace
+
+class TstTutor : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void messages_data();
+    void messages();
+    void threeLevelsInOneCellThenTheRightDigitClearsIt();
+    void levelsAreKeptPerCell();
+    void mistakesAreCountedByKind();
+    void helpPointsAtTheNextCellAndChangesNoTable();
+    void missingLeadingZerosAreNamedOnceEveryRowIsEnded();
+    void noDigitNoteGoesWhenTheDivisionGoesOn();
+    void textsFromAFileWithBuiltInFallback();
+    void fillInLeavesUnknownNames();
+    void parseTextsFile();
+};
+
+void TstTutor::messages_data()
+{
+    QTest::addColumn<QString>("dividend");
+    QTest::addColumn<QString>("divisor");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("level");
+    QTest::addColumn<int>("wrong"); // -1: asked for help
+    QTest::addColumn<QString>("text");
+
+    // clang-format off
+    QTest::newRow("quotient question")
+        << "452" << "7" << 1 << 10 << 1 << 7 << "¿Cuántas veces cabe el 7 en el 45?";
+    QTest::newRow("quotient too big, with the product")
+        << "452" << "7" << 1 << 10 << 2 << 7 << "7 x 7 = 49, que es más que 45: nos pasamos.";
+    QTest::newRow("quotient too small, with what is left")
+        << "452" << "7" << 1 << 10 << 2 << 5 << "5 x 7 = 35 y de 35 a 45 van 10: aún cabe otra vez.";
+    QTest::newRow("quotient reason when help was asked")
+        << "452" << "7" << 1 << 10 << 2 << -1 << "Busca el número más grande que, por 7, no pase de 45.";
+    QTest::newRow("quotient worked step")
+        << "452" << "7" << 1 << 10 << 3 << 8 << "6 x 7 = 42, de 42 a 45 van 3: es un 6.";
+    QTest::newRow("missing zero, reason")
+        << "8050" << "4" << 1 << 11 << 2 << 3 << "El 0 es menor que el 4: el 4 no cabe ninguna vez.";
+    QTest::newRow("missing zero, worked step")
+        << "8050" << "4" << 1 << 11 << 3 << 3 << "El 4 no cabe en el 0: en el cociente va un 0.";
+    QTest::newRow("remainder question")
+        << "452" << "7" << 1 << 1 << 1 << 4 << "¿Cuánto va de 6 x 7 a 45?";
+    QTest::newRow("leading zero of a remainder says so")
+        << "845" << "13" << 1 << 0 << 1 << 6 << "Aquí va el 0 de delante: de 78 a 84 van 06.";
+    QTest::newRow("units of that remainder get the plain question")
+        << "845" << "13" << 1 << 1 << 1 << 5 << "¿Cuánto va de 6 x 13 a 84?";
+    QTest::newRow("a zero remainder's units digit is no leading zero")
+        << "845" << "13" << 2 << 2 << 1 << 5 << "¿Cuánto va de 5 x 13 a 65?";
+    QTest::newRow("remainder reason")
+        << "845" << "13" << 1 << 1 << 2 << 5 << "6 x 13 = 78. Lo que queda es lo que va de 78 a 84.";
+    QTest::newRow("remainder worked step")
+        << "845" << "13" << 1 << 0 << 3 << 6 << "De 78 a 84 van 06: aquí va un 0.";
+    QTest::newRow("brought-down question")
+        << "452" << "7" << 1 << 2 << 1 << 3 << "Baja la cifra siguiente del dividendo.";
+    QTest::newRow("brought-down worked step")
+        << "452" << "7" << 1 << 2 << 3 << 3 << "Bajamos el 2: aquí va un 2.";
+    QTest::newRow("no digit here")
+        << "452" << "7" << 4 << 12 << 1 << 3 << "Aquí no va ninguna cifra: la división sigue en la casilla marcada.";
+    // clang-format on
+}
+
+void TstTutor::messages()
+{
+    QFETCH(QString, dividend);
+    QFETCH(QString, divisor);
+    QFETCH(int, row);
+    QFETCH(int, column);
+    QFETCH(int, level);
+    QFETCH(int, wrong);
+    QFETCH(QString, text);
+
+    const DivisionGuide guide(dividend.toStdString(), divisor.toStdString());
+    const CellTable<bool> filled {};
+    const std::optional<std::uint8_t> digit
+        = wrong < 0 ? std::nullopt : std::optional(static_cast<std::uint8_t>(wrong));
+    const Note note = ExplainCell(guide, {row, column}, static_cast<NoteLevel>(level), digit,
+                                  filled, BuiltInExplanations());
+    QCOMPARE(QString::fromStdString(note.Text), text);
+}
+
+void TstTutor::threeLevelsInOneCellThenTheRightDigitClearsIt()
+{
+    Play play("452", "7");
+    QCOMPARE(play.write(1, 10, 7), "¿Cuántas veces cabe el 7 en el 45?");
+    QCOMPARE(play.write(1, 10, 5), "5 x 7 = 35 y de 35 a 45 van 10: aún cabe otra vez.");
+    QCOMPARE(play.write(1, 10, 9), "6 x 7 = 42, de 42 a 45 van 3: es un 6.");
+    QCOMPARE(play.tutor.note()->Level, NoteLevel::WorkedStep);
+    QCOMPARE(play.write(1, 10, 8), "6 x 7 = 42, de 42 a 45 van 3: es un 6.");
+    QCOMPARE(play.tutor.counts().WorkedSteps, 2);
+
+    QCOMPARE(play.write(1, 10, 6), QString());
+    QVERIFY(!play.tutor.note());
+    QCOMPARE(play.exercise.ErrorCount, 4);
+}
+
+void TstTutor::levelsAreKeptPerCell()
+{
+    Play play("452", "7");
+    play.write(1, 10, 7);
+    play.write(1, 10, 7);
+    // Another cell starts at its own first level, and the first keeps its place.
+    QCOMPARE(play.write(1, 1, 4), "¿Cuánto va de 6 x 7 a 45?");
+    QCOMPARE(play.write(1, 10, 7), "6 x 7 = 42, de 42 a 45 van 3: es un 6.");
+    // A right digit somewhere else leaves the note alone.
+    play.write(1, 2, 2);
+    QVERIFY(play.tutor.note());
+
+    play.tutor.start(DivisionGuide("452", "7"));
+    QVERIFY(!play.tutor.note());
+    QCOMPARE(play.write(1, 10, 7), "¿Cuántas veces cabe el 7 en el 45?");
+}
+
+void TstTutor::mistakesAreCountedByKind()
+{
+    Play play("8050", "4");
+    play.write(1, 10, 3); // too big
+    play.write(1, 10, 1); // too small
+    play.write(1, 11, 2); // the zero of the quotient
+    play.write(1, 0, 1); // remainder
+    play.write(1, 0, 2); // remainder again
+    play.write(1, 1, 5); // brought down
+    play.write(6, 15, 0); // free area
+    play.write(1, 10, 2); // right
+    const MistakeCounts expected {1, 1, 1, 2, 1, 1};
+    QCOMPARE(play.tutor.counts().Mistakes, expected);
+    QCOMPARE(QString::fromStdString(MistakeSummary(expected, BuiltInExplanations())),
+             "1 cociente demasiado grande, 1 cociente demasiado pequeño, 1 cero olvidado en el "
+             "cociente, 2 al restar, 1 al bajar una cifra, 1 donde no va cifra");
+    QCOMPARE(QString::fromStdString(MistakeSummary({}, BuiltInExplanations())), QString());
+}
+
+void TstTutor::helpPointsAtTheNextCellAndChangesNoTable()
+{
+    Play play("452", "7");
+    play.write(1, 10, 6);
+    const Exercise before = play.exercise;
+
+    QCOMPARE(play.help(), "¿Cuánto va de 6 x 7 a 45?");
+    QCOMPARE(play.tutor.note()->About, (BoardCell {1, 1}));
+    QCOMPARE(play.help(), "6 x 7 = 42. Lo que queda es lo que va de 42 a 45.");
+    QCOMPARE(play.help(), "De 42 a 45 van 3: aquí va un 3.");
+
+    const TutorCounts &counts = play.tutor.counts();
+    QCOMPARE(counts.HelpAsked, 3);
+    QCOMPARE(counts.WorkedSteps, 1);
+    QCOMPARE(counts.Mistakes, MistakeCounts {});
+    QCOMPARE(play.exercise.ErrorCount, before.ErrorCount);
+    QCOMPARE(play.exercise.CellsFilled, before.CellsFilled);
+    QVERIFY(play.exercise.MarkedWrong == before.MarkedWrong);
+    QVERIFY(play.exercise.CellFilled == before.CellFilled);
+
+    // After a wrong digit there, help carries on from the level the cell reached.
+    play.write(1, 1, 3);
+    play.write(1, 2, 5);
+    QCOMPARE(play.help(), "Bajamos la cifra del dividendo que está arriba, en la misma columna.");
+}
+
+void TstTutor::missingLeadingZerosAreNamedOnceEveryRowIsEnded()
+{
+    // 845 : 13 = 65 written as "65" and "0": the zeros of "065" and "00" missing.
+    Play play("845", "13");
+    play.write(1, 10, 6);
+    play.write(1, 11, 5);
+    play.write(1, 1, 6);
+    QCOMPARE(play.write(1, 2, 5), QString());
+    const QString note = play.write(2, 2, 0);
+    QCOMPARE(note,
+             "Faltan 2 cifras por escribir: están marcadas. Los ceros de delante también se "
+             "escriben.");
+    QCOMPARE(play.tutor.note()->Cells, (std::vector<BoardCell> {{1, 0}, {2, 1}}));
+
+    QCOMPARE(play.write(1, 0, 0),
+             "Falta una cifra por escribir: está marcada. Los ceros de "
+             "delante también se escriben.");
+    QCOMPARE(play.write(2, 1, 0), QString());
+    QCOMPARE(play.exercise.CellsFilled, play.exercise.CellsToFill);
+}
+
+void TstTutor::noDigitNoteGoesWhenTheDivisionGoesOn()
+{
+    Play play("452", "7");
+    play.write(5, 14, 1);
+    QCOMPARE(play.tutor.note()->Cells, (std::vector<BoardCell> {{1, 10}}));
+    QCOMPARE(play.write(1, 10, 6), QString());
+}
+
+void TstTutor::textsFromAFileWithBuiltInFallback()
+{
+    ExplanationTexts texts {{"cociente.pregunta", "How many times does {d} go into {P}?"}};
+    Play play("452", "7", texts);
+    QCOMPARE(play.write(1, 10, 7), "How many times does 7 go into 45?");
+    QCOMPARE(play.write(1, 10, 7), "7 x 7 = 49, que es más que 45: nos pasamos.");
+}
+
+void TstTutor::fillInLeavesUnknownNames()
+{
+    QCOMPARE(QString::fromStdString(FillIn("{a} y {b} {c}", {{"a", "1"}, {"c", "3"}})),
+             "1 y {b} 3");
+    QCOMPARE(QString::fromStdString(FillIn("abierta {a", {{"a", "1"}})), "abierta {a");
+}
+
+void TstTutor::parseTextsFile()
+{
+    const ExplanationTexts texts = ParseExplanations({
+        "# cociente.pregunta=a comment",
+        "baja.paso = Bring down the {b}.",
+        "  resta.paso=From {qd} to {P}: {R} = x",
+        "no equals sign here",
+        "baja.razon=",
+        "=a text without a key",
+        "",
+    });
+    const ExplanationTexts expected {{"baja.paso", "Bring down the {b}."},
+                                     {"resta.paso", "From {qd} to {P}: {R} = x"}};
+    QVERIFY(texts == expected);
+
+    const std::vector<std::string> missing = MissingExplanationKeys(texts);
+    QCOMPARE(missing.size() + 2, BuiltInExplanations().size());
+    QVERIFY(std::find(missing.begin(), missing.end(), "baja.razon") != missing.end());
+    QVERIFY(std::find(missing.begin(), missing.end(), "baja.paso") == missing.end());
+}
+
+QTEST_APPLESS_MAIN(TstTutor)
+#include "tst_tutor.moc"

@@ -1,0 +1,264 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The note in the margin through the real window: a wrong digit explained at three levels, help
+// on F1, "?" and the help control, the tinted cells, the note kept off every saved picture, the
+// board's accessible description and the texts file.
+#include "tests/support/mainwindow.h"
+#include "tests/support/messagecapture.h"
+
+#include <QAccessible>
+#include <QDir>
+#include <QtTest>
+
+using namespace repartix;
+using namespace repartix::test;
+
+namespace {
+
+const QString Question = QStringLiteral("¿Cuántas veces cabe el 7 en el 45?");
+
+QString description(QWidget *widget)
+{
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(widget);
+    return face ? face->text(QAccessible::Description) : QString();
+}
+
+QPushButton *helpButton(const MainWindow &window)
+{
+    return window.control<QPushButton>(QStringLiteral("HelpButton"));
+}
+
+QList<QRect> cellRects(std::initializer_list<std::pair<int, int>> cells)
+{
+    QList<QRect> rects;
+    for (auto [row, column] : cells)
+        rects.append(QRect(column * 40, row * 40, 40, 40));
+    return rects;
+}
+
+// The free area under the quotient as the screen shows it and as the board's image holds it.
+QImage freeArea(const QImage &board)
+{
+    return board.copy(10 * 40, 2 * 40, 8 * 40, 7 * 40).convertToFormat(QImage::Format_RGB32);
+}
+
+QByteArray utf16WithMark(const QString &text)
+{
+    return QByteArray("\xFF\xFE")
+        + QByteArray(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
+}
+
+void write(const MainWindow &window, int row, int column, int digit)
+{
+    window.pick(digit);
+    window.press(row, column);
+}
+
+} // namespace
+
+class TestNotes : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty()); }
+    void threeLevelsInOneCellThenTheRightDigit();
+    void helpShowsTheNextCellAndCountsNothing_data();
+    void helpShowsTheNextCellAndCountsNothing();
+    void noteIsOnScreenOnly();
+    void descriptionCarriesTheNote();
+    void textsFile_data();
+    void textsFile();
+};
+
+void TestNotes::threeLevelsInOneCellThenTheRightDigit()
+{
+    MainWindow window;
+    window.start(QStringLiteral("452"), QStringLiteral("7"));
+    const MarginNote &note = window.board()->overlayNote();
+    QVERIFY(note.isEmpty());
+
+    write(window, 1, 10, 7);
+    QCOMPARE(note.text, Question);
+    // In the free area under the quotient; the dividend's 45 and the divisor tinted.
+    QCOMPARE(note.area, QRect(400, 80, 320, 280));
+    QCOMPARE(note.tints, cellRects({{0, 0}, {0, 1}, {0, 10}}));
+
+    write(window, 1, 10, 5);
+    QCOMPARE(note.text, QStringLiteral("5 x 7 = 35 y de 35 a 45 van 10: aún cabe otra vez."));
+    write(window, 1, 10, 9);
+    QCOMPARE(note.text, QStringLiteral("6 x 7 = 42, de 42 a 45 van 3: es un 6."));
+
+    // A wrong digit in another cell has its own first level.
+    write(window, 1, 1, 4);
+    QCOMPARE(note.text, QStringLiteral("¿Cuánto va de 6 x 7 a 45?"));
+    QCOMPARE(note.tints, cellRects({{0, 0}, {0, 1}, {1, 10}, {0, 10}}));
+    write(window, 1, 10, 6);
+    QCOMPARE(note.text, QStringLiteral("¿Cuánto va de 6 x 7 a 45?"));
+    write(window, 1, 1, 3);
+    QVERIFY(note.isEmpty());
+    QCOMPARE(window.exercise().ErrorCount, 4);
+
+    // The next start takes a note away.
+    write(window, 5, 15, 1);
+    QVERIFY(!note.isEmpty());
+    window.solve();
+    window.start(QStringLiteral("452"), QStringLiteral("7"));
+    QVERIFY(note.isEmpty());
+}
+
+void TestNotes::helpShowsTheNextCellAndCountsNothing_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("F1 on the board") << "F1";
+    QTest::newRow("? on the board") << "?";
+    QTest::newRow("the help control") << "control";
+}
+
+void TestNotes::helpShowsTheNextCellAndCountsNothing()
+{
+    QFETCH(QString, how);
+    MainWindow window;
+    QVERIFY(helpButton(window));
+    window.start(QStringLiteral("452"), QStringLiteral("7"));
+    write(window, 1, 10, 6);
+    const Exercise before = window.exercise();
+    const auto ask = [&] {
+        if (how == QLatin1String("F1"))
+            QTest::keyClick(window.board(), Qt::Key_F1);
+        else if (how == QLatin1String("?"))
+            QTest::keyClick(window.board(), '?');
+        else
+            QTest::mouseClick(helpButton(window), Qt::LeftButton);
+    };
+
+    ask();
+    const MarginNote &note = window.board()->overlayNote();
+    QCOMPARE(note.text, QStringLiteral("¿Cuánto va de 6 x 7 a 45?"));
+    // The cursor went to that cell: a digit key now writes there.
+    QCOMPARE(description(window.board()),
+             QStringLiteral("fila 2, columna 2: vacía. ¿Cuánto va de 6 x 7 a 45?"));
+    QCOMPARE(window.form.focusWidget(), window.board());
+    ask();
+    QCOMPARE(note.text, QStringLiteral("6 x 7 = 42. Lo que queda es lo que va de 42 a 45."));
+
+    QCOMPARE(window.exercise().ErrorCount, before.ErrorCount);
+    QCOMPARE(window.exercise().CellsFilled, before.CellsFilled);
+    QVERIFY(window.exercise().MarkedWrong == before.MarkedWrong);
+    QVERIFY(window.exercise().CellFilled == before.CellFilled);
+    QVERIFY(window.sounds.played.size() >= 1);
+
+    QTest::keyClick(window.board(), Qt::Key_3);
+    QCOMPARE(window.exercise().CellsFilled, before.CellsFilled + 1);
+    QVERIFY(note.isEmpty());
+}
+
+void TestNotes::noteIsOnScreenOnly()
+{
+    const auto finish = [](MainWindow &window, bool withNote) {
+        window.start(QStringLiteral("452"), QStringLiteral("7"));
+        write(window, 1, 10, 6);
+        write(window, 1, 1, 3);
+        write(window, 1, 2, 2);
+        write(window, 1, 11, 4);
+        if (withNote)
+            QTest::keyClick(window.board(), Qt::Key_F1); // about the last cell, (2, 2)
+        return QPair(window.board()->image(), window.board()->grab().toImage());
+    };
+    MainWindow plain;
+    const auto [plainImage, plainScreen] = finish(plain, false);
+    MainWindow noted;
+    const auto [notedImage, notedScreen] = finish(noted, true);
+    QVERIFY(!noted.board()->overlayNote().isEmpty());
+
+    // The screen shows the note where the board's picture is plain grid.
+    QVERIFY(freeArea(notedScreen) != freeArea(notedImage));
+    QCOMPARE(freeArea(plainScreen), freeArea(plainImage));
+    QVERIFY(notedImage == plainImage);
+
+    // The saved pictures, from which the notebook's boards come too, match pixel for pixel.
+    write(plain, 2, 2, 4);
+    write(noted, 2, 2, 4);
+    QCOMPARE(plain.resultsShown.size(), 1u);
+    QCOMPARE(noted.resultsShown.size(), 1u);
+    const auto saved = [](const MainWindow &window) {
+        const QString folder = window.form.savedDivisions().folder();
+        return QImage(folder + QStringLiteral("/1.bmp")).convertToFormat(QImage::Format_RGB32);
+    };
+    QVERIFY(!saved(plain).isNull());
+    QVERIFY(saved(plain) == saved(noted));
+}
+
+void TestNotes::descriptionCarriesTheNote()
+{
+    MainWindow window;
+    window.start(QStringLiteral("452"), QStringLiteral("7"));
+    write(window, 1, 10, 7);
+
+    const QString expected = QStringLiteral("fila 2, columna 11: 7 equivocada. ") + Question;
+    QCOMPARE(description(window.board()), expected);
+
+    write(window, 1, 10, 6);
+    QCOMPARE(description(window.board()), QStringLiteral("fila 2, columna 11: 6 corregida"));
+}
+
+void TestNotes::textsFile_data()
+{
+    QTest::addColumn<QByteArray>("file"); // empty: no file at all
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<QString>("warning");
+    QTest::addColumn<QString>("given"); // a key the file has: not named as missing
+
+    const QString spanishReason = QStringLiteral("7 x 7 = 49, que es más que 45: nos pasamos.");
+    QTest::newRow("no file: the Spanish notes, one line saying so")
+        << QByteArray() << Question << spanishReason << "explicaciones.txt: missing"
+        << "";
+    QTest::newRow("one key in Latin-1 with comments: the rest Spanish, one line naming them")
+        << QByteArray("# Catal\xE0\r\ncociente.pregunta=Quantes vegades hi cap el {d} al {P}?\r\n")
+        << "Quantes vegades hi cap el 7 al 45?" << spanishReason
+        << "explicaciones.txt: no text for ayuda.boton, "
+        << "cociente.pregunta";
+    QTest::newRow("a UTF-16 file with both keys")
+        << utf16WithMark(QStringLiteral("cociente.pregunta=How many {d} in {P}?\n"
+                                        "cociente.grande={w} x {d} = {wd}: too many.\n"))
+        << "How many 7 in 45?"
+        << "7 x 7 = 49: too many."
+        << "explicaciones.txt: no text for ayuda.boton, "
+        << "cociente.grande";
+}
+
+void TestNotes::textsFile()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, question);
+    QFETCH(QString, reason);
+    QFETCH(QString, warning);
+    QFETCH(QString, given);
+
+    MessageCapture capture;
+    bool prepared = false;
+    MainWindow window(ProgramFolder::WithAssets, [&](ProgramFolder &folder) {
+        prepared = file.isEmpty() ? QFile::remove(folder.file("idioma/explicaciones.txt"))
+                                  : folder.write("idioma/explicaciones.txt", file);
+    });
+    QVERIFY(prepared);
+    const QList<QByteArray> lines = capture.take().split('\n');
+    const auto aboutNotes = std::count_if(lines.begin(), lines.end(), [](const QByteArray &line) {
+        return line.contains("explicaciones.txt");
+    });
+    QCOMPARE(aboutNotes, 1);
+    if (!given.isEmpty())
+        QVERIFY(!lines.join('\n').contains(given.toUtf8() + ','));
+    QVERIFY2(std::any_of(lines.begin(), lines.end(),
+                         [&](const QByteArray &line) { return line.contains(warning.toUtf8()); }),
+             lines.join('\n').constData());
+
+    window.start(QStringLiteral("452"), QStringLiteral("7"));
+    write(window, 1, 10, 7);
+    QCOMPARE(window.board()->overlayNote().text, question);
+    write(window, 1, 10, 7);
+    QCOMPARE(window.board()->overlayNote().text, reason);
+}
+
+QTEST_MAIN(TestNotes)
+#include "tst_notes.moc"

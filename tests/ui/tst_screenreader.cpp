@@ -1,0 +1,267 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What a screen reader reads of the real main window: a name of its own for every control, the
+// board as a table whose focused cell follows the keyboard's cursor and says what it holds, the
+// division on the board's statement row, the palette's digit in hand; all in the words of the
+// language file.
+#include "tests/support/mainwindow.h"
+
+#include <QAccessible>
+#include <QtTest>
+
+using namespace repartix;
+using namespace repartix::test;
+
+class TestScreenReader : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty()); }
+    void everyControlHasANameOfItsOwn();
+    void boardIsATableOfWhatIsWritten();
+    void focusedCellFollowsEveryStep();
+    void paletteChecksTheDigitInHand_data();
+    void paletteChecksTheDigitInHand();
+    void wordsComeFromTheLanguageFile();
+};
+
+namespace {
+
+QAccessibleInterface *face(QObject *object)
+{
+    return QAccessible::queryAccessibleInterface(object);
+}
+
+// Every descendant of the window that a person works with, as "role name".
+QStringList controls(QAccessibleInterface *window)
+{
+    static const QList<QAccessible::Role> working {QAccessible::PushButton,
+                                                   QAccessible::RadioButton,
+                                                   QAccessible::EditableText, QAccessible::Table};
+    QStringList found;
+    for (int i = 0; i < window->childCount(); ++i) {
+        QAccessibleInterface *child = window->child(i);
+        if (working.contains(child->role()) && !child->state().invisible)
+            found << child->text(QAccessible::Name);
+        if (child->role() != QAccessible::Table)
+            found << controls(child);
+    }
+    return found;
+}
+
+// The board's focused cell as "place: name", or "" when no cell is focused.
+QString focusedCell(QWidget *board)
+{
+    QAccessibleInterface *table = face(board);
+    QString focused;
+    for (int i = 0; i < table->childCount(); ++i) {
+        QAccessibleInterface *cell = table->child(i);
+        if (cell->state().focused) {
+            if (!focused.isEmpty())
+                return QStringLiteral("more than one focused cell");
+            focused = cell->text(QAccessible::Description) + QStringLiteral(": ")
+                + cell->text(QAccessible::Name);
+        }
+    }
+    return focused;
+}
+
+QString cellName(QWidget *board, int row, int column)
+{
+    QAccessibleInterface *cell = face(board)->tableInterface()->cellAt(row, column);
+    return cell ? cell->text(QAccessible::Name) : QStringLiteral("no cell");
+}
+
+void typeOnBoard(QWidget *board, const QString &keys)
+{
+    for (const QChar key : keys) {
+        switch (key.unicode()) {
+        case '^':
+            QTest::keyClick(board, Qt::Key_Up);
+            break;
+        case 'v':
+            QTest::keyClick(board, Qt::Key_Down);
+            break;
+        case '<':
+            QTest::keyClick(board, Qt::Key_Left);
+            break;
+        case '>':
+            QTest::keyClick(board, Qt::Key_Right);
+            break;
+        default:
+            QTest::keyClick(board, Qt::Key(Qt::Key_0 + key.digitValue()));
+        }
+    }
+}
+
+// The names of the palette's digits that say they are checked.
+QStringList checkedDigits(const MainWindow &window)
+{
+    QStringList checked;
+    for (int digit = 0; digit < 10; ++digit) {
+        QAccessibleInterface *choice = face(window.palette(digit));
+        if (choice->role() == QAccessible::RadioButton && choice->state().checked)
+            checked << choice->text(QAccessible::Name);
+    }
+    return checked;
+}
+
+} // namespace
+
+void TestScreenReader::everyControlHasANameOfItsOwn()
+{
+    MainWindow window;
+    QVERIFY(window.exposed);
+    // A window, and the board's frame no second one: a screen reader ignores what happens in a
+    // window it does not find active.
+    QCOMPARE(face(&window.form)->role(), QAccessible::Window);
+    QCOMPARE(face(window.board()->parent())->role(), QAccessible::Pane);
+    const QStringList names = controls(face(&window.form));
+    // Six picture buttons, two boxes, the board and ten digits.
+    QCOMPARE(names.size(), 19);
+    QVERIFY2(!names.contains(QString()), qPrintable(names.join(u'|')));
+    for (const QString &name : names)
+        QVERIFY2(names.count(name) == 1, qPrintable(name + QStringLiteral(" is said twice")));
+    QCOMPARE(face(window.text1())->text(QAccessible::Name), QStringLiteral("dividendo"));
+    QCOMPARE(face(window.text2())->text(QAccessible::Name), QStringLiteral("divisor"));
+    QCOMPARE(face(window.command1(4))->text(QAccessible::Name),
+             QStringLiteral("división anterior"));
+    QCOMPARE(face(window.command1(3))->text(QAccessible::Name),
+             QStringLiteral("división siguiente"));
+    // Their tooltip stays what a sighted child reads.
+    QCOMPARE(window.command1(3)->toolTip(), window.command1(4)->toolTip());
+}
+
+void TestScreenReader::boardIsATableOfWhatIsWritten()
+{
+    MainWindow window;
+    QAccessibleInterface *table = face(window.board());
+    QCOMPARE(table->role(), QAccessible::Table);
+    QCOMPARE(table->text(QAccessible::Name), QStringLiteral("Cuadrícula de la división"));
+    QCOMPARE(table->tableInterface()->rowCount(), 9);
+    QCOMPARE(table->tableInterface()->columnCount(), 18);
+
+    window.start(QStringLiteral("9876"), QStringLiteral("7"));
+    QCOMPARE(table->text(QAccessible::Description), QStringLiteral("9876 entre 7"));
+    QStringList statement;
+    for (int column = 0; column < 18; ++column)
+        statement << cellName(window.board(), 0, column);
+    QCOMPARE(statement.join(u'|'),
+             QStringLiteral("9|8|7|6|vacía|vacía|vacía|vacía|vacía|vacía|7|vacía|vacía|vacía|"
+                            "vacía|vacía|vacía|vacía"));
+
+    // By mouse: a right, a wrong and a corrected digit (9876 / 7 = 1410, remainder 6).
+    window.pick(1);
+    window.press(1, 10);
+    window.pick(5);
+    window.press(1, 11);
+    QCOMPARE(cellName(window.board(), 1, 10), QStringLiteral("1 correcta"));
+    QCOMPARE(cellName(window.board(), 1, 11), QStringLiteral("5 equivocada"));
+    window.pick(4);
+    window.press(1, 11);
+    QCOMPARE(cellName(window.board(), 1, 11), QStringLiteral("4 corregida"));
+    QCOMPARE(cellName(window.board(), 1, 12), QStringLiteral("vacía"));
+
+    // The next division starts on an empty board.
+    window.solve();
+    window.start(QStringLiteral("85"), QStringLiteral("4"));
+    QCOMPARE(table->text(QAccessible::Description), QStringLiteral("85 entre 4"));
+    QCOMPARE(cellName(window.board(), 1, 10), QStringLiteral("vacía"));
+    QCOMPARE(cellName(window.board(), 0, 2), QStringLiteral("vacía"));
+}
+
+void TestScreenReader::focusedCellFollowsEveryStep()
+{
+    MainWindow window;
+    QVERIFY(QTest::qWaitForWindowActive(&window.form));
+    // Before the first division the board takes no focus, and no cell is focused.
+    QCOMPARE(focusedCell(window.board()), QString());
+
+    window.start(QStringLiteral("9876"), QStringLiteral("7"));
+    QTRY_VERIFY(window.board()->hasFocus());
+    QStringList heard {focusedCell(window.board())};
+    for (const QChar key : QStringLiteral(">^4<7v")) {
+        typeOnBoard(window.board(), key);
+        heard << focusedCell(window.board());
+    }
+    QCOMPARE(heard,
+             (QStringList {"fila 2, columna 11: vacía", "fila 2, columna 12: vacía",
+                           "fila 2, columna 12: vacía", "fila 2, columna 12: 4 correcta",
+                           "fila 2, columna 11: vacía", "fila 2, columna 11: 7 equivocada",
+                           "fila 3, columna 11: vacía"}));
+    QCOMPARE(face(window.board())->focusChild()->text(QAccessible::Description),
+             QStringLiteral("fila 3, columna 11"));
+
+    // A press with the mouse takes the cursor, and the focus, to its cell.
+    window.pick(9);
+    window.press(2, 1);
+    QCOMPARE(focusedCell(window.board()), QStringLiteral("fila 3, columna 2: 9 equivocada"));
+
+    // Without the keyboard focus on the board no cell is focused.
+    window.board()->clearFocus();
+    QVERIFY(!window.board()->hasFocus());
+    QCOMPARE(focusedCell(window.board()), QString());
+}
+
+void TestScreenReader::paletteChecksTheDigitInHand_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("checked");
+    // clang-format off
+    QTest::newRow("the first digit in hand is 0") << "" << "0";
+    QTest::newRow("a digit clicked on the palette") << "click 6" << "6";
+    QTest::newRow("a digit key on the board") << "key 3" << "3";
+    QTest::newRow("a digit clicked, then another key") << "click 6 key 8" << "8";
+    // clang-format on
+}
+
+void TestScreenReader::paletteChecksTheDigitInHand()
+{
+    QFETCH(QString, how);
+    QFETCH(QString, checked);
+    MainWindow window;
+    window.start(QStringLiteral("9876"), QStringLiteral("7"));
+    const QStringList steps = how.split(u' ', Qt::SkipEmptyParts);
+    for (qsizetype i = 0; i + 1 < steps.size(); i += 2) {
+        const int digit = steps[i + 1].toInt();
+        if (steps[i] == QStringLiteral("click"))
+            window.pick(digit);
+        else
+            typeOnBoard(window.board(), QString::number(digit));
+    }
+    QCOMPARE(checkedDigits(window), QStringList {checked});
+    QCOMPARE(int(window.exercise().SelectedDigit), checked.toInt());
+}
+
+void TestScreenReader::wordsComeFromTheLanguageFile()
+{
+    bool written = false;
+    MainWindow window(ProgramFolder::WithAssets, [&](ProgramFolder &folder) {
+        // Twelve lines: the title window's name keeps its Spanish; the corrected digit's word is
+        // blank and keeps it too.
+        written = folder.write("idioma/accesible.txt",
+                               "Division grid\r\nrow\r\ncolumn\r\nempty\r\nright\r\nwrong\r\n"
+                               "\r\ndividend\r\ndivisor\r\nprevious division\r\n"
+                               "next division\r\nby\r\n");
+    });
+    QVERIFY(written);
+    QCOMPARE(window.board()->accessibleName(), QStringLiteral("Division grid"));
+    QCOMPARE(face(window.text1())->text(QAccessible::Name), QStringLiteral("dividend"));
+    QCOMPARE(face(window.text2())->text(QAccessible::Name), QStringLiteral("divisor"));
+    QCOMPARE(face(window.command1(4))->text(QAccessible::Name),
+             QStringLiteral("previous division"));
+    QCOMPARE(face(window.command1(3))->text(QAccessible::Name), QStringLiteral("next division"));
+    window.start(QStringLiteral("9876"), QStringLiteral("7"));
+    QCOMPARE(face(window.board())->text(QAccessible::Description), QStringLiteral("9876 by 7"));
+    QCOMPARE(cellName(window.board(), 1, 11), QStringLiteral("empty"));
+    typeOnBoard(window.board(), QStringLiteral("1>7"));
+    QCOMPARE(cellName(window.board(), 1, 10), QStringLiteral("1 right"));
+    QCOMPARE(cellName(window.board(), 1, 11), QStringLiteral("7 wrong"));
+    typeOnBoard(window.board(), QStringLiteral("4"));
+    QCOMPARE(cellName(window.board(), 1, 11), QStringLiteral("4 corregida"));
+    QCOMPARE(face(window.board())->tableInterface()->cellAt(1, 11)->text(QAccessible::Description),
+             QStringLiteral("row 2, column 12"));
+}
+
+QTEST_MAIN(TestScreenReader)
+#include "tst_screenreader.moc"

@@ -1,0 +1,95 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Catalan, sourced by tools/make-texts; in class: dividend, divisor, quocient, residu, "quantes
+# vegades cap el 7 en el 45?".
+write_lines "$out/ayuda.txt" \
+    "Nova divisió a l'atzar, amb el mateix nombre de xifres" \
+    "Afegeix una xifra més al dividend" \
+    "Afegeix una xifra més al divisor" \
+    "Mira les divisions que ja has acabat" \
+    "Som-hi! Comença a fer la divisió"
+
+write_lines "$out/mensajebienmal.txt" \
+    "Molt bé! Has fet la divisió sense cap error." \
+    "Has acabat. Xifres equivocades: " \
+    "D'acord"
+
+write_lines "$out/accesible.txt" \
+    "Quadrícula de la divisió" \
+    "fila" \
+    "columna" \
+    "buida" \
+    "correcta" \
+    "equivocada" \
+    "corregida" \
+    "dividend" \
+    "divisor" \
+    "divisió anterior" \
+    "divisió següent" \
+    "entre" \
+    "Repartix: prem Retorn o la barra d'espai per començar"
+
+write_lines "$out/cuaderno.txt" \
+    "Repartix: quadern de divisions" \
+    "Quadern de divisions" \
+    "Divisions acabades:" \
+    "Sense cap xifra equivocada:" \
+    "Xifres equivocades a cada divisió, en l'ordre en què s'han fet" \
+    "Acabada a les" \
+    "ca_ES"
+
+# The notes that explain a wrong digit, key=text, the numbers in braces as in the Spanish.
+write_lines "$out/explicaciones.txt" \
+    "# Notes que expliquen una xifra equivocada. Format: clau=text" \
+    "# Nombres: {d} divisor, {P} el que es divideix en aquest pas, {q} xifra del quocient," \
+    "# {qd} = q x d, {r} residu, {R} residu amb els zeros del davant, {w} xifra escrita," \
+    "# {wd} = w x d, {wr} = P - w x d, {e} xifra de la casella, {b} xifra que es baixa, {n} quantes." \
+    "# Quocient: pregunta, raó (ens passem, ens quedem curts, zero), pista de l'ajuda, pas resolt." \
+    "cociente.pregunta=Quantes vegades cap {d} en {P}?" \
+    "cociente.grande={w} x {d} = {wd}, que és més que {P}: ens passem." \
+    "cociente.pequeno={w} x {d} = {wd} i de {wd} a {P} van {wr}: encara hi cap una altra vegada." \
+    "cociente.cero={P} és més petit que {d}: {d} no hi cap cap vegada." \
+    "cociente.pista=Busca el nombre més gran que, multiplicat per {d}, no passi de {P}." \
+    "cociente.paso={q} x {d} = {qd}, de {qd} a {P} van {r}: és un {q}." \
+    "cociente.cero.paso={d} no cap en {P}: al quocient hi va un 0." \
+    "# Residu: pregunta, pregunta d'un zero del davant, raó, pas resolt." \
+    "resta.pregunta=Quant va de {q} x {d} a {P}?" \
+    "resta.cero=Aquí va el 0 del davant: de {qd} a {P} van {R}." \
+    "resta.razon={q} x {d} = {qd}. El que queda és el que va de {qd} a {P}." \
+    "resta.paso=De {qd} a {P} van {R}: aquí hi va un {e}." \
+    "# Xifra que es baixa." \
+    "baja.pregunta=Baixa la xifra següent del dividend." \
+    "baja.razon=Baixem la xifra del dividend que és a dalt, a la mateixa columna." \
+    "baja.paso=Baixem la xifra {b}: aquí hi va un {b}." \
+    "# Casella on no va cap xifra." \
+    "nada.sigue=Aquí no hi va cap xifra: la divisió continua a la casella marcada." \
+    "nada.fin=Aquí no hi va cap xifra: la divisió ja està acabada." \
+    "# Caselles buides quan totes les files ja tenen la seva última xifra." \
+    "faltan.una=Falta una xifra per escriure: està marcada. Els zeros del davant també s'escriuen." \
+    "faltan.varias=Falten {n} xifres per escriure: estan marcades. Els zeros del davant també s'escriuen." \
+    "# Botó d'ajuda (tecla F1 o ?): text del botó, el seu consell i l'ajuda amb la divisió acabada." \
+    "ayuda.fin=La divisió ja està acabada." \
+    "ayuda.boton=?" \
+    "ayuda.consejo=Què faig ara? (F1)" \
+    "# Tipus d'error, per al quadern: \"2 en restar, 1 quocient massa gran\"." \
+    "tipo.grande=quocient massa gran" \
+    "tipo.pequeno=quocient massa petit" \
+    "tipo.cero=zero oblidat al quocient" \
+    "tipo.resta=en restar" \
+    "tipo.baja=en baixar una xifra" \
+    "tipo.nada=on no va cap xifra" \
+    "cuaderno.ayuda=ajuda demanada {n} vegades" \
+    "cuaderno.pasos={n} passos resolts vistos" \
+    "cuaderno.totales=Errors de la sessió per tipus:" \
+    "cuaderno.sinfallos=cap error" \
+    "# Quadern: divisió deixada; avisos de la sortida i dels problemes rebutjats: {m} motiu, {D} dividend, {d} divisor, {n} quantes, {l} línia." \
+    "cuaderno.dejadas=Deixades sense acabar:" \
+    "cuaderno.dejada=Deixada a les" \
+    "aviso.dejar=Deixes aquesta divisió? Prem un altre cop per començar-ne una altra" \
+    "aviso.dejada=Deixada sense acabar; en gris, les xifres que faltaven" \
+    "aviso.cambiada={m}; comença {D} : {d}" \
+    "aviso.lista=ejercicios/lista.txt: {n} línies saltades; la primera, la {l}: {m}" \
+    "aviso.no_son_dos_numeros=No són un dividend i un divisor" \
+    "aviso.mas_de_8_cifras=Un nombre té més de 8 xifres" \
+    "aviso.dividendo_pequeno=El dividend ha de ser 2 o més" \
+    "aviso.divisor_pequeno=El divisor ha de ser 2 o més" \
+    "aviso.divisor_no_menor=El divisor ha de ser més petit que el dividend"

@@ -1,0 +1,95 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# English, sourced by tools/make-texts; in class: dividend, divisor, quotient, remainder, "how
+# many times does 7 go into 45?".
+write_lines "$out/ayuda.txt" \
+    "New random division, with the same number of digits" \
+    "Add one more digit to the dividend" \
+    "Add one more digit to the divisor" \
+    "Look at the divisions you have finished" \
+    "Off you go! Start working out the division"
+
+write_lines "$out/mensajebienmal.txt" \
+    "Well done! You did it without a mistake." \
+    "Finished. Wrong digits: " \
+    "OK"
+
+write_lines "$out/accesible.txt" \
+    "Division grid" \
+    "row" \
+    "column" \
+    "empty" \
+    "right" \
+    "wrong" \
+    "corrected" \
+    "dividend" \
+    "divisor" \
+    "previous division" \
+    "next division" \
+    "divided by" \
+    "Repartix: press Enter or the space bar to start"
+
+write_lines "$out/cuaderno.txt" \
+    "Repartix: long division notebook" \
+    "Long division notebook" \
+    "Divisions finished:" \
+    "With no wrong digit:" \
+    "Wrong digits in each division, in the order they were done" \
+    "Finished at" \
+    "en_GB"
+
+# The notes that explain a wrong digit, key=text, the numbers in braces as in the Spanish.
+write_lines "$out/explicaciones.txt" \
+    "# Notes that explain a wrong digit. Format: key=text" \
+    "# Numbers: {d} divisor, {P} what is divided at that step, {q} quotient digit," \
+    "# {qd} = q x d, {r} remainder, {R} remainder with its leading zeros, {w} digit written," \
+    "# {wd} = w x d, {wr} = P - w x d, {e} the square's digit, {b} digit brought down, {n} how many." \
+    "# Quotient: question, reason (too big, too small, zero), help hint, worked step." \
+    "cociente.pregunta=How many times does {d} go into {P}?" \
+    "cociente.grande={w} x {d} = {wd}, which is more than {P}: too big." \
+    "cociente.pequeno={w} x {d} = {wd} and {P} - {wd} = {wr}: {d} goes in once more." \
+    "cociente.cero={P} is smaller than {d}: {d} does not go into it at all." \
+    "cociente.pista=Find the biggest number that, times {d}, is not more than {P}." \
+    "cociente.paso={q} x {d} = {qd} and {P} - {qd} = {r}: it is {q}." \
+    "cociente.cero.paso={d} does not go into {P}: write 0 in the quotient." \
+    "# Remainder: question, question for a leading zero, reason, worked step." \
+    "resta.pregunta=What is {P} take away {q} x {d}?" \
+    "resta.cero=The leading 0 goes here: {P} - {qd} = {R}." \
+    "resta.razon={q} x {d} = {qd}. What is left is {P} take away {qd}." \
+    "resta.paso={P} - {qd} = {R}: {e} goes here." \
+    "# Digit brought down." \
+    "baja.pregunta=Bring down the next digit of the dividend." \
+    "baja.razon=We bring down the digit of the dividend at the top, in the same column." \
+    "baja.paso=We bring down the {b}: {b} goes here." \
+    "# Square where no digit goes." \
+    "nada.sigue=No digit goes here: the division goes on in the marked square." \
+    "nada.fin=No digit goes here: the division is already complete." \
+    "# Empty squares once every row has its last digit." \
+    "faltan.una=One digit still to write: it is marked. Leading zeros are written too." \
+    "faltan.varias={n} digits still to write: they are marked. Leading zeros are written too." \
+    "# Help button (F1 key or ?): the button's text, its tooltip, and the help once the division is complete." \
+    "ayuda.fin=The division is already complete." \
+    "ayuda.boton=?" \
+    "ayuda.consejo=What do I do now? (F1)" \
+    "# Kinds of mistake, for the notebook: \"2 when subtracting, 1 quotient too big\"." \
+    "tipo.grande=quotient too big" \
+    "tipo.pequeno=quotient too small" \
+    "tipo.cero=zero left out of the quotient" \
+    "tipo.resta=when subtracting" \
+    "tipo.baja=when bringing a digit down" \
+    "tipo.nada=where no digit goes" \
+    "cuaderno.ayuda=help asked for {n} times" \
+    "cuaderno.pasos={n} worked steps seen" \
+    "cuaderno.totales=Mistakes this session by kind:" \
+    "cuaderno.sinfallos=no mistakes" \
+    "# Notebook: a division left; the notes of the way out and of refused problems: {m} why, {D} dividend, {d} divisor, {n} how many, {l} line." \
+    "cuaderno.dejadas=Left unfinished:" \
+    "cuaderno.dejada=Left at" \
+    "aviso.dejar=Leave this division? Press again to start another one" \
+    "aviso.dejada=Left unfinished; in grey, the digits that were missing" \
+    "aviso.cambiada={m}; starting {D} : {d}" \
+    "aviso.lista=ejercicios/lista.txt: {n} lines skipped; the first, line {l}: {m}" \
+    "aviso.no_son_dos_numeros=These are not a dividend and a divisor" \
+    "aviso.mas_de_8_cifras=A number has more than 8 digits" \
+    "aviso.dividendo_pequeno=The dividend must be 2 or more" \
+    "aviso.divisor_pequeno=The divisor must be 2 or more" \
+    "aviso.divisor_no_menor=The divisor must be less than the dividend"

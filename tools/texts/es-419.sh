@@ -1,0 +1,95 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Spanish of Latin America, sourced by tools/make-texts: "agrega", "terminaste", "errores"; in
+# class: dividendo, divisor, cociente, residuo, "¿cuántas veces cabe el 7 en el 45?".
+write_lines "$out/ayuda.txt" \
+    "Nueva división al azar, con la misma cantidad de cifras" \
+    "Agrega una cifra más al dividendo" \
+    "Agrega una cifra más al divisor" \
+    "Mira las divisiones que ya terminaste" \
+    "¡A resolver! Empieza a hacer la división"
+
+write_lines "$out/mensajebienmal.txt" \
+    "¡Muy bien! Hiciste la división sin errores." \
+    "Terminaste. Cifras equivocadas: " \
+    "Aceptar"
+
+write_lines "$out/accesible.txt" \
+    "Cuadrícula de la división" \
+    "fila" \
+    "columna" \
+    "vacía" \
+    "correcta" \
+    "incorrecta" \
+    "corregida" \
+    "dividendo" \
+    "divisor" \
+    "división anterior" \
+    "división siguiente" \
+    "entre" \
+    "Repartix: presiona Enter o la barra espaciadora para empezar"
+
+write_lines "$out/cuaderno.txt" \
+    "Repartix: cuaderno de divisiones" \
+    "Cuaderno de divisiones" \
+    "Divisiones terminadas:" \
+    "Sin ninguna cifra incorrecta:" \
+    "Cifras incorrectas en cada división, en el orden en que se hicieron" \
+    "Terminada a las" \
+    "es_419"
+
+# The notes that explain a wrong digit, key=text, the numbers in braces as in the Spanish.
+write_lines "$out/explicaciones.txt" \
+    "# Notas que explican una cifra incorrecta. Formato: clave=texto" \
+    "# Números: {d} divisor, {P} lo que se divide en ese paso, {q} cifra del cociente," \
+    "# {qd} = q x d, {r} residuo, {R} residuo con sus ceros de adelante, {w} cifra escrita," \
+    "# {wd} = w x d, {wr} = P - w x d, {e} cifra de la casilla, {b} cifra que se baja, {n} cuántas." \
+    "# Cociente: pregunta, razón (te pasaste, te faltó, cero), pista de la ayuda, paso resuelto." \
+    "cociente.pregunta=¿Cuántas veces cabe el {d} en el {P}?" \
+    "cociente.grande={w} x {d} = {wd}, que es más que {P}: te pasaste." \
+    "cociente.pequeno={w} x {d} = {wd} y {P} menos {wd} es {wr}: todavía cabe una vez más." \
+    "cociente.cero=El {P} es menor que el {d}: el {d} no cabe ninguna vez." \
+    "cociente.pista=Busca el número más grande que, multiplicado por {d}, no pase de {P}." \
+    "cociente.paso={q} x {d} = {qd} y {P} menos {qd} es {r}: es un {q}." \
+    "cociente.cero.paso=El {d} no cabe en el {P}: en el cociente va un 0." \
+    "# Residuo: pregunta, pregunta de un cero de adelante, razón, paso resuelto." \
+    "resta.pregunta=¿Cuánto es {P} menos {q} x {d}?" \
+    "resta.cero=Aquí va el 0 de adelante: {P} menos {qd} es {R}." \
+    "resta.razon={q} x {d} = {qd}. El residuo es {P} menos {qd}." \
+    "resta.paso={P} menos {qd} es {R}: aquí va un {e}." \
+    "# Cifra que se baja." \
+    "baja.pregunta=Baja la siguiente cifra del dividendo." \
+    "baja.razon=Bajamos la cifra del dividendo que está arriba, en la misma columna." \
+    "baja.paso=Bajamos el {b}: aquí va un {b}." \
+    "# Casilla donde no va ninguna cifra." \
+    "nada.sigue=Aquí no va ninguna cifra: la división sigue en la casilla marcada." \
+    "nada.fin=Aquí no va ninguna cifra: la división ya está completa." \
+    "# Casillas vacías cuando todas las filas ya tienen su última cifra." \
+    "faltan.una=Te falta escribir una cifra: está marcada. Los ceros de adelante también se escriben." \
+    "faltan.varias=Te faltan {n} cifras por escribir: están marcadas. Los ceros de adelante también se escriben." \
+    "# Botón de ayuda (tecla F1 o ?): texto del botón, su consejo y la ayuda con la división terminada." \
+    "ayuda.fin=La división ya está completa." \
+    "ayuda.boton=?" \
+    "ayuda.consejo=¿Qué hago ahora? (F1)" \
+    "# Tipos de error, para el cuaderno: \"2 al restar, 1 cociente demasiado grande\"." \
+    "tipo.grande=cociente demasiado grande" \
+    "tipo.pequeno=cociente demasiado pequeño" \
+    "tipo.cero=cero olvidado en el cociente" \
+    "tipo.resta=al restar" \
+    "tipo.baja=al bajar una cifra" \
+    "tipo.nada=donde no va cifra" \
+    "cuaderno.ayuda=ayuda pedida {n} veces" \
+    "cuaderno.pasos={n} pasos resueltos vistos" \
+    "cuaderno.totales=Errores de la sesión por tipo:" \
+    "cuaderno.sinfallos=ningún error" \
+    "# Cuaderno: división dejada; avisos de la salida y de los problemas rechazados: {m} motivo, {D} dividendo, {d} divisor, {n} cuántas, {l} línea." \
+    "cuaderno.dejadas=Dejadas sin terminar:" \
+    "cuaderno.dejada=Dejada a las" \
+    "aviso.dejar=¿Dejas esta división? Presiona otra vez para empezar otra" \
+    "aviso.dejada=Dejada sin terminar; en gris, las cifras que faltaban" \
+    "aviso.cambiada={m}; empieza {D} : {d}" \
+    "aviso.lista=ejercicios/lista.txt: {n} líneas omitidas; la primera, la {l}: {m}" \
+    "aviso.no_son_dos_numeros=No son un dividendo y un divisor" \
+    "aviso.mas_de_8_cifras=Un número tiene más de 8 cifras" \
+    "aviso.dividendo_pequeno=El dividendo tiene que ser 2 o más" \
+    "aviso.divisor_pequeno=El divisor tiene que ser 2 o más" \
+    "aviso.divisor_no_menor=El divisor tiene que ser menor que el dividendo"

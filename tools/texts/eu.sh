@@ -1,0 +1,95 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Basque, sourced by tools/make-texts; in class: zatikizuna, zatitzailea, zatidura, hondarra,
+# "zenbat aldiz sartzen da 7 45ean?".
+write_lines "$out/ayuda.txt" \
+    "Zatiketa berria ausaz, zifra kopuru berarekin" \
+    "Gehitu zifra bat zatikizunari" \
+    "Gehitu zifra bat zatitzaileari" \
+    "Begiratu amaitu dituzun zatiketak" \
+    "Ekin! Hasi zatiketa egiten"
+
+write_lines "$out/mensajebienmal.txt" \
+    "Oso ondo! Zatiketa akatsik gabe egin duzu." \
+    "Amaitu duzu. Zifra okerrak: " \
+    "Ados"
+
+write_lines "$out/accesible.txt" \
+    "Zatiketaren laukia" \
+    "errenkada" \
+    "zutabea" \
+    "hutsik" \
+    "zuzena" \
+    "okerra" \
+    "zuzendua" \
+    "zatikizuna" \
+    "zatitzailea" \
+    "aurreko zatiketa" \
+    "hurrengo zatiketa" \
+    "zati" \
+    "Repartix: sakatu Sartu tekla edo zuriune-barra hasteko"
+
+write_lines "$out/cuaderno.txt" \
+    "Repartix: zatiketen koadernoa" \
+    "Zatiketen koadernoa" \
+    "Amaitutako zatiketak:" \
+    "Zifra okerrik gabe:" \
+    "Zifra okerrak zatiketa bakoitzean, egin ziren ordenan" \
+    "Amaiera-ordua:" \
+    "eu_ES"
+
+# The notes that explain a wrong digit, key=text, the numbers in braces as in the Spanish.
+write_lines "$out/explicaciones.txt" \
+    "# Zifra oker bat azaltzen duten oharrak. Formatua: gakoa=testua" \
+    "# Zenbakiak: {d} zatitzailea, {P} urrats horretan zatitzen dena, {q} zatiduraren zifra," \
+    "# {qd} = q x d, {r} hondarra, {R} hondarra aurreko zeroekin, {w} idatzitako zifra," \
+    "# {wd} = w x d, {wr} = P - w x d, {e} laukiko zifra, {b} jaisten den zifra, {n} zenbat." \
+    "# Zatidura: galdera, arrazoia (pasatu, laburregi, zero), laguntzaren pista, urrats ebatzia." \
+    "cociente.pregunta=Zenbat aldiz sartzen da {d} zenbakia {P} zenbakian?" \
+    "cociente.grande={w} x {d} = {wd}, eta hori {P} baino handiagoa da: pasatu gara." \
+    "cociente.pequeno={w} x {d} = {wd}, eta {P} ken {wd} = {wr}: beste behin sartzen da oraindik." \
+    "cociente.cero={P} zenbakia {d} baino txikiagoa da: {d} zenbakia ez da behin ere sartzen." \
+    "cociente.pista=Bilatu {d} zenbakiaz biderkatuta {P} gainditzen ez duen zenbakirik handiena." \
+    "cociente.paso={q} x {d} = {qd}, eta {P} ken {qd} = {r}: {q} da." \
+    "cociente.cero.paso={d} zenbakia ez da {P} zenbakian sartzen: zatiduran 0 bat doa." \
+    "# Hondarra: galdera, aurreko zero baten galdera, arrazoia, urrats ebatzia." \
+    "resta.pregunta=Zenbat da {P} ken {q} x {d}?" \
+    "resta.cero=Hemen aurreko 0a doa: {P} ken {qd} = {R}." \
+    "resta.razon={q} x {d} = {qd}. Geratzen dena {P} ken {qd} da." \
+    "resta.paso={P} ken {qd} = {R}: hemen {e} bat doa." \
+    "# Jaisten den zifra." \
+    "baja.pregunta=Jaitsi zatikizunaren hurrengo zifra." \
+    "baja.razon=Zatikizunean goian, zutabe berean, dagoen zifra jaisten dugu." \
+    "baja.paso={b} zifra jaisten dugu: hemen {b} bat doa." \
+    "# Zifrarik ez doan laukia." \
+    "nada.sigue=Hemen ez doa zifrarik: zatiketak markatutako laukian jarraitzen du." \
+    "nada.fin=Hemen ez doa zifrarik: zatiketa osatuta dago." \
+    "# Lauki hutsak, errenkada guztiek azken zifra dutenean." \
+    "faltan.una=Zifra bat falta da idazteko: markatuta dago. Aurreko zeroak ere idazten dira." \
+    "faltan.varias={n} zifra falta dira idazteko: markatuta daude. Aurreko zeroak ere idazten dira." \
+    "# Laguntza botoia (F1 tekla edo ?): botoiaren testua, haren aholkua eta laguntza zatiketa amaitutakoan." \
+    "ayuda.fin=Zatiketa osatuta dago." \
+    "ayuda.boton=?" \
+    "ayuda.consejo=Zer egin behar dut orain? (F1)" \
+    "# Akats motak, koadernorako: \"2 kentzean, 1 zatidura handiegia\"." \
+    "tipo.grande=zatidura handiegia" \
+    "tipo.pequeno=zatidura txikiegia" \
+    "tipo.cero=zatiduran ahaztutako zeroa" \
+    "tipo.resta=kentzean" \
+    "tipo.baja=zifra bat jaistean" \
+    "tipo.nada=zifrarik ez doan lekuan" \
+    "cuaderno.ayuda=laguntza {n} aldiz eskatua" \
+    "cuaderno.pasos={n} urrats ebatzi ikusiak" \
+    "cuaderno.totales=Saioko akatsak, motaka:" \
+    "cuaderno.sinfallos=akatsik ez" \
+    "# Koadernoa: utzitako zatiketa; irteeraren eta baztertutako ariketen oharrak: {m} zergatia, {D} zatikizuna, {d} zatitzailea, {n} zenbat, {l} lerroa." \
+    "cuaderno.dejadas=Amaitu gabe utzitakoak:" \
+    "cuaderno.dejada=Utzia, ordua:" \
+    "aviso.dejar=Zatiketa hau utzi nahi duzu? Sakatu berriro beste bat hasteko" \
+    "aviso.dejada=Amaitu gabe utzia; grisez, falta ziren zifrak" \
+    "aviso.cambiada={m}; {D} : {d} hasten da" \
+    "aviso.lista=ejercicios/lista.txt: {n} lerro saltatuta; lehenengoa, {l}.a: {m}" \
+    "aviso.no_son_dos_numeros=Ez dira zatikizun bat eta zatitzaile bat" \
+    "aviso.mas_de_8_cifras=Zenbaki batek 8 zifra baino gehiago ditu" \
+    "aviso.dividendo_pequeno=Zatikizunak 2 edo gehiago izan behar du" \
+    "aviso.divisor_pequeno=Zatitzaileak 2 edo gehiago izan behar du" \
+    "aviso.divisor_no_menor=Zatitzaileak zatikizuna baino txikiagoa izan behar du"

@@ -1,0 +1,96 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# French, sourced by tools/make-texts; in class, the "division posée": dividende, diviseur,
+# quotient, reste, "en 45, combien de fois 7 ?". A no-break space goes before ! ? : as French
+# typesetting wants, so that the sign never starts a line.
+write_lines "$out/ayuda.txt" \
+    "Nouvelle division au hasard, avec le même nombre de chiffres" \
+    "Ajoute un chiffre au dividende" \
+    "Ajoute un chiffre au diviseur" \
+    "Regarde les divisions que tu as déjà terminées" \
+    "C'est parti ! Commence à poser la division"
+
+write_lines "$out/mensajebienmal.txt" \
+    "Bravo ! Tu as réussi la division sans erreur." \
+    "C'est fini. Chiffres faux : " \
+    "OK"
+
+write_lines "$out/accesible.txt" \
+    "Quadrillage de la division" \
+    "ligne" \
+    "colonne" \
+    "vide" \
+    "juste" \
+    "faux" \
+    "corrigé" \
+    "dividende" \
+    "diviseur" \
+    "division précédente" \
+    "division suivante" \
+    "divisé par" \
+    "Repartix : appuie sur Entrée ou sur la barre d'espace pour commencer"
+
+write_lines "$out/cuaderno.txt" \
+    "Repartix : cahier de divisions" \
+    "Cahier de divisions" \
+    "Divisions terminées :" \
+    "Sans aucun chiffre faux :" \
+    "Chiffres faux dans chaque division, dans l'ordre où elles ont été faites" \
+    "Terminée à" \
+    "fr_FR"
+
+# The notes that explain a wrong digit, key=text, the numbers in braces as in the Spanish.
+write_lines "$out/explicaciones.txt" \
+    "# Notes qui expliquent un chiffre faux. Format : clé=texte" \
+    "# Nombres : {d} diviseur, {P} ce qu'on divise à cette étape, {q} chiffre du quotient," \
+    "# {qd} = q x d, {r} reste, {R} reste avec ses zéros devant, {w} chiffre écrit," \
+    "# {wd} = w x d, {wr} = P - w x d, {e} chiffre de la case, {b} chiffre qu'on abaisse, {n} combien." \
+    "# Quotient : question, raison (trop grand, trop petit, zéro), indice de l'aide, étape résolue." \
+    "cociente.pregunta=En {P}, combien de fois {d} ?" \
+    "cociente.grande={w} x {d} = {wd}, c'est plus que {P} : c'est trop." \
+    "cociente.pequeno={w} x {d} = {wd} et {P} - {wd} = {wr} : {d} y va encore une fois." \
+    "cociente.cero={P} est plus petit que {d} : {d} n'y va pas une seule fois." \
+    "cociente.pista=Cherche le plus grand nombre qui, multiplié par {d}, ne dépasse pas {P}." \
+    "cociente.paso={q} x {d} = {qd} et {P} - {qd} = {r} : c'est {q}." \
+    "cociente.cero.paso=En {P}, {d} ne va pas : on écrit 0 au quotient." \
+    "# Reste : question, question d'un zéro devant, raison, étape résolue." \
+    "resta.pregunta=Combien font {P} moins {q} x {d} ?" \
+    "resta.cero=Ici, on écrit le 0 devant : {P} - {qd} = {R}." \
+    "resta.razon={q} x {d} = {qd}. Le reste, c'est {P} moins {qd}." \
+    "resta.paso={P} - {qd} = {R} : ici, on écrit {e}." \
+    "# Chiffre qu'on abaisse." \
+    "baja.pregunta=Abaisse le chiffre suivant du dividende." \
+    "baja.razon=On abaisse le chiffre du dividende qui est en haut, dans la même colonne." \
+    "baja.paso=On abaisse le {b} : ici, on écrit {b}." \
+    "# Case où ne va aucun chiffre." \
+    "nada.sigue=Ici, il n'y a pas de chiffre : la division continue dans la case marquée." \
+    "nada.fin=Ici, il n'y a pas de chiffre : la division est terminée." \
+    "# Cases vides quand toutes les lignes ont déjà leur dernier chiffre." \
+    "faltan.una=Il reste un chiffre à écrire : il est marqué. Les zéros devant s'écrivent aussi." \
+    "faltan.varias=Il reste {n} chiffres à écrire : ils sont marqués. Les zéros devant s'écrivent aussi." \
+    "# Bouton d'aide (touche F1 ou ?) : texte du bouton, son info-bulle et l'aide quand la division est finie." \
+    "ayuda.fin=La division est terminée." \
+    "ayuda.boton=?" \
+    "ayuda.consejo=Qu'est-ce que je fais maintenant ? (F1)" \
+    "# Types d'erreur, pour le cahier : « 2 en soustrayant, 1 quotient trop grand »." \
+    "tipo.grande=quotient trop grand" \
+    "tipo.pequeno=quotient trop petit" \
+    "tipo.cero=zéro oublié au quotient" \
+    "tipo.resta=en soustrayant" \
+    "tipo.baja=en abaissant un chiffre" \
+    "tipo.nada=là où ne va aucun chiffre" \
+    "cuaderno.ayuda=aide demandée {n} fois" \
+    "cuaderno.pasos={n} étapes résolues vues" \
+    "cuaderno.totales=Erreurs de la séance par type :" \
+    "cuaderno.sinfallos=aucune erreur" \
+    "# Cahier : division laissée ; messages de la sortie et des problèmes refusés : {m} raison, {D} dividende, {d} diviseur, {n} combien, {l} ligne." \
+    "cuaderno.dejadas=Laissées inachevées :" \
+    "cuaderno.dejada=Laissée à" \
+    "aviso.dejar=Tu laisses cette division ? Appuie encore une fois pour en commencer une autre" \
+    "aviso.dejada=Laissée inachevée ; en gris, les chiffres qui manquaient" \
+    "aviso.cambiada={m} ; on commence {D} : {d}" \
+    "aviso.lista=ejercicios/lista.txt : {n} lignes sautées ; la première, la {l} : {m}" \
+    "aviso.no_son_dos_numeros=Ce ne sont pas un dividende et un diviseur" \
+    "aviso.mas_de_8_cifras=Un nombre a plus de 8 chiffres" \
+    "aviso.dividendo_pequeno=Le dividende doit être 2 ou plus" \
+    "aviso.divisor_pequeno=Le diviseur doit être 2 ou plus" \
+    "aviso.divisor_no_menor=Le diviseur doit être plus petit que le dividende"

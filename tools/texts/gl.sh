@@ -1,0 +1,95 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Galician, sourced by tools/make-texts; in class: dividendo, divisor, cociente, resto, "cantas
+# veces cabe o 7 no 45?".
+write_lines "$out/ayuda.txt" \
+    "Nova división ao chou, co mesmo número de cifras" \
+    "Engade unha cifra máis ao dividendo" \
+    "Engade unha cifra máis ao divisor" \
+    "Mira as divisións que xa remataches" \
+    "Imos alá! Comeza a facer a división"
+
+write_lines "$out/mensajebienmal.txt" \
+    "Moi ben! Fixeches a división sen ningún erro." \
+    "Remataches. Cifras erradas: " \
+    "Aceptar"
+
+write_lines "$out/accesible.txt" \
+    "Cuadrícula da división" \
+    "fila" \
+    "columna" \
+    "baleira" \
+    "correcta" \
+    "errada" \
+    "corrixida" \
+    "dividendo" \
+    "divisor" \
+    "división anterior" \
+    "división seguinte" \
+    "entre" \
+    "Repartix: preme Intro ou a barra de espazo para comezar"
+
+write_lines "$out/cuaderno.txt" \
+    "Repartix: caderno de divisións" \
+    "Caderno de divisións" \
+    "Divisións rematadas:" \
+    "Sen ningunha cifra errada:" \
+    "Cifras erradas en cada división, na orde en que se fixeron" \
+    "Rematada ás" \
+    "gl_ES"
+
+# The notes that explain a wrong digit, key=text, the numbers in braces as in the Spanish.
+write_lines "$out/explicaciones.txt" \
+    "# Notas que explican unha cifra errada. Formato: clave=texto" \
+    "# Números: {d} divisor, {P} o que se divide nese paso, {q} cifra do cociente," \
+    "# {qd} = q x d, {r} resto, {R} resto cos seus ceros de diante, {w} cifra escrita," \
+    "# {wd} = w x d, {wr} = P - w x d, {e} cifra do cadro, {b} cifra que se baixa, {n} cantas." \
+    "# Cociente: pregunta, razón (pasámonos, quedamos curtos, cero), pista da axuda, paso resolto." \
+    "cociente.pregunta=Cantas veces cabe o {d} no {P}?" \
+    "cociente.grande={w} x {d} = {wd}, que é máis ca {P}: pasámonos." \
+    "cociente.pequeno={w} x {d} = {wd} e de {wd} a {P} van {wr}: aínda cabe outra vez." \
+    "cociente.cero=O {P} é menor ca o {d}: o {d} non cabe ningunha vez." \
+    "cociente.pista=Busca o número máis grande que, multiplicado por {d}, non pase de {P}." \
+    "cociente.paso={q} x {d} = {qd}, de {qd} a {P} van {r}: é un {q}." \
+    "cociente.cero.paso=O {d} non cabe no {P}: no cociente vai un 0." \
+    "# Resto: pregunta, pregunta dun cero de diante, razón, paso resolto." \
+    "resta.pregunta=Canto vai de {q} x {d} a {P}?" \
+    "resta.cero=Aquí vai o 0 de diante: de {qd} a {P} van {R}." \
+    "resta.razon={q} x {d} = {qd}. O que queda é o que vai de {qd} a {P}." \
+    "resta.paso=De {qd} a {P} van {R}: aquí vai un {e}." \
+    "# Cifra que se baixa." \
+    "baja.pregunta=Baixa a cifra seguinte do dividendo." \
+    "baja.razon=Baixamos a cifra do dividendo que está enriba, na mesma columna." \
+    "baja.paso=Baixamos o {b}: aquí vai un {b}." \
+    "# Cadro onde non vai ningunha cifra." \
+    "nada.sigue=Aquí non vai ningunha cifra: a división segue no cadro marcado." \
+    "nada.fin=Aquí non vai ningunha cifra: a división xa está completa." \
+    "# Cadros baleiros cando todas as filas teñen xa a súa última cifra." \
+    "faltan.una=Falta unha cifra por escribir: está marcada. Os ceros de diante tamén se escriben." \
+    "faltan.varias=Faltan {n} cifras por escribir: están marcadas. Os ceros de diante tamén se escriben." \
+    "# Botón de axuda (tecla F1 ou ?): texto do botón, o seu consello e a axuda coa división rematada." \
+    "ayuda.fin=A división xa está completa." \
+    "ayuda.boton=?" \
+    "ayuda.consejo=Que fago agora? (F1)" \
+    "# Tipos de erro, para o caderno: \"2 ao restar, 1 cociente grande de máis\"." \
+    "tipo.grande=cociente grande de máis" \
+    "tipo.pequeno=cociente pequeno de máis" \
+    "tipo.cero=cero esquecido no cociente" \
+    "tipo.resta=ao restar" \
+    "tipo.baja=ao baixar unha cifra" \
+    "tipo.nada=onde non vai cifra" \
+    "cuaderno.ayuda=axuda pedida {n} veces" \
+    "cuaderno.pasos={n} pasos resoltos vistos" \
+    "cuaderno.totales=Erros da sesión por tipo:" \
+    "cuaderno.sinfallos=ningún erro" \
+    "# Caderno: división deixada; avisos da saída e dos problemas rexeitados: {m} motivo, {D} dividendo, {d} divisor, {n} cantas, {l} liña." \
+    "cuaderno.dejadas=Deixadas sen rematar:" \
+    "cuaderno.dejada=Deixada ás" \
+    "aviso.dejar=Deixas esta división? Preme outra vez para comezar outra" \
+    "aviso.dejada=Deixada sen rematar; en gris, as cifras que faltaban" \
+    "aviso.cambiada={m}; comeza {D} : {d}" \
+    "aviso.lista=ejercicios/lista.txt: {n} liñas saltadas; a primeira, a {l}: {m}" \
+    "aviso.no_son_dos_numeros=Non son un dividendo e un divisor" \
+    "aviso.mas_de_8_cifras=Un número ten máis de 8 cifras" \
+    "aviso.dividendo_pequeno=O dividendo ten que ser 2 ou máis" \
+    "aviso.divisor_pequeno=O divisor ten que ser 2 ou máis" \
+    "aviso.divisor_no_menor=O divisor ten que ser menor ca o dividendo"

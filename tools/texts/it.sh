@@ -1,0 +1,95 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Italian, sourced by tools/make-texts; in class: dividendo, divisore, quoziente, resto, "il 7 nel
+# 45 quante volte ci sta?".
+write_lines "$out/ayuda.txt" \
+    "Nuova divisione a caso, con lo stesso numero di cifre" \
+    "Aggiungi una cifra al dividendo" \
+    "Aggiungi una cifra al divisore" \
+    "Guarda le divisioni che hai già finito" \
+    "Al lavoro! Comincia a fare la divisione"
+
+write_lines "$out/mensajebienmal.txt" \
+    "Bravo! Hai fatto la divisione senza errori." \
+    "Hai finito. Cifre sbagliate: " \
+    "OK"
+
+write_lines "$out/accesible.txt" \
+    "Griglia della divisione" \
+    "riga" \
+    "colonna" \
+    "vuota" \
+    "giusta" \
+    "sbagliata" \
+    "corretta dopo un errore" \
+    "dividendo" \
+    "divisore" \
+    "divisione precedente" \
+    "divisione successiva" \
+    "diviso" \
+    "Repartix: premi Invio o la barra spaziatrice per cominciare"
+
+write_lines "$out/cuaderno.txt" \
+    "Repartix: quaderno delle divisioni" \
+    "Quaderno delle divisioni" \
+    "Divisioni finite:" \
+    "Senza nessuna cifra sbagliata:" \
+    "Cifre sbagliate in ogni divisione, nell'ordine in cui sono state fatte" \
+    "Finita alle" \
+    "it_IT"
+
+# The notes that explain a wrong digit, key=text, the numbers in braces as in the Spanish.
+write_lines "$out/explicaciones.txt" \
+    "# Note che spiegano una cifra sbagliata. Formato: chiave=testo" \
+    "# Numeri: {d} divisore, {P} ciò che si divide in quel passo, {q} cifra del quoziente," \
+    "# {qd} = q x d, {r} resto, {R} resto con i suoi zeri davanti, {w} cifra scritta," \
+    "# {wd} = w x d, {wr} = P - w x d, {e} cifra della casella, {b} cifra che si abbassa, {n} quante." \
+    "# Quoziente: domanda, motivo (troppo, troppo poco, zero), suggerimento dell'aiuto, passo risolto." \
+    "cociente.pregunta=Quante volte ci sta {d} in {P}?" \
+    "cociente.grande={w} x {d} = {wd}, che è più di {P}: è troppo." \
+    "cociente.pequeno={w} x {d} = {wd} e {P} meno {wd} fa {wr}: ci sta ancora una volta." \
+    "cociente.cero={P} è più piccolo di {d}: {d} non ci sta nemmeno una volta." \
+    "cociente.pista=Cerca il numero più grande che, per {d}, non superi {P}." \
+    "cociente.paso={q} x {d} = {qd} e {P} meno {qd} fa {r}: è {q}." \
+    "cociente.cero.paso={d} in {P} non ci sta: nel quoziente si scrive 0." \
+    "# Resto: domanda, domanda di uno zero davanti, motivo, passo risolto." \
+    "resta.pregunta=Quanto fa {P} meno {q} x {d}?" \
+    "resta.cero=Qui va lo 0 davanti: {P} meno {qd} fa {R}." \
+    "resta.razon={q} x {d} = {qd}. Il resto è {P} meno {qd}." \
+    "resta.paso={P} meno {qd} fa {R}: qui va {e}." \
+    "# Cifra che si abbassa." \
+    "baja.pregunta=Abbassa la cifra successiva del dividendo." \
+    "baja.razon=Abbassiamo la cifra del dividendo che sta in alto, nella stessa colonna." \
+    "baja.paso=Abbassiamo la cifra {b}: qui va {b}." \
+    "# Casella dove non va nessuna cifra." \
+    "nada.sigue=Qui non va nessuna cifra: la divisione continua nella casella segnata." \
+    "nada.fin=Qui non va nessuna cifra: la divisione è già finita." \
+    "# Caselle vuote quando tutte le righe hanno già la loro ultima cifra." \
+    "faltan.una=Manca una cifra da scrivere: è segnata. Anche gli zeri davanti si scrivono." \
+    "faltan.varias=Mancano {n} cifre da scrivere: sono segnate. Anche gli zeri davanti si scrivono." \
+    "# Pulsante di aiuto (tasto F1 o ?): testo del pulsante, il suo suggerimento e l'aiuto a divisione finita." \
+    "ayuda.fin=La divisione è già finita." \
+    "ayuda.boton=?" \
+    "ayuda.consejo=Che cosa faccio adesso? (F1)" \
+    "# Tipi di errore, per il quaderno: \"2 nella sottrazione, 1 quoziente troppo grande\"." \
+    "tipo.grande=quoziente troppo grande" \
+    "tipo.pequeno=quoziente troppo piccolo" \
+    "tipo.cero=zero dimenticato nel quoziente" \
+    "tipo.resta=nella sottrazione" \
+    "tipo.baja=abbassando una cifra" \
+    "tipo.nada=dove non va nessuna cifra" \
+    "cuaderno.ayuda=aiuto chiesto {n} volte" \
+    "cuaderno.pasos={n} passi risolti visti" \
+    "cuaderno.totales=Errori della sessione per tipo:" \
+    "cuaderno.sinfallos=nessun errore" \
+    "# Quaderno: divisione lasciata; avvisi dell'uscita e dei problemi rifiutati: {m} motivo, {D} dividendo, {d} divisore, {n} quante, {l} riga." \
+    "cuaderno.dejadas=Lasciate a metà:" \
+    "cuaderno.dejada=Lasciata alle" \
+    "aviso.dejar=Lasci questa divisione? Premi di nuovo per cominciarne un'altra" \
+    "aviso.dejada=Lasciata a metà; in grigio, le cifre che mancavano" \
+    "aviso.cambiada={m}; si comincia {D} : {d}" \
+    "aviso.lista=ejercicios/lista.txt: {n} righe saltate; la prima, la {l}: {m}" \
+    "aviso.no_son_dos_numeros=Non sono un dividendo e un divisore" \
+    "aviso.mas_de_8_cifras=Un numero ha più di 8 cifre" \
+    "aviso.dividendo_pequeno=Il dividendo deve essere 2 o più" \
+    "aviso.divisor_pequeno=Il divisore deve essere 2 o più" \
+    "aviso.divisor_no_menor=Il divisore deve essere minore del dividendo"

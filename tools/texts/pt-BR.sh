@@ -1,0 +1,95 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Portuguese of Brazil, sourced by tools/make-texts: "você", "algarismos"; in class: dividendo,
+# divisor, quociente, resto, "quantas vezes o 7 cabe no 45?".
+write_lines "$out/ayuda.txt" \
+    "Nova divisão aleatória, com a mesma quantidade de algarismos" \
+    "Coloque mais um algarismo no dividendo" \
+    "Coloque mais um algarismo no divisor" \
+    "Veja as divisões que você já terminou" \
+    "Vamos lá! Comece a fazer a divisão"
+
+write_lines "$out/mensajebienmal.txt" \
+    "Muito bem! Você fez a divisão sem erros." \
+    "Você terminou. Algarismos errados: " \
+    "OK"
+
+write_lines "$out/accesible.txt" \
+    "Quadriculado da divisão" \
+    "linha" \
+    "coluna" \
+    "vazia" \
+    "certo" \
+    "errado" \
+    "corrigido" \
+    "dividendo" \
+    "divisor" \
+    "divisão anterior" \
+    "próxima divisão" \
+    "dividido por" \
+    "Repartix: aperte Enter ou a barra de espaço para começar"
+
+write_lines "$out/cuaderno.txt" \
+    "Repartix: caderno de divisões" \
+    "Caderno de divisões" \
+    "Divisões terminadas:" \
+    "Sem nenhum algarismo errado:" \
+    "Algarismos errados em cada divisão, na ordem em que foram feitas" \
+    "Terminada às" \
+    "pt_BR"
+
+# The notes that explain a wrong digit, key=text, the numbers in braces as in the Spanish.
+write_lines "$out/explicaciones.txt" \
+    "# Notas que explicam um algarismo errado. Formato: chave=texto" \
+    "# Números: {d} divisor, {P} o que se divide nesse passo, {q} algarismo do quociente," \
+    "# {qd} = q x d, {r} resto, {R} resto com os zeros à esquerda, {w} algarismo escrito," \
+    "# {wd} = w x d, {wr} = P - w x d, {e} algarismo do quadradinho, {b} algarismo que se abaixa, {n} quantos." \
+    "# Quociente: pergunta, motivo (passou, faltou, zero), dica da ajuda, passo resolvido." \
+    "cociente.pregunta=Quantas vezes o {d} cabe no {P}?" \
+    "cociente.grande={w} x {d} = {wd}, que é mais que {P}: passou." \
+    "cociente.pequeno={w} x {d} = {wd} e {P} menos {wd} dá {wr}: ainda cabe mais uma vez." \
+    "cociente.cero=O {P} é menor que o {d}: o {d} não cabe nenhuma vez." \
+    "cociente.pista=Procure o maior número que, vezes {d}, não passe de {P}." \
+    "cociente.paso={q} x {d} = {qd} e {P} menos {qd} dá {r}: é {q}." \
+    "cociente.cero.paso=O {d} não cabe no {P}: no quociente vai um 0." \
+    "# Resto: pergunta, pergunta de um zero à esquerda, motivo, passo resolvido." \
+    "resta.pregunta=Quanto é {P} menos {q} x {d}?" \
+    "resta.cero=Aqui vai o 0 da esquerda: {P} menos {qd} dá {R}." \
+    "resta.razon={q} x {d} = {qd}. O resto é {P} menos {qd}." \
+    "resta.paso={P} menos {qd} dá {R}: aqui vai um {e}." \
+    "# Algarismo que se abaixa." \
+    "baja.pregunta=Abaixe o próximo algarismo do dividendo." \
+    "baja.razon=Abaixamos o algarismo do dividendo que está lá em cima, na mesma coluna." \
+    "baja.paso=Abaixamos o {b}: aqui vai um {b}." \
+    "# Quadradinho onde não vai nenhum algarismo." \
+    "nada.sigue=Aqui não vai nenhum algarismo: a divisão continua no quadradinho marcado." \
+    "nada.fin=Aqui não vai nenhum algarismo: a divisão já está completa." \
+    "# Quadradinhos vazios quando todas as linhas já têm o último algarismo." \
+    "faltan.una=Falta escrever um algarismo: ele está marcado. Os zeros à esquerda também se escrevem." \
+    "faltan.varias=Faltam {n} algarismos para escrever: eles estão marcados. Os zeros à esquerda também se escrevem." \
+    "# Botão de ajuda (tecla F1 ou ?): texto do botão, a dica dele e a ajuda com a divisão terminada." \
+    "ayuda.fin=A divisão já está completa." \
+    "ayuda.boton=?" \
+    "ayuda.consejo=O que eu faço agora? (F1)" \
+    "# Tipos de erro, para o caderno: \"2 na subtração, 1 quociente grande demais\"." \
+    "tipo.grande=quociente grande demais" \
+    "tipo.pequeno=quociente pequeno demais" \
+    "tipo.cero=zero esquecido no quociente" \
+    "tipo.resta=na subtração" \
+    "tipo.baja=ao abaixar um algarismo" \
+    "tipo.nada=onde não vai algarismo" \
+    "cuaderno.ayuda=ajuda pedida {n} vezes" \
+    "cuaderno.pasos={n} passos resolvidos vistos" \
+    "cuaderno.totales=Erros da sessão por tipo:" \
+    "cuaderno.sinfallos=nenhum erro" \
+    "# Caderno: divisão deixada; avisos da saída e dos problemas recusados: {m} motivo, {D} dividendo, {d} divisor, {n} quantas, {l} linha." \
+    "cuaderno.dejadas=Deixadas sem terminar:" \
+    "cuaderno.dejada=Deixada às" \
+    "aviso.dejar=Vai deixar esta divisão? Aperte de novo para começar outra" \
+    "aviso.dejada=Deixada sem terminar; em cinza, os algarismos que faltavam" \
+    "aviso.cambiada={m}; começa {D} : {d}" \
+    "aviso.lista=ejercicios/lista.txt: {n} linhas ignoradas; a primeira, a {l}: {m}" \
+    "aviso.no_son_dos_numeros=Não são um dividendo e um divisor" \
+    "aviso.mas_de_8_cifras=Um número tem mais de 8 algarismos" \
+    "aviso.dividendo_pequeno=O dividendo tem que ser 2 ou mais" \
+    "aviso.divisor_pequeno=O divisor tem que ser 2 ou mais" \
+    "aviso.divisor_no_menor=O divisor tem que ser menor que o dividendo"

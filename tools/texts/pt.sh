@@ -1,0 +1,95 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Portuguese of Portugal, sourced by tools/make-texts: "tu", "algarismos"; in class: dividendo,
+# divisor, quociente, resto, "quantas vezes cabe o 7 no 45?".
+write_lines "$out/ayuda.txt" \
+    "Nova divisão ao acaso, com o mesmo número de algarismos" \
+    "Junta mais um algarismo ao dividendo" \
+    "Junta mais um algarismo ao divisor" \
+    "Vê as divisões que já terminaste" \
+    "Mãos à obra! Começa a fazer a divisão"
+
+write_lines "$out/mensajebienmal.txt" \
+    "Muito bem! Fizeste a divisão sem erros." \
+    "Terminaste. Algarismos errados: " \
+    "OK"
+
+write_lines "$out/accesible.txt" \
+    "Quadrícula da divisão" \
+    "linha" \
+    "coluna" \
+    "vazia" \
+    "certo" \
+    "errado" \
+    "corrigido" \
+    "dividendo" \
+    "divisor" \
+    "divisão anterior" \
+    "divisão seguinte" \
+    "a dividir por" \
+    "Repartix: carrega em Enter ou na barra de espaços para começar"
+
+write_lines "$out/cuaderno.txt" \
+    "Repartix: caderno de divisões" \
+    "Caderno de divisões" \
+    "Divisões terminadas:" \
+    "Sem nenhum algarismo errado:" \
+    "Algarismos errados em cada divisão, pela ordem em que foram feitas" \
+    "Terminada às" \
+    "pt_PT"
+
+# The notes that explain a wrong digit, key=text, the numbers in braces as in the Spanish.
+write_lines "$out/explicaciones.txt" \
+    "# Notas que explicam um algarismo errado. Formato: chave=texto" \
+    "# Números: {d} divisor, {P} o que se divide nesse passo, {q} algarismo do quociente," \
+    "# {qd} = q x d, {r} resto, {R} resto com os zeros à esquerda, {w} algarismo escrito," \
+    "# {wd} = w x d, {wr} = P - w x d, {e} algarismo do quadradinho, {b} algarismo que se baixa, {n} quantos." \
+    "# Quociente: pergunta, razão (passámos, ficámos aquém, zero), pista da ajuda, passo resolvido." \
+    "cociente.pregunta=Quantas vezes cabe o {d} no {P}?" \
+    "cociente.grande={w} x {d} = {wd}, que é mais do que {P}: passámos." \
+    "cociente.pequeno={w} x {d} = {wd} e de {wd} para {P} vão {wr}: ainda cabe mais uma vez." \
+    "cociente.cero=O {P} é menor do que o {d}: o {d} não cabe nenhuma vez." \
+    "cociente.pista=Procura o maior número que, vezes {d}, não passe de {P}." \
+    "cociente.paso={q} x {d} = {qd}, de {qd} para {P} vão {r}: é um {q}." \
+    "cociente.cero.paso=O {d} não cabe no {P}: no quociente vai um 0." \
+    "# Resto: pergunta, pergunta de um zero à esquerda, razão, passo resolvido." \
+    "resta.pregunta=Quanto vai de {q} x {d} para {P}?" \
+    "resta.cero=Aqui vai o 0 da esquerda: de {qd} para {P} vão {R}." \
+    "resta.razon={q} x {d} = {qd}. O que sobra é o que vai de {qd} para {P}." \
+    "resta.paso=De {qd} para {P} vão {R}: aqui vai um {e}." \
+    "# Algarismo que se baixa." \
+    "baja.pregunta=Baixa o algarismo seguinte do dividendo." \
+    "baja.razon=Baixamos o algarismo do dividendo que está lá em cima, na mesma coluna." \
+    "baja.paso=Baixamos o {b}: aqui vai um {b}." \
+    "# Quadradinho onde não vai nenhum algarismo." \
+    "nada.sigue=Aqui não vai nenhum algarismo: a divisão continua no quadradinho assinalado." \
+    "nada.fin=Aqui não vai nenhum algarismo: a divisão já está completa." \
+    "# Quadradinhos vazios quando todas as linhas já têm o seu último algarismo." \
+    "faltan.una=Falta escrever um algarismo: está assinalado. Os zeros à esquerda também se escrevem." \
+    "faltan.varias=Faltam {n} algarismos por escrever: estão assinalados. Os zeros à esquerda também se escrevem." \
+    "# Botão de ajuda (tecla F1 ou ?): texto do botão, a sua dica e a ajuda com a divisão acabada." \
+    "ayuda.fin=A divisão já está completa." \
+    "ayuda.boton=?" \
+    "ayuda.consejo=E agora, o que faço? (F1)" \
+    "# Tipos de erro, para o caderno: \"2 a subtrair, 1 quociente grande demais\"." \
+    "tipo.grande=quociente grande demais" \
+    "tipo.pequeno=quociente pequeno demais" \
+    "tipo.cero=zero esquecido no quociente" \
+    "tipo.resta=a subtrair" \
+    "tipo.baja=a baixar um algarismo" \
+    "tipo.nada=onde não vai algarismo" \
+    "cuaderno.ayuda=ajuda pedida {n} vezes" \
+    "cuaderno.pasos={n} passos resolvidos vistos" \
+    "cuaderno.totales=Erros da sessão por tipo:" \
+    "cuaderno.sinfallos=nenhum erro" \
+    "# Caderno: divisão deixada; avisos da saída e dos problemas recusados: {m} motivo, {D} dividendo, {d} divisor, {n} quantas, {l} linha." \
+    "cuaderno.dejadas=Deixadas por acabar:" \
+    "cuaderno.dejada=Deixada às" \
+    "aviso.dejar=Deixas esta divisão? Carrega outra vez para começar outra" \
+    "aviso.dejada=Deixada por acabar; a cinzento, os algarismos que faltavam" \
+    "aviso.cambiada={m}; começa {D} : {d}" \
+    "aviso.lista=ejercicios/lista.txt: {n} linhas ignoradas; a primeira, a {l}: {m}" \
+    "aviso.no_son_dos_numeros=Não são um dividendo e um divisor" \
+    "aviso.mas_de_8_cifras=Um número tem mais de 8 algarismos" \
+    "aviso.dividendo_pequeno=O dividendo tem de ser 2 ou mais" \
+    "aviso.divisor_pequeno=O divisor tem de ser 2 ou mais" \
+    "aviso.divisor_no_menor=O divisor tem de ser menor do que o dividendo"

@@ -1,0 +1,137 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The note in the margin: a wrong digit explained by the job of its cell, help on request, the
+// cells the note talks about tinted. Drawn on screen only, like the keyboard cursor, so neither a
+// saved picture nor the notebook shows it.
+#include "core/boardcursor.h"
+#include "platform/controls/picturebox.h"
+#include "platform/controls/twips.h"
+#include "ui/form1.h"
+
+#include <QAccessible>
+#include <QKeySequence>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShortcut>
+
+namespace repartix {
+
+namespace {
+
+// The free area under the quotient, which no division writes on: rows 2 to 8, columns 10 to 17.
+constexpr int NoteTopRow = 2;
+constexpr int NoteBottomRow = 8;
+constexpr int NoteLeftColumn = 10;
+constexpr int NoteRightColumn = 17;
+
+// Right of the notebook buttons in the top strip, as large as they are.
+constexpr int HelpLeft = 10560;
+constexpr int HelpSize = 735;
+
+QString text(const ExplanationTexts &texts, std::string_view key)
+{
+    return QString::fromStdString(ExplanationText(texts, key));
+}
+
+} // namespace
+
+void Form1::createHelpControl()
+{
+    m_helpButton = new QPushButton(this);
+    m_helpButton->setObjectName(QStringLiteral("HelpButton"));
+    setGeometryTwips(*m_helpButton, HelpLeft, 0, HelpSize, HelpSize);
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(30);
+    font.setBold(true);
+    m_helpButton->setFont(font);
+    m_helpButton->setStyleSheet(
+        QStringLiteral("QPushButton { background: white; color: #3070d0; border: 1px solid #a0a0a0;"
+                       " border-radius: 3px; }"
+                       "QPushButton:pressed { background: #dde8ff; }"
+                       "QPushButton:focus { border: 2px solid #3070d0; }"));
+    // Outside the Tab ring, which keeps its order (the board after the start button): from the
+    // keyboard, help is F1 or "?", and a click on it leaves the focus where the child writes.
+    m_helpButton->setFocusPolicy(Qt::NoFocus);
+    connect(m_helpButton, &QPushButton::clicked, this, &Form1::helpRequested);
+    for (const QKeySequence &keys : {QKeySequence(Qt::Key_F1), QKeySequence(Qt::Key_Question)}) {
+        auto *shortcut = new QShortcut(keys, this);
+        connect(shortcut, &QShortcut::activated, this, &Form1::helpRequested);
+    }
+    setHelpTexts();
+}
+
+void Form1::setHelpTexts()
+{
+    const ExplanationTexts &texts = m_tutor.texts();
+    m_helpButton->setText(text(texts, "ayuda.boton"));
+    m_helpButton->setToolTip(text(texts, "ayuda.consejo"));
+    m_helpButton->setAccessibleName(text(texts, "ayuda.consejo"));
+}
+
+void Form1::startNotes()
+{
+    m_tutor.start(DivisionGuide(Text1->text().toStdString(), Text2->text().toStdString()));
+    showTutorNote();
+}
+
+void Form1::notePlacement(const PlacementOutcome &outcome, std::uint8_t digit)
+{
+    m_tutor.afterPlacement(outcome, digit, m_exercise);
+    showTutorNote();
+}
+
+void Form1::helpRequested()
+{
+    const std::optional<Note> &note = m_tutor.help(m_exercise);
+    showTutorNote();
+    if (note && m_tutor.guide().job(note->About.Row, note->About.Column) != CellJob::None)
+        m_keyboard.placeCursor(note->About.Row, note->About.Column);
+    if (Picture1->isEnabled())
+        Picture1->setFocus(Qt::OtherFocusReason);
+}
+
+void Form1::showTutorNote()
+{
+    const std::optional<Note> &note = m_tutor.note();
+    if (note)
+        showNote(QString::fromStdString(note->Text), note->Cells);
+    else
+        clearNote();
+}
+
+void Form1::showNote(const QString &text, const std::vector<BoardCell> &cells)
+{
+    const GridGeometry &grid = board().geometry();
+    const QRect area(NoteLeftColumn * grid.CellWidth, NoteTopRow * grid.CellHeight,
+                     (NoteRightColumn - NoteLeftColumn + 1) * grid.CellWidth,
+                     (NoteBottomRow - NoteTopRow + 1) * grid.CellHeight);
+    QList<QRect> tinted;
+    for (const BoardCell cell : cells)
+        tinted.append(QRect(cell.Column * grid.CellWidth, cell.Row * grid.CellHeight,
+                            grid.CellWidth, grid.CellHeight));
+    Picture1->showOverlayNote(area, text, tinted);
+    m_noteText = text;
+    updateBoardDescription();
+}
+
+void Form1::clearNote()
+{
+    const bool hadNote = !m_noteText.isEmpty();
+    Picture1->showOverlayNote({}, {}, {});
+    m_noteText.clear();
+    if (hadNote)
+        updateBoardDescription();
+}
+
+void Form1::updateBoardDescription()
+{
+    // The board's description is the problem ("9876 entre 7"); a note shown is added to it and
+    // announced once, when it appears or goes, not at every move of the cursor.
+    Picture1->setAccessibleDescription(m_noteText.isEmpty()
+                                           ? m_statementDescription
+                                           : m_statementDescription + QStringLiteral(". ")
+                                                 + m_noteText);
+    QAccessibleEvent changed(Picture1, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&changed);
+}
+
+} // namespace repartix
