@@ -125,6 +125,11 @@ DivisionSaver::~DivisionSaver()
         finish(std::chrono::steady_clock::now() + std::chrono::seconds(2));
 }
 
+bool DivisionSaver::notebookBusy() const
+{
+    return m_shared->notebook->busy();
+}
+
 void DivisionSaver::save(FinishedWork work)
 {
     ++m_unfinished;

@@ -69,6 +69,8 @@ public:
 
     // Divisions handed over whose picture has not come back yet.
     int unfinished() const { return m_unfinished; }
+    // Whether the notebook is still being written; for tests and the benchmark.
+    bool notebookBusy() const;
 
     // At the end of the run: waits for the divisions handed over and the notebook, until the
     // deadline at the latest. What is not done by then is named on standard error and left

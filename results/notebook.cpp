@@ -5,6 +5,9 @@
 #include "results/resulttexts.h"
 
 #include <QFileInfo>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -139,6 +142,12 @@ bool Notebook::waitUntilWritten(int timeoutMs)
     });
 }
 
+bool Notebook::busy() const
+{
+    std::lock_guard lock(m_shared->mutex);
+    return m_shared->attempted != m_shared->requested;
+}
+
 int Notebook::writtenCount() const
 {
     std::lock_guard lock(m_shared->mutex);
@@ -171,6 +180,11 @@ void Notebook::Shared::run()
         if (hook)
             hook(taken);
         const bool ok = write(toWrite);
+#ifdef __GLIBC__
+        // A notebook is built whole in memory, several megabytes for a long run; the allocator
+        // would otherwise keep that peak for the rest of the run.
+        malloc_trim(0);
+#endif
         lock.lock();
         attempted = taken;
         if (ok)

@@ -52,6 +52,8 @@ public:
     // Waits until every division added so far has been through a write (written or failed), at
     // most timeoutMs milliseconds. True when it has.
     [[nodiscard]] bool waitUntilWritten(int timeoutMs);
+    // Whether a division added has not been written yet (or failed to be).
+    bool busy() const;
 
     // At the end of the run: the writer gets ordinary priority and finishes what was added, until
     // the deadline at the latest. True when it did; otherwise one line on standard error says

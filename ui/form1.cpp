@@ -159,7 +159,8 @@ void Form1::setResultPresenter(ResultPresenter presenter)
 
 int Form1::divisionsBeingSaved() const
 {
-    return m_saver ? m_saver->unfinished() : 0;
+    // The notebook counts as one more while it is being written.
+    return m_saver ? m_saver->unfinished() + (m_saver->notebookBusy() ? 1 : 0) : 0;
 }
 
 void Form1::setBeforeSave(std::function<void()> hook)

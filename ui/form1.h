@@ -70,7 +70,8 @@ public:
 
     // The result window by default (and again when given none); tests answer in its place.
     void setResultPresenter(ResultPresenter presenter);
-    // Finished divisions handed to the writer whose picture has not come back yet.
+    // Finished divisions handed to the writer whose picture has not come back yet, and one more
+    // while the notebook is being written.
     int divisionsBeingSaved() const;
     // For tests: runs on the writer's thread before each division is saved.
     void setBeforeSave(std::function<void()> hook);

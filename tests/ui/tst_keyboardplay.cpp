@@ -179,7 +179,7 @@ void TestKeyboardPlay::keysOnTheBoard_data()
         << ">4" << QPoint(11, 1) << "fila 2, columna 12: 4 correcta" << QStringList {"num.wav", "pulsa.wav"};
     QTest::newRow("a right digit from the keypad")
         << "k1" << QPoint(10, 1) << "fila 2, columna 11: 1 correcta" << QStringList {"num.wav", "pulsa.wav"};
-    QTest::newRow("a wrong digit") << "7" << QPoint(10, 1) << "fila 2, columna 11: 7 equivocada. ¿Cuántas veces cabe el 7 en el 9?"
+    QTest::newRow("a wrong digit") << "7" << QPoint(10, 1) << "fila 2, columna 11: 7 equivocada"
         << QStringList {"num.wav", "fallo.wav"};
     QTest::newRow("a corrected digit, the cursor staying where it is")
         << "71" << QPoint(10, 1) << "fila 2, columna 11: 1 corregida"
@@ -187,7 +187,7 @@ void TestKeyboardPlay::keysOnTheBoard_data()
     QTest::newRow("Ctrl with a digit writes nothing") << "C1" << QPoint(10, 1) << "fila 2, columna 11: vacía" << none;
     QTest::newRow("Alt with a digit writes nothing") << "A1" << QPoint(10, 1) << "fila 2, columna 11: vacía" << none;
     QTest::newRow("a digit where none is expected is wrong")
-        << "vv5" << QPoint(10, 3) << "fila 4, columna 11: 5 equivocada. Aquí no va ninguna cifra: la división sigue en la casilla marcada." << QStringList {"num.wav", "fallo.wav"};
+        << "vv5" << QPoint(10, 3) << "fila 4, columna 11: 5 equivocada" << QStringList {"num.wav", "fallo.wav"};
     // clang-format on
 }
 

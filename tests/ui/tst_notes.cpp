@@ -22,6 +22,15 @@ QString description(QWidget *widget)
     return face ? face->text(QAccessible::Description) : QString();
 }
 
+// The cell a screen reader is on: its place and what it holds.
+QString focusedCell(QWidget *board)
+{
+    QAccessibleInterface *cell = QAccessible::queryAccessibleInterface(board)->focusChild();
+    return cell ? cell->text(QAccessible::Description) + QStringLiteral(": ")
+            + cell->text(QAccessible::Name)
+                : QString();
+}
+
 QPushButton *helpButton(const MainWindow &window)
 {
     return window.control<QPushButton>(QStringLiteral("HelpButton"));
@@ -135,8 +144,8 @@ void TestNotes::helpShowsTheNextCellAndCountsNothing()
     const MarginNote &note = window.board()->overlayNote();
     QCOMPARE(note.text, QStringLiteral("¿Cuánto va de 6 x 7 a 45?"));
     // The cursor went to that cell: a digit key now writes there.
-    QCOMPARE(description(window.board()),
-             QStringLiteral("fila 2, columna 2: vacía. ¿Cuánto va de 6 x 7 a 45?"));
+    QCOMPARE(focusedCell(window.board()), QStringLiteral("fila 2, columna 2: vacía"));
+    QCOMPARE(description(window.board()), QStringLiteral("452 entre 7. ¿Cuánto va de 6 x 7 a 45?"));
     QCOMPARE(window.form.focusWidget(), window.board());
     ask();
     QCOMPARE(note.text, QStringLiteral("6 x 7 = 42. Lo que queda es lo que va de 42 a 45."));
@@ -184,6 +193,8 @@ void TestNotes::noteIsOnScreenOnly()
         const QString folder = window.form.savedDivisions().folder();
         return QImage(folder + QStringLiteral("/1.bmp")).convertToFormat(QImage::Format_RGB32);
     };
+    QVERIFY(plain.waitUntilSaved());
+    QVERIFY(noted.waitUntilSaved());
     QVERIFY(!saved(plain).isNull());
     QVERIFY(saved(plain) == saved(noted));
 }
@@ -194,11 +205,11 @@ void TestNotes::descriptionCarriesTheNote()
     window.start(QStringLiteral("452"), QStringLiteral("7"));
     write(window, 1, 10, 7);
 
-    const QString expected = QStringLiteral("fila 2, columna 11: 7 equivocada. ") + Question;
-    QCOMPARE(description(window.board()), expected);
+    // The note joins the problem in the board's description; the cell says only what it holds.
+    QCOMPARE(description(window.board()), QStringLiteral("452 entre 7. ") + Question);
 
     write(window, 1, 10, 6);
-    QCOMPARE(description(window.board()), QStringLiteral("fila 2, columna 11: 6 corregida"));
+    QCOMPARE(description(window.board()), QStringLiteral("452 entre 7"));
 }
 
 void TestNotes::textsFile_data()

@@ -106,7 +106,7 @@ private slots:
                  board.convertToFormat(QImage::Format_RGB32));
         const QList<QByteArray> lines = contents(record).split('\n');
         QCOMPARE(lines.size(), 3); // the header, the division, nothing after the last line end
-        QVERIFY2(lines.at(1).contains(",9876,7,1410,6,") && lines.at(1).endsWith(",1.bmp\r"),
+        QVERIFY2(lines.at(1).contains(",9876,7,1410,6,") && lines.at(1).contains(",1.bmp,"),
                  lines.at(1).constData());
         const QString notebook = folder + QStringLiteral("/cuaderno.pdf");
         QTRY_VERIFY_WITH_TIMEOUT(pdfText(notebook).contains(QStringLiteral("9876 : 7")), 30000);

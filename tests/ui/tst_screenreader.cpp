@@ -117,8 +117,8 @@ void TestScreenReader::everyControlHasANameOfItsOwn()
     QCOMPARE(face(&window.form)->role(), QAccessible::Window);
     QCOMPARE(face(window.board()->parent())->role(), QAccessible::Pane);
     const QStringList names = controls(face(&window.form));
-    // Six picture buttons, two boxes, the board and ten digits.
-    QCOMPARE(names.size(), 19);
+    // Six picture buttons, the help button, two boxes, the board and ten digits.
+    QCOMPARE(names.size(), 20);
     QVERIFY2(!names.contains(QString()), qPrintable(names.join(u'|')));
     for (const QString &name : names)
         QVERIFY2(names.count(name) == 1, qPrintable(name + QStringLiteral(" is said twice")));
