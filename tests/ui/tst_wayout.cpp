@@ -99,6 +99,7 @@ void TestWayOut::onePressOnlyAsks()
     window.pick(3);
     window.press(1, 10); // wrong: the quotient starts with 1
     const QImage before = window.board()->image();
+    const QString explanation = noteOf(window); // the wrong digit's, which the question covers
     window.sounds.played.clear();
 
     pressWayOut(window, way);
@@ -112,8 +113,10 @@ void TestWayOut::onePressOnlyAsks()
     QVERIFY(!window.text1()->isEnabled());
     QVERIFY(recordOf(window).isEmpty());
     QVERIFY(window.resultsShown.empty());
-    // The question goes by itself when no second press comes.
-    QTRY_VERIFY_WITH_TIMEOUT(noteOf(window).isEmpty(), Form1::LeaveSecondPressMilliseconds + 2000);
+    // The question goes by itself when no second press comes, giving back the note it covered.
+    QVERIFY(explanation != Question);
+    QTRY_COMPARE_WITH_TIMEOUT(noteOf(window), explanation,
+                              Form1::LeaveSecondPressMilliseconds + 2000);
     pressWayOut(window, way);
     QVERIFY(window.form.inDivision());
     QCOMPARE(noteOf(window), Question);
