@@ -96,7 +96,9 @@ void Form1::setStatementForScreenReader(const QString &dividend, const QString &
     m_statementDivisor = divisor;
     m_statementDescription
         = QStringLiteral("%1 %2 %3").arg(dividend, m_accessibleTexts.Between, divisor);
-    updateBoardDescription();
+    // Without a change event: Qt sends the object where Orca expects the text, and Orca then
+    // drops what follows. The problem is read when the board is reached.
+    Picture1->setAccessibleDescription(m_statementDescription);
 }
 
 } // namespace repartix

@@ -1357,7 +1357,7 @@ def case_screen_reader(desktop, args):
     repeated = sorted({name for name in names if names.count(name) > 1})
     check(not repeated, f"names given to more than one control: {repeated}")
     roles = [n["role"] for n in controls]
-    for role, count in (("push button", 6), ("text", 2), ("table", 1), ("radio button", 10)):
+    for role, count in (("push button", 7), ("text", 2), ("table", 1), ("radio button", 10)):
         check(roles.count(role) == count, f"{roles.count(role)} controls of role {role!r}, "
               f"expected {count}")
     table = next(n for n in tree if n["role"] == "table")
