@@ -57,14 +57,14 @@ public:
     // is part of the board's picture; every painter below redraws it when painting near it.
     void DrawBracket();
 
-    // The whole cell white, the lines along its left and top edges included.
+    // The whole cell white, then the grid lines it covered ruled again: a cell never loses the
+    // lines along its left and top edges.
     void PaintBlankCell(int row, int column);
     // The picture ANDed onto the cell, stretched to the carrier's size.
     void PaintDigit(const QImage &picture, const ImageControl &carrier, int row, int column);
 
-    // Resets the exercise tables and paints every cell blank, then rules the board. The picture
-    // is the one that ruling after every blank cell would give: a blank wipes only the lines of
-    // its own cell, and the last ruling draws every line again; ruling once saves 440 rulings.
+    // Resets the exercise tables and paints every cell blank, then rules the board, which also
+    // trims the rows to the board's height.
     void ClearBoard();
     // The painting half of ClearBoard alone, for tables the core has already cleared.
     void PaintClearBoard();
@@ -77,6 +77,9 @@ public:
     // covered, with the empty cells beside them, blanked and the board ruled again.
     void BlankLongestDividend();
     void BlankLongestDivisor();
+    // Every cell under the statement row blanked, the grid kept: the work of an earlier division
+    // goes when a new problem is drawn.
+    void ClearWorkRows();
     // Before a problem from a list, whose numbers differ in length: every visible statement cell
     // blanked and the board ruled again, so no digit of an earlier, longer number stays.
     void BlankStatementRow();
@@ -86,6 +89,9 @@ public:
 private:
     void drawStatementText(const QString &text, int firstColumn);
     void blankStatementCells(int firstColumn, int lastColumn);
+    // Rules again the parts of the grid lines inside the rectangle (twips), as DrawGridLines
+    // has them.
+    void ruleWithin(int x, int y, int width, int height);
     // Redraws the bracket if the rectangle (twips) came near it.
     void keepBracket(int x, int y, int width, int height);
 

@@ -15,6 +15,9 @@ void Board::PaintBlankCell(int row, int column)
     const int y = m_exercise.CellY[row][column];
     m_controls.Picture1.PaintPicture(blank.picture(), x, y, blank.Width(), blank.Height(),
                                      RasterOp::SrcCopy);
+    // The squared paper stays under every digit: the lines the blank covered are ruled again at
+    // once, and a digit ANDed over them cannot lighten them.
+    ruleWithin(x, y, blank.Width(), blank.Height());
     keepBracket(x, y, blank.Width(), blank.Height());
 }
 

@@ -6,6 +6,7 @@
 #include "platform/controls/twips.h"
 
 #include <QWidget>
+#include <algorithm>
 
 namespace repartix {
 
@@ -57,6 +58,28 @@ void Board::DrawGridLines()
     for (int i = 1; i < g.ColumnCount; ++i)
         board.Line(i * g.CellWidth, 0, i * g.CellWidth, g.GridHeight);
     DrawBracket();
+}
+
+void Board::ruleWithin(int x, int y, int width, int height)
+{
+    // The same lines as DrawGridLines, each cut to the rectangle: the horizontal ones across the
+    // width from the top edge on, the vertical ones between the columns down the grid's height.
+    const GridGeometry &g = m_geometry;
+    PictureBox &board = m_controls.Picture1;
+    if (width <= 0 || height <= 0 || g.CellWidth <= 0 || g.CellHeight <= 0)
+        return;
+    const int right = x + width - TwipsPerPixel; // the rectangle's last pixel
+    const int bottom = y + height - TwipsPerPixel;
+    for (int i = std::max(0, y / g.CellHeight); i < g.RowCount && i * g.CellHeight <= bottom; ++i) {
+        if (i * g.CellHeight >= y)
+            board.Line(std::max(x, 1), i * g.CellHeight, std::min(right, board.Width()),
+                       i * g.CellHeight);
+    }
+    for (int i = std::max(1, x / g.CellWidth); i < g.ColumnCount && i * g.CellWidth <= right; ++i) {
+        if (i * g.CellWidth >= x)
+            board.Line(i * g.CellWidth, std::max(y, 0), i * g.CellWidth,
+                       std::min(bottom, g.GridHeight));
+    }
 }
 
 } // namespace repartix

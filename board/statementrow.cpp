@@ -62,6 +62,13 @@ void Board::BlankLongestDivisor()
     blankStatementCells(FirstDivisorWrapColumn, LastDivisorWrapColumn);
 }
 
+void Board::ClearWorkRows()
+{
+    for (int row = 1; row < TableSize; ++row)
+        for (int column = 0; column < TableSize; ++column)
+            PaintBlankCell(row, column);
+}
+
 void Board::BlankStatementRow()
 {
     blankStatementCells(0, m_geometry.ColumnCount - 1);

@@ -44,6 +44,19 @@ const ExplanationTexts &BuiltInExplanations()
         {"cuaderno.pasos", "{n} pasos resueltos vistos"},
         {"cuaderno.totales", "Fallos de la sesión por tipo:"},
         {"cuaderno.sinfallos", "ningún fallo"},
+        {"cuaderno.dejadas", "Dejadas sin terminar:"},
+        {"cuaderno.dejada", "Dejada a las"},
+        // The way out of a division and the problems refused: {m} why, {D} the dividend, {d}
+        // the divisor, {n} how many lines, {l} the first one's number.
+        {"aviso.dejar", "¿Dejas esta división? Pulsa otra vez para empezar otra"},
+        {"aviso.dejada", "Dejada sin terminar; en gris, las cifras que faltaban"},
+        {"aviso.cambiada", "{m}; empieza {D} : {d}"},
+        {"aviso.lista", "ejercicios/lista.txt: {n} líneas saltadas; la primera, la {l}: {m}"},
+        {"aviso.no_son_dos_numeros", "No son un dividendo y un divisor"},
+        {"aviso.mas_de_8_cifras", "Un número tiene más de 8 cifras"},
+        {"aviso.dividendo_pequeno", "El dividendo tiene que ser 2 o más"},
+        {"aviso.divisor_pequeno", "El divisor tiene que ser 2 o más"},
+        {"aviso.divisor_no_menor", "El divisor tiene que ser menor que el dividendo"},
     };
     return texts;
 }

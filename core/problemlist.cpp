@@ -27,11 +27,37 @@ std::size_t skipBlanks(std::string_view line, std::size_t pos)
     return pos;
 }
 
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
 std::size_t skipDigits(std::string_view line, std::size_t pos)
 {
-    while (pos < line.size() && line[pos] >= '0' && line[pos] <= '9')
+    while (pos < line.size() && isDigit(line[pos]))
         ++pos;
     return pos;
+}
+
+// A number from pos, as a teacher writes it: plain digits ("12345"), or with a dot before every
+// group of three ("12.345", "1.234.567"). Gives the digits without the dots and moves pos past
+// the number; an empty text, with pos unmoved, when no such number starts there ("98.76").
+std::string readNumber(std::string_view line, std::size_t &pos)
+{
+    const std::size_t start = pos;
+    std::size_t end = skipDigits(line, start);
+    std::string digits(line.substr(start, end - start));
+    bool grouped = false;
+    while (end < line.size() && line[end] == '.') {
+        const std::size_t groupEnd = skipDigits(line, end + 1);
+        if (digits.empty() || groupEnd - end - 1 != 3 || (!grouped && digits.size() > 3))
+            return {};
+        digits.append(line.substr(end + 1, 3));
+        grouped = true;
+        end = groupEnd;
+    }
+    pos = end;
+    return digits;
 }
 
 // The symbol between the numbers, if one starts at pos: its length in bytes, else 0.
@@ -44,44 +70,51 @@ std::size_t separatorAt(std::string_view line, std::size_t pos)
     return 0;
 }
 
-ListLine refused(std::string reason)
-{
-    return {ListLine::Kind::Refused, {}, std::move(reason)};
-}
-
 ListLine notTwoNumbers()
 {
-    return refused("it is not a dividend and a divisor separated by spaces, \":\", \"/\" or "
-                   "\"\xC3\xB7\"");
+    return {ListLine::Kind::Refused,
+            {},
+            "it is not a dividend and a divisor separated by spaces, \":\", \"/\" or "
+            "\"\xC3\xB7\"",
+            ProblemRefusal::NotTwoNumbers};
 }
 
 // Why CheckProblem refuses two digit texts, in the order a teacher would fix them.
-std::string refusal(std::string_view dividend, std::string_view divisor)
+ListLine refused(std::string_view dividend, std::string_view divisor)
 {
-    if (dividend.size() > MaxDigits || divisor.size() > MaxDigits)
-        return "a number has more than " + std::to_string(MaxDigits) + " digits";
-    const std::int32_t a = valueOf(dividend);
-    const std::int32_t b = valueOf(divisor);
-    if (a <= 1)
-        return "the dividend must be 2 or more";
-    if (b <= 1)
-        return "the divisor must be 2 or more";
-    if (b >= a)
-        return "the divisor must be less than the dividend";
-    return "it is not an acceptable problem";
+    const ProblemRefusal why = RefusalOf(dividend, divisor);
+    std::string reason = "it is not an acceptable problem";
+    switch (why) {
+    case ProblemRefusal::TooManyDigits:
+        reason = "a number has more than " + std::to_string(MaxDigits) + " digits";
+        break;
+    case ProblemRefusal::DividendTooSmall:
+        reason = "the dividend must be 2 or more";
+        break;
+    case ProblemRefusal::DivisorTooSmall:
+        reason = "the divisor must be 2 or more";
+        break;
+    case ProblemRefusal::DivisorNotLess:
+        reason = "the divisor must be less than the dividend";
+        break;
+    case ProblemRefusal::None:
+    case ProblemRefusal::NotTwoNumbers:
+        break;
+    }
+    return {ListLine::Kind::Refused, {}, std::move(reason), why};
 }
 
 } // namespace
 
 ListLine ParseListLine(std::string_view line)
 {
+    // Whatever follows a "#" is a comment, a whole line or after a problem.
+    line = line.substr(0, line.find('#'));
     std::size_t pos = skipBlanks(line, 0);
-    if (pos == line.size() || line[pos] == '#')
+    if (pos == line.size())
         return {};
 
-    const std::size_t dividendStart = pos;
-    pos = skipDigits(line, pos);
-    const std::string_view dividend = line.substr(dividendStart, pos - dividendStart);
+    const std::string dividend = readNumber(line, pos);
 
     const std::size_t afterDividend = pos;
     pos = skipBlanks(line, pos);
@@ -90,14 +123,12 @@ ListLine ParseListLine(std::string_view line)
         return notTwoNumbers(); // "98x7", or nothing after the dividend
     pos = skipBlanks(line, pos + separator);
 
-    const std::size_t divisorStart = pos;
-    pos = skipDigits(line, pos);
-    const std::string_view divisor = line.substr(divisorStart, pos - divisorStart);
+    const std::string divisor = readNumber(line, pos);
     if (dividend.empty() || divisor.empty() || skipBlanks(line, pos) != line.size())
         return notTwoNumbers();
 
     if (!CheckProblem(dividend, divisor))
-        return refused(refusal(dividend, divisor));
+        return refused(dividend, divisor);
     return {
         ListLine::Kind::Problem, {WithoutLeadingZeros(dividend), WithoutLeadingZeros(divisor)}, {}};
 }
@@ -115,7 +146,7 @@ ProblemList::ProblemList(const std::vector<std::string> &lines)
             m_problems.push_back(std::move(line.problem));
             break;
         case ListLine::Kind::Refused:
-            m_refused.push_back({lineNumber, std::move(line.reason)});
+            m_refused.push_back({lineNumber, std::move(line.reason), line.why});
             break;
         }
     }

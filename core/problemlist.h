@@ -28,18 +28,22 @@ struct ListLine
     Kind kind = Kind::Empty;
     ListedProblem problem;
     std::string reason;
+    ProblemRefusal why = ProblemRefusal::None; // of a refused line
 };
 
 // Reads one line of UTF-8 text: dividend and divisor separated by blanks (spaces, tabs,
 // no-break spaces), ":", "/" or "÷", each symbol with or without blanks around it, and blanks
-// before and after the line. The problem is accepted by CheckProblem, as the start button would.
+// before and after the line. A number may have its thousands marked with dots ("12.345"); a
+// "#" starts a comment that runs to the end of the line. The problem is accepted by
+// CheckProblem, as the start button would.
 ListLine ParseListLine(std::string_view line);
 
 // A line that was refused, numbered from 1 as an editor shows it.
 struct RefusedLine
 {
     int lineNumber = 0;
-    std::string reason;
+    std::string reason; // in English, for standard error
+    ProblemRefusal why = ProblemRefusal::NotTwoNumbers;
 };
 
 // The acceptable problems of a list in file order, handed out one after the other and from the

@@ -41,6 +41,26 @@ bool CheckProblem(std::string_view dividend, std::string_view divisor)
     return a > 1 && b > 1 && b < a;
 }
 
+ProblemRefusal RefusalOf(std::string_view dividend, std::string_view divisor)
+{
+    const auto digitsOnly = [](std::string_view text) {
+        return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (!digitsOnly(dividend) || !digitsOnly(divisor))
+        return ProblemRefusal::NotTwoNumbers;
+    if (dividend.size() > MaxDigits || divisor.size() > MaxDigits)
+        return ProblemRefusal::TooManyDigits;
+    const std::int32_t a = valueOf(dividend);
+    const std::int32_t b = valueOf(divisor);
+    if (a <= 1)
+        return ProblemRefusal::DividendTooSmall;
+    if (b <= 1)
+        return ProblemRefusal::DivisorTooSmall;
+    if (b >= a)
+        return ProblemRefusal::DivisorNotLess;
+    return ProblemRefusal::None;
+}
+
 std::string WithoutLeadingZeros(std::string_view digits)
 {
     const std::size_t first = digits.find_first_not_of('0');
@@ -64,7 +84,18 @@ void NewDividend(std::string &dividend, int DividendExtraDigits, const RandomDra
 void NewDivisor(std::string &divisor, std::uint8_t DivisorDigits, const RandomDraw &random,
                 const DigitStep &digitStep)
 {
-    writeRandomDigits(divisor, DivisorDigits, DivisorColumn, random, digitStep);
+    // A divisor of 1 is the only random problem the start button refuses (every random dividend
+    // has 5 digits or more), so a one-digit divisor is drawn from 2..9 alone: the distribution of
+    // drawing until the start button accepts, in one draw.
+    const bool oneDigit = DivisorDigits <= 1;
+    writeDigitsStepped(
+        divisor, DivisorDigits, DivisorColumn,
+        [&random, oneDigit](int k) {
+            if (k != 0)
+                return scaledDraw(random, 10);
+            return oneDigit ? scaledDraw(random, 8) + 2 : scaledDraw(random, 9) + 1;
+        },
+        [&digitStep](int digit, int column) { digitStep(digit, 0, column); });
 }
 
 bool CycleDividendDigits(int &DividendExtraDigits)

@@ -20,6 +20,20 @@ using DigitStep = std::function<void(int digit, int row, int column)>;
 // a and b, a > 1, b > 1 and b < a.
 bool CheckProblem(std::string_view dividend, std::string_view divisor);
 
+// Why the start button refuses a problem, in the order a child or a teacher would put it right.
+enum class ProblemRefusal {
+    None, // acceptable
+    NotTwoNumbers, // not two numbers: a list line of another form, or a text with other signs
+    TooManyDigits, // a number of more than 8 digits
+    DividendTooSmall, // a dividend of 0 or 1, or none
+    DivisorTooSmall, // a divisor of 0 or 1, or none
+    DivisorNotLess, // a divisor equal to or greater than the dividend
+};
+
+// None exactly when CheckProblem accepts the texts. An empty text reads as 0, a text with
+// anything but digits is NotTwoNumbers.
+ProblemRefusal RefusalOf(std::string_view dividend, std::string_view divisor);
+
 // "045" gives "45". Meant for texts that passed CheckProblem; a text of zeros only gives "0".
 std::string WithoutLeadingZeros(std::string_view digits);
 
@@ -32,8 +46,9 @@ void NewFallbackProblem(std::string &dividend, std::string &divisor, const Rando
 void NewDividend(std::string &dividend, int DividendExtraDigits, const RandomDraw &random,
                  const DigitStep &digitStep);
 
-// A random divisor of DivisorDigits digits, first digit 1..9, built left to right on row 0 from
-// column 10.
+// A random divisor of DivisorDigits digits, built left to right on row 0 from column 10: first
+// digit 1..9, or 2..9 for a one-digit divisor, so that with any random dividend the start button
+// accepts it.
 void NewDivisor(std::string &divisor, std::uint8_t DivisorDigits, const RandomDraw &random,
                 const DigitStep &digitStep);
 

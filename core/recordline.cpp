@@ -60,7 +60,7 @@ std::string RecordHeader()
 {
     return "fecha_hora,dividendo,divisor,cociente,resto,cifras_a_escribir,cifras_mal,segundos,"
            "imagen,cociente_grande,cociente_pequeno,cero_olvidado,al_restar,al_bajar,sin_cifra,"
-           "ayudas,pasos_resueltos"
+           "ayudas,pasos_resueltos,estado"
         + std::string(LineEnd);
 }
 
@@ -86,6 +86,7 @@ std::string RecordLine(const FinishedDivision &division)
         std::to_string(division.mistakes[5]),
         std::to_string(division.helpAsked),
         std::to_string(division.workedSteps),
+        division.left ? "dejada" : "terminada",
     };
     std::string line = fields[0];
     for (std::size_t i = 1; i < std::size(fields); ++i)

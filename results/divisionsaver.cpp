@@ -74,16 +74,28 @@ void DivisionSaver::Shared::saveOne(FinishedWork &work)
 {
     if (isAbandoned())
         return;
-    const SavedPicture picture = saveBoardPicture(places.pictures ? &*places.pictures : nullptr,
-                                                  places.picturesPath, work.board, SavedCount);
+    // A division left is no finished one: no picture among theirs, only its line and the
+    // notebook's page, which shows the board with the digits that were missing.
+    const bool left = work.record.left;
+    SavedPicture picture;
+    picture.SavedCount = SavedCount;
+    if (!left)
+        picture = saveBoardPicture(places.pictures ? &*places.pictures : nullptr,
+                                   places.picturesPath, work.board, SavedCount);
     SavedCount = picture.SavedCount;
     if (isAbandoned())
         return;
     work.record.pictureName = picture.name.toStdString();
     record.append(work.record);
-    notebook->add(finishedDivision(places.programFolder, work.board, work.dividend, work.divisor,
-                                   work.ErrorCount, work.notes, places.explanationTexts,
-                                   work.finished));
+    NotebookDivision page
+        = finishedDivision(places.programFolder, work.board, work.dividend, work.divisor,
+                           work.ErrorCount, work.notes, places.explanationTexts, work.finished);
+    if (left) {
+        page.left = true;
+        page.result
+            = QString::fromStdString(ExplanationText(places.explanationTexts, "aviso.dejada"));
+    }
+    notebook->add(std::move(page));
     std::function<void(const SavedPicture &)> post;
     {
         std::lock_guard lock(mutex);

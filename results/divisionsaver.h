@@ -26,7 +26,7 @@ namespace repartix {
 struct FinishedWork
 {
     QImage board; // the board's persistent image at the last digit
-    FinishedDivision record; // the record's line, without the picture's name
+    FinishedDivision record; // the record's line, without the picture's name; left when given up
     QString dividend;
     QString divisor;
     std::int16_t ErrorCount = 0;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "results/form2.h"
 
+#include "core/contrast.h"
 #include "platform/controls/twips.h"
 #include "platform/controls/windowplacement.h"
 #include "results/resulttexts.h"
@@ -53,8 +54,13 @@ Form2::Form2(const QString &programFolder, std::int16_t ErrorCount, QWidget *par
     placeWindow(*this);
 
     const QStringList texts = readResultTexts(programFolder);
+    const Rgb background = ErrorCount != 0 ? Rgb {255, 0, 0} : Rgb {0, 0, 255};
+    // Black on pure blue would read at 2.4:1; the text takes whichever of black and white stands
+    // out on the colour, at least 4.5:1 (white on blue, black on red).
+    const Rgb text = ReadableTextColour(background);
     QPalette colours = palette();
-    colours.setColor(QPalette::Window, ErrorCount != 0 ? QColor(255, 0, 0) : QColor(0, 0, 255));
+    colours.setColor(QPalette::Window, QColor(background.red, background.green, background.blue));
+    colours.setColor(QPalette::WindowText, QColor(text.red, text.green, text.blue));
     const QString message = resultMessage(texts, ErrorCount);
     m_label1->setText(message);
     // A screen reader says a window's name as it opens: here, the window's one message.

@@ -148,12 +148,19 @@ void drawFirstPage(QPainter &painter, const QRectF &page, const QList<NotebookDi
 
     const qsizetype withoutMistakes
         = std::count_if(divisions.cbegin(), divisions.cend(),
-                        [](const NotebookDivision &d) { return d.errorCount == 0; });
+                        [](const NotebookDivision &d) { return !d.left && d.errorCount == 0; });
+    const qsizetype left = std::count_if(divisions.cbegin(), divisions.cend(),
+                                         [](const NotebookDivision &d) { return d.left; });
     y += mm(10);
-    y = line(painter, page.left(), y, followed(words.Finished, QString::number(divisions.size())),
-             font(14));
+    y = line(painter, page.left(), y,
+             followed(words.Finished, QString::number(divisions.size() - left)), font(14));
     y = line(painter, page.left(), y,
              followed(words.WithoutMistakes, QString::number(withoutMistakes)), font(14));
+    if (left > 0)
+        y = line(painter, page.left(), y,
+                 followed(QString::fromStdString(ExplanationText(texts, "cuaderno.dejadas")),
+                          QString::number(left)),
+                 font(14));
     y += mm(10);
     y = line(painter, page.left(), y, words.ChartCaption, font(11));
     const QRectF chart(page.left(), y + mm(2), page.width(), mm(70));
@@ -178,7 +185,8 @@ void drawFirstPage(QPainter &painter, const QRectF &page, const QList<NotebookDi
 }
 
 void drawDivision(QPainter &painter, const QRectF &block, int number,
-                  const NotebookDivision &division, BoardTiles &tiles, const NotebookWords &words)
+                  const NotebookDivision &division, BoardTiles &tiles, const NotebookWords &words,
+                  const ExplanationTexts &texts)
 {
     // Its number and the problem, the time on the right; the board; the result beside it.
     const QFont numberFont = font(12);
@@ -195,7 +203,9 @@ void drawDivision(QPainter &painter, const QRectF &block, int number,
     painter.drawText(QPointF(problemLeft, baseline), division.problem);
     const QFont timeFont = font(10);
     const QString time
-        = followed(words.FinishedAt, division.finished.time().toString(QStringLiteral("HH:mm:ss")));
+        = followed(division.left ? QString::fromStdString(ExplanationText(texts, "cuaderno.dejada"))
+                                 : words.FinishedAt,
+                   division.finished.time().toString(QStringLiteral("HH:mm:ss")));
     painter.setFont(timeFont);
     painter.drawText(
         QPointF(block.right() - QFontMetricsF(timeFont, painter.device()).horizontalAdvance(time),
@@ -217,7 +227,7 @@ void drawDivision(QPainter &painter, const QRectF &block, int number,
 
     const double textLeft = boardArea.right() + mm(5);
     painter.setFont(font(12));
-    painter.setPen(QColor(division.errorCount == 0 ? Praise : Mistakes));
+    painter.setPen(QColor(division.left ? Ink : division.errorCount == 0 ? Praise : Mistakes));
     const QRectF textArea(textLeft, y, block.right() - textLeft, boardArea.height());
     QRectF resultBounds;
     painter.drawText(textArea, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, division.result,
@@ -304,7 +314,7 @@ bool writeNotebookPdf(const QList<NotebookDivision> &divisions, const QDateTime 
         drawDivision(
             painter,
             QRectF(page.left(), page.top() + blockHeight * onPage, page.width(), blockHeight),
-            int(i + 1), divisions.at(i), boardTiles, words);
+            int(i + 1), divisions.at(i), boardTiles, words, texts);
     }
     return painter.end();
 }

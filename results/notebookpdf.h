@@ -29,7 +29,7 @@ struct NotebookDivision
     QString problem; // "9876 : 7"
     QDateTime finished;
     std::int16_t errorCount = 0; // wrong digits placed
-    QString result; // what the result window said
+    QString result; // what the result window said, or why the board shows a division left
     // The board cut into squares, shown in place of the picture when there are any: a long run
     // keeps these, shared between boards, rather than every whole picture.
     QList<BoardTile> tiles;
@@ -37,6 +37,7 @@ struct NotebookDivision
     // Its mistakes by kind and the help used, in words ("2 al restar, 1 cociente demasiado
     // grande; ayuda pedida 1 veces"); empty when there were none.
     QString notes {};
+    bool left = false; // given up before its last digit; the board shows what was missing
 };
 
 // Board pictures cut into cell-sized squares, their pixels doubled, every distinct square held as

@@ -40,10 +40,10 @@ void reportMissing(const QString &path)
         reportProblem(QStringLiteral("%1: %2").arg(path, problem));
 }
 
-// Forty digit pictures of 256 x 256 pixels: twice the shipped ones a side, six times the cell
-// they are drawn in. However large the pictures a re-skinner puts there, their pixels stay
+// Fifty digit pictures (five styles) of 256 x 256 pixels: twice the shipped ones a side, six times
+// the cell they are drawn in. However large the pictures a re-skinner puts there, their pixels stay
 // within this, a few megabytes.
-constexpr qint64 DigitPicturesPixelBudget = 40 * 256 * 256;
+constexpr qint64 DigitPicturesPixelBudget = 50 * 256 * 256;
 
 QImage digitPicture(const QString &programFolder, const char *folder, int digit, qint64 &pixelsLeft)
 {
@@ -54,6 +54,23 @@ QImage digitPicture(const QString &programFolder, const char *folder, int digit,
         reportMissing(path);
     pixelsLeft -= qint64(picture.width()) * picture.height();
     return picture;
+}
+
+// A solution digit for a skin without its own: the Statement picture faded toward white, so that
+// it reads as shown by the program, lighter than anything the child wrote. White stays white.
+QImage fadedPicture(const QImage &statement)
+{
+    if (statement.isNull())
+        return {};
+    QImage faded = statement.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < faded.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(faded.scanLine(y));
+        for (int x = 0; x < faded.width(); ++x) {
+            const int light = 255 - (255 - qGray(line[x])) * 45 / 100;
+            line[x] = qRgb(light, light, light);
+        }
+    }
+    return faded;
 }
 
 // The sounds are played only later, one at a time; a parent at a terminal learns at once
@@ -162,6 +179,12 @@ LoadedAssets LoadAssets(const QString &programFolder)
         assets.Corrected[i] = digitPicture(programFolder, "numerosgifscor", i, pixelsLeft);
         assets.Wrong[i] = digitPicture(programFolder, "numerosgifsmal", i, pixelsLeft);
         assets.Statement[i] = digitPicture(programFolder, "numerosgifsenunciado", i, pixelsLeft);
+        // Newer than the other styles: a skin made before it goes on working without it.
+        const QString solution
+            = QStringLiteral("%1/numerosgifssolucion/%2.gif").arg(programFolder).arg(i);
+        assets.Solution[i] = QFileInfo::exists(solution)
+            ? digitPicture(programFolder, "numerosgifssolucion", i, pixelsLeft)
+            : fadedPicture(assets.Statement[i]);
     }
 
     // Lines 1 to 4 go to Command1(0..3); the fourth serves both browse buttons, the fifth the

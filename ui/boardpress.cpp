@@ -32,6 +32,11 @@ void Form1::Picture1_MouseDown(QPointF twips)
         carrier = Image7;
         break;
     }
+    // Writing on goes on with the division: the note and the way out's question go.
+    if (m_inDivision) {
+        m_leaveQuestion.stop();
+        clearNote();
+    }
     board().PaintBlankCell(outcome.Row, outcome.Column);
     board().PaintDigit(carrier->picture(), *carrier, outcome.Row, outcome.Column);
     m_sounds.play(outcome.Verdict == PlacementVerdict::WrongDigit ? QStringLiteral("fallo.wav")
@@ -41,6 +46,7 @@ void Form1::Picture1_MouseDown(QPointF twips)
 
     if (!outcome.Completed)
         return;
+    m_inDivision = false;
     Image2->hide();
     // Picture, record line and notebook are written by the saver's thread, in that order: the
     // window goes on at once, however slow the disk.

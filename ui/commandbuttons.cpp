@@ -55,6 +55,21 @@ DigitStep Form1::statementDigitStep()
 void Form1::Command1_Click(int Index)
 {
     m_sounds.play(QStringLiteral("boton.wav"));
+    if (m_inDivision) {
+        // Only the new-division button is enabled during a division: it is the way out.
+        if (Index == 0)
+            leavePress();
+        return;
+    }
+    clearNote();
+    if (Index <= 2) {
+        // A new problem in the boxes: the board shows no other division's work under it.
+        board().ClearWorkRows();
+        restBoard();
+    } else {
+        // A saved division is shown: presses on it would paint over a picture.
+        restBoard();
+    }
     switch (Index) {
     case 0:
         if (!m_problemList.empty()) {
@@ -87,10 +102,14 @@ void Form1::Command1_Click(int Index)
 
 void Form1::Command2_Click()
 {
-    const ExerciseProblem problem = StartExercise(
-        Text1->text().toStdString(), Text2->text().toStdString(), m_random, m_exercise);
+    const std::string typedDividend = Text1->text().toStdString();
+    const std::string typedDivisor = Text2->text().toStdString();
+    const ExerciseProblem problem
+        = StartExercise(typedDividend, typedDivisor, m_random, m_exercise);
     Text1->setText(QString::fromStdString(problem.Dividend));
     Text2->setText(QString::fromStdString(problem.Divisor));
+    m_leaveQuestion.stop();
+    m_inDivision = true;
     m_record.exerciseStarted();
 
     board().PaintClearBoard();
@@ -103,6 +122,14 @@ void Form1::Command2_Click()
     m_sounds.play(QStringLiteral("empezar.wav"));
     startBoardCursor();
     startNotes();
+    // Why the typed problem cannot start, and which one starts instead, in one line.
+    if (problem.Replaced)
+        showNote(
+            noteWords("aviso.cambiada",
+                      {{"m", refusalWords(RefusalOf(typedDividend, typedDivisor)).toStdString()},
+                       {"D", problem.Dividend},
+                       {"d", problem.Divisor}}),
+            {});
 }
 
 } // namespace repartix

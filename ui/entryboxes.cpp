@@ -38,6 +38,10 @@ bool Form1::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == Picture1)
         return boardEvent(*event);
+    // A press anywhere else, a disabled button (which keeps its presses) included, takes the
+    // keyboard from the board: a child typing a new problem into a grey box writes nothing there.
+    if (event->type() == QEvent::MouseButtonPress)
+        Picture1->clearFocus();
     if (event->type() == QEvent::KeyPress && (watched == Text1 || watched == Text2)) {
         const auto &key = static_cast<const QKeyEvent &>(*event);
         if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) {
@@ -60,8 +64,9 @@ bool Form1::eventFilter(QObject *watched, QEvent *event)
 
 void Form1::DisableCommands()
 {
+    // All but the new-division button, which is the way out of the division.
     for (QPushButton *button : Command1)
-        button->setEnabled(false);
+        button->setEnabled(button == Command1[0]);
     Command2->setEnabled(false);
     Text1->setEnabled(false);
     Text2->setEnabled(false);

@@ -228,6 +228,10 @@ void Form1::createControls()
         Image1[i]->setCursor(Qt::PointingHandCursor);
         connect(Image1[i], &ImageControl::clicked, this, [this, i] { pickDigit(i); });
     }
+    // The way out's question goes unanswered: the note it covered, if any, comes back.
+    m_leaveQuestion.setSingleShot(true);
+    connect(&m_leaveQuestion, &QTimer::timeout, this, [this] { showTutorNote(); });
+
     m_paletteFrame = new FrameControl(this, KeyboardOrange, 3);
     m_paletteFrame->setObjectName(QStringLiteral("PaletteFrame"));
     m_paletteFrame->setGeometry(Image1[0]->geometry());
@@ -240,6 +244,12 @@ void Form1::createControls()
     connect(Image2, &ImageControl::mouseMoved, this, &Form1::Image2_MouseMove);
     Text1->installEventFilter(this);
     Text2->installEventFilter(this);
+    for (QWidget *control : {static_cast<QWidget *>(Command2), Picture2})
+        control->installEventFilter(this);
+    for (QWidget *control : Command1)
+        control->installEventFilter(this);
+    for (QWidget *control : Image1)
+        control->installEventFilter(this);
     installBoardInput();
     createHelpControl();
 
@@ -247,6 +257,14 @@ void Form1::createControls()
                              Command1[3], Command1[4], Text1,       Text2,       Command2};
     for (std::size_t i = 1; i < std::size(focusOrder); ++i)
         setTabOrder(focusOrder[i - 1], focusOrder[i]);
+}
+
+void Form1::mousePressEvent(QMouseEvent *event)
+{
+    // Presses on the board stop there; what arrives here was pressed elsewhere, a disabled entry
+    // box or button included, whose typing must not land on the board.
+    Picture1->clearFocus();
+    QWidget::mousePressEvent(event);
 }
 
 } // namespace repartix

@@ -13,10 +13,15 @@
 
 #include <QColor>
 #include <QImage>
+#include <QTimer>
 #include <QWidget>
 #include <array>
 #include <functional>
 #include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 class QLineEdit;
 class QPushButton;
@@ -82,9 +87,18 @@ public:
     const Exercise &exercise() const { return m_exercise; }
     const SavedDivisions &savedDivisions() const { return m_savedDivisions; }
     const GridGeometry &gridGeometry() const { return m_board->geometry(); }
+    // True from the start button until the last digit is written or the division is left.
+    bool inDivision() const { return m_inDivision; }
+
+    // How long the way out's question waits for its second press.
+    static constexpr int LeaveSecondPressMilliseconds = 4000;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // A press outside the board (a disabled box included) takes the keyboard from the board.
+    void mousePressEvent(QMouseEvent *event) override;
+    // Closing during a division records it as left; what is already saved stays.
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     // The keyboard's marks, the board cursor and the palette frame: a colour no digit style uses.
@@ -137,6 +151,20 @@ private:
     void DisableCommands();
     void EnableCommands();
 
+    // The way out of a division: a first press asks in the note, a second one within a few
+    // seconds leaves it, the missing digits shown in the Solution style.
+    void leavePress();
+    void leaveDivision();
+    void saveLeftDivision(); // its record line and notebook page, marked as left
+    // The board takes no presses and no keys: after a division is left, while a saved one is
+    // shown, and once a new problem is drawn over a finished one.
+    void restBoard();
+    // A note's words from the explanation texts, the numbers in braces filled in.
+    QString noteWords(std::string_view key,
+                      const std::vector<std::pair<std::string_view, std::string>> &values
+                      = {}) const;
+    QString refusalWords(ProblemRefusal why) const;
+
     void createControls();
     int entryKeypress(QLineEdit &box, int KeyAscii);
     void newDividend();
@@ -163,6 +191,7 @@ private:
     std::array<QImage, 10> Image6; // Corrected
     std::array<QImage, 10> Image4; // Wrong
     std::array<QImage, 10> Image8; // Statement
+    std::array<QImage, 10> m_solution; // the digits a left division was missing
 
     QString m_programFolder;
     SoundCues &m_sounds;
@@ -186,6 +215,9 @@ private:
     Tutor m_tutor;
     QString m_statementDescription; // the problem as a screen reader reads it
     QString m_noteText; // the note shown, empty for none
+
+    bool m_inDivision = false;
+    QTimer m_leaveQuestion; // running while the way out's question waits for its second press
 };
 
 } // namespace repartix

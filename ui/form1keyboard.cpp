@@ -28,6 +28,10 @@ bool Form1::boardEvent(const QEvent &event)
 {
     switch (event.type()) {
     case QEvent::KeyPress:
+        if (static_cast<const QKeyEvent &>(event).key() == Qt::Key_Escape && m_inDivision) {
+            leavePress();
+            return true;
+        }
         return m_keyboard.keyPress(static_cast<const QKeyEvent &>(event));
     case QEvent::Enter:
         setPointerOverBoard(true);

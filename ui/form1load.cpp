@@ -42,6 +42,22 @@ void Form1::Form_Load()
     m_exercise.CellsToFill = 0;
     Picture1->setEnabled(false);
     Image2->hide();
+    // A teacher's list starts in the boxes, so that the start button begins with its first
+    // problem; the new-division button goes on with the second.
+    if (!m_problemList.empty()) {
+        const ListedProblem &first = m_problemList.next();
+        Text1->setText(QString::fromStdString(first.dividend));
+        Text2->setText(QString::fromStdString(first.divisor));
+    }
+    // Where the teacher looks: the lines of the list that were skipped, in one line.
+    if (!m_problemList.refusedLines().empty()) {
+        const RefusedLine &firstSkipped = m_problemList.refusedLines().front();
+        showNote(noteWords("aviso.lista",
+                           {{"n", std::to_string(m_problemList.refusedLines().size())},
+                            {"l", std::to_string(firstSkipped.lineNumber)},
+                            {"m", refusalWords(firstSkipped.why).toStdString()}}),
+                 {});
+    }
     m_savedDivisions.listFolder();
     m_savedDivisions.emptyFolder();
     // The notebook goes beside the pictures, in the folder the listing settled on.
@@ -61,6 +77,7 @@ void Form1::LoadAssets(LoadedAssets assets)
         Image6[i] = std::move(assets.Corrected[i]);
         Image4[i] = std::move(assets.Wrong[i]);
         Image8[i] = std::move(assets.Statement[i]);
+        m_solution[i] = std::move(assets.Solution[i]);
     }
     Image2->setPicture(Image1[0]->picture());
     for (int i = 0; i < 5; ++i)

@@ -31,7 +31,7 @@ struct AccessibleTexts
         = QStringLiteral("Repartix: pulsa Intro o la barra espaciadora para empezar");
 };
 
-// What the main window shows from the folders beside the program: the four digit styles,
+// What the main window shows from the folders beside the program: the five digit styles,
 // element k showing digit k (a null picture where the file was missing or unreadable), and the
 // tooltips of the picture buttons, the board's words for assistive technology and the words of
 // the notebook.
@@ -41,6 +41,7 @@ struct LoadedAssets
     std::array<QImage, 10> Corrected;
     std::array<QImage, 10> Wrong;
     std::array<QImage, 10> Statement; // the problem on the statement row
+    std::array<QImage, 10> Solution; // the digits a child left unwritten, shown light
     std::array<QString, 5> Command1ToolTips; // by index; 3 and 4 are the browse buttons
     QString Command2ToolTip;
     ProblemList Problems; // a teacher's list; empty for random problems

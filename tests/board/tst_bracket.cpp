@@ -107,16 +107,16 @@ private slots:
     void bracketStaysWholeWhileNeighboursArePainted_data()
     {
         QTest::addColumn<Painting>("paint");
-        // Rows 0 and 1, columns 7..17, once all are painted. Painting wipes a cell's left and top
-        // lines; where they run under the bracket the sketch leaves them to bracketWhole.
+        // Rows 0 and 1, columns 7..17, once all are painted. Painting keeps every grid line;
+        // where one runs under the bracket the sketch leaves it to bracketWhole.
         QTest::addColumn<QString>("rows");
         QTest::newRow("blank cells") << Painting([](BoardFixture &f, int row, int column) {
             f.board.PaintBlankCell(row, column);
         }) << picture(R"(
-+-+-  +               
-|.|. .|. . . . . . . .
-+-+-  +-+-+-+-+-+-+-+-
-|.|. . . . . . . . . .
++-+-+-+-+-+-+-+-+-+-+-
+|.|.|.|.|.|.|.|.|.|.|.
++-+-+-+-+-+-+-+-+-+-+-
+|.|.|.|.|.|.|.|.|.|.|.
 )");
         QTest::newRow("digits written: blank, then the digit")
             << Painting([](BoardFixture &f, int row, int column) {
@@ -124,18 +124,18 @@ private slots:
                    f.board.PaintDigit(f.Image8[column % 10], f.Image5, row, column);
                })
             << picture(R"(
-+-+-  +               
-|.|. 9|0 1 2 3 4 5 6 7
-+-+-  +-+-+-+-+-+-+-+-
-|.|. 9 0 1 2 3 4 5 6 7
++-+-+-+-+-+-+-+-+-+-+-
+|.|.|9|0|1|2|3|4|5|6|7
++-+-+-+-+-+-+-+-+-+-+-
+|.|.|9|0|1|2|3|4|5|6|7
 )");
         QTest::newRow("statement digits") << Painting([](BoardFixture &f, int row, int column) {
             f.board.PaintStatementDigit(8, row, column);
         }) << picture(R"(
-+-+-  +               
-|.|. 8|8 8 8 8 8 8 8 8
-+-+-  +-+-+-+-+-+-+-+-
-|.|. 8 8 8 8 8 8 8 8 8
++-+-+-+-+-+-+-+-+-+-+-
+|.|.|8|8|8|8|8|8|8|8|8
++-+-+-+-+-+-+-+-+-+-+-
+|.|.|8|8|8|8|8|8|8|8|8
 )");
         QTest::newRow("pictures dark all over, ANDed onto the ruled cells")
             << Painting([](BoardFixture &f, int row, int column) {
@@ -180,14 +180,14 @@ private slots:
 +-+-+-+-+-+-+-+-+-+-+-
 |2|.|.|1|.|.|.|.|.|.|.
 +-+-+-+-+-+-+-+-+-+-+-
-|.|.|. 9 8 7 6 5 4 3 2
+|.|.|.|9|8|7|6|5|4|3|2
 )");
         QTest::newRow("a seven-digit divisor behind the bracket") << "99999999"
                                                                   << "9876543" << picture(R"(
 +-+-+-+-+-+-+-+-+-+-+-
 |9|.|.|9|8|7|6|5|4|3|.
-  +-+-+-+-+-+-+-+-+-+-
- 9|.|. 1 0|.|.|.|.|.|.
++-+-+-+-+-+-+-+-+-+-+-
+|9|.|.|1|0|.|.|.|.|.|.
 )");
     }
 

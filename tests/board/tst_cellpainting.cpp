@@ -69,21 +69,24 @@ private slots:
         QVERIFY(f.exercise.CellY == cellY);
     }
 
-    void blankCellWipesItsLeftAndTopLines()
+    void blankCellKeepsTheGrid()
     {
+        // The squared paper stays whole under a blanked cell, and under a digit written there.
         BoardFixture f;
         f.board.SetUpGrid();
         f.board.ClearBoard();
         f.board.PaintDigit(f.Image8[6], f.Image2, 2, 3);
         f.board.PaintBlankCell(2, 3);
         f.board.PaintBlankCell(0, 0);
+        f.board.PaintBlankCell(1, 2);
+        f.board.PaintDigit(f.Image8[4], f.Image5, 1, 2);
         QCOMPARE(sketch(f.Picture1.image(), 0, 3, 0, 4), picture(R"(
-  +-+-+-+-
- .|.|.|.|.
 +-+-+-+-+-
  .|.|.|.|.
-+-+-+-  +-
- .|.|. .|.
++-+-+-+-+-
+ .|.|4|.|.
++-+-+-+-+-
+ .|.|.|.|.
 +-+-+-+-+-
  .|.|.|.|.
 )"));
@@ -164,10 +167,9 @@ private slots:
         f.board.PaintDigit(f.Image8[8], f.Image2, 0, 2);
         f.board.PaintStatementDigit(3, 0, 2);
         f.board.PaintStatementDigit(1, 0, 10);
-        // Cell (0, 10) has the bracket along its left edge, left to the bracket's own test.
         const QString painted = picture(R"(
-+-+-  +-+-+-+-+-+-+-+ +-+-+-+-+-+-+-
- .|. 3|.|.|.|.|.|.|.|1|.|.|.|.|.|.|.
++-+-+-+-+-+-+-+-+-+-+-+-+-+-+-+-+-+-
+ .|.|3|.|.|.|.|.|.|.|1|.|.|.|.|.|.|.
 )");
         QCOMPARE(statementRow(f), painted);
         // Only digits are painted.
@@ -186,8 +188,8 @@ private slots:
         f.board.DrawDividend(QStringLiteral("55"));
         f.board.PaintStatementDigit(5, 0, 12);
         QCOMPARE(statementRow(f), picture(R"(
-+-+-+-+-+-+-+-+-+-+-+-+-  +-+-+-+-+-
- .|.|.|.|.|.|.|.|.|.|.|. .|.|.|.|.|.
++-+-+-+-+-+-+-+-+-+-+-+-+-+-+-+-+-+-
+ .|.|.|.|.|.|.|.|.|.|.|.|.|.|.|.|.|.
 )"));
 
         f.Image3.setPicture(QImage());

@@ -155,8 +155,12 @@ private slots:
     {
         BoardFixture f;
         f.board.SetUpGrid();
+        // Lines wiped by a picture copied over them, as a browsed division does.
+        QImage white(40, 40, QImage::Format_RGB32);
+        white.fill(White);
         for (int column = 0; column < 18; column += 2)
-            f.board.PaintBlankCell(column % 9, column);
+            f.Picture1.PaintPicture(white, column * 600, column % 9 * 600, 600, 600,
+                                    RasterOp::SrcCopy);
         QVERIFY(sketch(f.Picture1.image()) != RuledBoard);
         f.board.DrawGridLines();
         QCOMPARE(sketch(f.Picture1.image()), RuledBoard);

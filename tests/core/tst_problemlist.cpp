@@ -85,6 +85,15 @@ void TstProblemList::parseListLine_data()
                                                  << "";
     QTest::newRow("eight digits each") << "99999999 99999998" << problem << "99999999/99999998"
                                        << "";
+    QTest::newRow("thousands marked with dots") << "12.345 : 6" << problem << "12345/6"
+                                                << "";
+    QTest::newRow("millions and thousands marked with dots in both numbers")
+        << "12.345.678 / 1.234" << problem << "12345678/1234"
+        << "";
+    QTest::newRow("a comment after the problem") << "9876 7 # easy" << problem << "9876/7"
+                                                 << "";
+    QTest::newRow("a comment right after the divisor") << "9876:7#week 2" << problem << "9876/7"
+                                                       << "";
 
     QTest::newRow("empty line") << "" << empty << ""
                                 << "";
@@ -108,8 +117,13 @@ void TstProblemList::parseListLine_data()
     QTest::newRow("an unknown separator") << "9876 * 7" << refused << "" << syntax;
     QTest::newRow("a negative divisor") << "9876 -7" << refused << "" << syntax;
     QTest::newRow("a decimal dividend") << "98.76 7" << refused << "" << syntax;
-    QTest::newRow("a trailing comment is not a comment")
-        << "9876 7 # easy" << refused << "" << syntax;
+    QTest::newRow("a dot before a group of two digits") << "12.34 7" << refused << "" << syntax;
+    QTest::newRow("a dot before a group of four digits") << "12.3456 7" << refused << "" << syntax;
+    QTest::newRow("a dot after more than three digits") << "1234.567 7" << refused << "" << syntax;
+    QTest::newRow("a dot with nothing after it") << "9876 7." << refused << "" << syntax;
+    QTest::newRow("a comment where the divisor should be") << "9876 # 7" << refused << "" << syntax;
+    QTest::newRow("nine digits written with dots") << "123.456.789 7" << refused << ""
+                                                   << "more than 8 digits";
     QTest::newRow("nine-digit dividend") << "123456789 7" << refused << ""
                                          << "more than 8 digits";
     QTest::newRow("nine-digit divisor") << "99999999 123456789" << refused << ""

@@ -2,7 +2,9 @@
 #include "core/problemrules.h"
 
 #include <QTest>
+#include <array>
 #include <cmath>
+#include <random>
 #include <stdexcept>
 
 using namespace repartix;
@@ -57,6 +59,8 @@ private slots:
     void newDividend();
     void newDivisor_data();
     void newDivisor();
+    void randomProblemsAreAlwaysAccepted_data();
+    void randomProblemsAreAlwaysAccepted();
     void failingDigitStepKeepsEarlierDigits_data();
     void failingDigitStepKeepsEarlierDigits();
     void cycleDividendDigits();
@@ -230,10 +234,14 @@ void TstProblemRules::newDivisor_data()
     QTest::addColumn<QString>("divisor");
     QTest::addColumn<QStringList>("steps");
 
-    QTest::newRow("one digit from a zero draw is 1")
-        << 1 << QList<double> {0.0} << "1" << QStringList {"1@0,10"};
+    QTest::newRow("one digit from a zero draw is 2, since a divisor of 1 is refused")
+        << 1 << QList<double> {0.0} << "2" << QStringList {"2@0,10"};
+    QTest::newRow("one digit scaled by 8 plus 2")
+        << 1 << QList<double> {0.5} << "6" << QStringList {"6@0,10"};
     QTest::newRow("one digit from a draw just below 1 is 9")
         << 1 << QList<double> {JustBelowOne} << "9" << QStringList {"9@0,10"};
+    QTest::newRow("a longer divisor may start with 1")
+        << 2 << QList<double> {0.0, 0.0} << "10" << QStringList {"1@0,10", "0@0,11"};
     QTest::newRow("four digits from column 10 on")
         << 4 << QList<double> {0.12, 0.0, 0.35, JustBelowOne} << "2039"
         << QStringList {"2@0,10", "0@0,11", "3@0,12", "9@0,13"};
@@ -255,6 +263,63 @@ void TstProblemRules::newDivisor()
     QCOMPARE(QString::fromStdString(text), divisor);
     QCOMPARE(actualSteps, steps);
     QCOMPARE(random.requested(), draws.size());
+}
+
+void TstProblemRules::randomProblemsAreAlwaysAccepted_data()
+{
+    QTest::addColumn<int>("extraDigits");
+    QTest::addColumn<int>("divisorDigits");
+    for (int extraDigits = 4; extraDigits <= 7; ++extraDigits) {
+        for (int divisorDigits = 1; divisorDigits <= 4; ++divisorDigits) {
+            const QByteArray name = QByteArray::number(extraDigits + 1) + "-digit dividend, "
+                + QByteArray::number(divisorDigits) + "-digit divisor";
+            QTest::newRow(name.constData()) << extraDigits << divisorDigits;
+        }
+    }
+}
+
+// What the new-problem button draws, over many draws of a real generator: always a problem the
+// start button accepts, with the set digit counts, every leading digit that can be accepted
+// turning up about equally often.
+void TstProblemRules::randomProblemsAreAlwaysAccepted()
+{
+    QFETCH(int, extraDigits);
+    QFETCH(int, divisorDigits);
+    constexpr int Draws = 4500;
+
+    std::mt19937 generator(20261213u + static_cast<unsigned>(extraDigits * 10 + divisorDigits));
+    std::uniform_real_distribution<double> uniform(0.0, 1.0);
+    const RandomDraw random = [&] { return uniform(generator); };
+    const DigitStep noStep = [](int, int, int) {};
+
+    std::array<int, 10> dividendFirst {};
+    std::array<int, 10> divisorFirst {};
+    for (int i = 0; i < Draws; ++i) {
+        std::string dividend;
+        std::string divisor;
+        NewDividend(dividend, extraDigits, random, noStep);
+        NewDivisor(divisor, static_cast<std::uint8_t>(divisorDigits), random, noStep);
+        QVERIFY2(CheckProblem(dividend, divisor), (dividend + " : " + divisor).c_str());
+        QCOMPARE(int(dividend.size()), extraDigits + 1);
+        QCOMPARE(int(divisor.size()), divisorDigits);
+        ++dividendFirst[dividend.front() - '0'];
+        ++divisorFirst[divisor.front() - '0'];
+    }
+
+    // Each possible leading digit within a third of its share; the impossible ones never.
+    const auto evenlySpread = [](const std::array<int, 10> &counts, int lowest) {
+        const double share = double(Draws) / (10 - lowest);
+        for (int digit = 0; digit < 10; ++digit) {
+            const bool possible = digit >= lowest;
+            if (!possible && counts[digit] != 0)
+                return false;
+            if (possible && std::abs(counts[digit] - share) > share / 3)
+                return false;
+        }
+        return true;
+    };
+    QVERIFY(evenlySpread(dividendFirst, 1));
+    QVERIFY(evenlySpread(divisorFirst, divisorDigits == 1 ? 2 : 1));
 }
 
 void TstProblemRules::failingDigitStepKeepsEarlierDigits_data()

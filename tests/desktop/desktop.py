@@ -29,7 +29,7 @@ import time
 
 TWIPS_PER_PIXEL = 15
 ASSET_FOLDERS = ["sonidos", "numerosgifs", "numerosgifscor", "numerosgifsmal",
-                 "numerosgifsenunciado", "idioma"]
+                 "numerosgifsenunciado", "numerosgifssolucion", "idioma"]
 RATE = 44100  # recording: mono, 16-bit little endian
 
 
@@ -715,19 +715,26 @@ DIVISION = ("1234", "5", [(1, 10, 2), (1, 11, 4), (1, 12, 6), (1, 1, 2), (1, 2, 
 
 
 def start_division(desktop):
-    """The main window with DIVISION typed into the boxes and started by the start button."""
+    """The main window with DIVISION typed into its boxes and started: the window, the expected
+    cells, and the window's place on the screen."""
     main = start_to_main_window(desktop)
     dividend, divisor, cells = DIVISION
     set_box(desktop, main, TEXT1, dividend)
     set_box(desktop, main, TEXT2, divisor)
     desktop.click_in(main, button_centre(COMMAND2_LEFT))
-    return main, cells
+    x, y, _, _ = desktop.geometry(main)
+    return main, cells, x, y
+
+
+def park_pointer(desktop, x, y):
+    """The mouse below the palette, off the board, so that no pointer image is drawn there."""
+    px, py = palette_centre(9)
+    desktop.run(["xdotool", "mousemove", str(x + px), str(y + py + 60)])
 
 
 def case_division(desktop, args):
     """A whole division with real clicks, one wrong digit corrected; the result and picture."""
-    main, cells = start_division(desktop)
-    x, y, _, _ = desktop.geometry(main)
+    main, cells, x, y = start_division(desktop)
 
     def cell_colour(row, column):
         # The pointer image carries the picked digit under the mouse: park it in a far cell.
@@ -762,6 +769,63 @@ def case_division(desktop, args):
     check((width, height) == (18 * 40, 9 * 40), f"the saved board is {width}x{height}")
     print(f"result window {desktop.window_name(result)!r}; saved picture {width}x{height}")
     close_result_window(desktop, result)
+
+
+def case_way_out(desktop, args):
+    """Two presses of the new-division button leave a division: the missing digits appear in
+    light grey, no result window comes and no picture is saved as finished."""
+    main, cells, x, y = start_division(desktop)
+    # A right digit, a corrected one and a wrong one, in the three styles of the child's ink.
+    for (row, column, digit), tries in zip(cells[:3], ([0], [1, 0], [1])):
+        for offset in tries:
+            desktop.click_in(main, palette_centre((digit + offset) % 10))
+            desktop.click_in(main, cell_centre(row, column))
+    # Out of the way of the cells looked at: the pointer image carries the picked digit.
+    park_pointer(desktop, x, y)
+    wait_for("the wrong digit", lambda: inked(desktop.screenshot(), desktop, main, *cells[2][:2]))
+    desktop.save_screenshot("way-out-before")
+
+    def grey_ink(row, column):
+        shot = desktop.screenshot()
+        cx, cy = cell_centre(row, column)
+        pixels = [desktop.pixel(shot, x + cx + dx, y + cy + dy)
+                  for dx in range(-12, 13) for dy in range(-12, 13)]
+        dark = [p for p in pixels if max(p) < 220]
+        return bool(dark) and all(max(p) - min(p) < 16 and min(p) > 80 for p in dark)
+
+    missing = cells[3][:2]
+    check(not grey_ink(*missing), "a missing digit is not shown before the way out")
+    desktop.click_in(main, button_centre(COMMAND1_LEFT[0]))
+    desktop.click_in(main, button_centre(COMMAND1_LEFT[0]))
+    wait_for("the missing digits in light grey", lambda: grey_ink(*missing))
+    check(desktop.program_windows() == [main] or len(desktop.program_windows()) == 1,
+          f"no result window, got {desktop.program_windows()}")
+    picture = os.path.join(desktop.program_folder, "guardadivisiones", "1.bmp")
+    check(not os.path.exists(picture), "a left division is saved as finished")
+    desktop.save_screenshot("way-out")
+    print("the division was left: its missing digits in light grey, no result window")
+
+
+def case_typing_into_a_disabled_box(desktop, args):
+    """During a division a click on the grey dividend box and a typed number write nothing on
+    the board and count no wrong digit."""
+    main, cells, x, y = start_division(desktop)
+    left, width = TEXT1
+    desktop.click_in(main, (twips_to_pixels(left + width // 2), twips_to_pixels(735 // 2)))
+    desktop.type_text("98765")
+    desktop.key("Return")
+    # A digit written with the mouse after the typing: once it shows, every key before it has
+    # been handled, so whatever the typing wrote would show too.
+    row, column, digit = cells[-1]
+    desktop.click_in(main, palette_centre(digit))
+    desktop.click_in(main, cell_centre(row, column))
+    park_pointer(desktop, x, y)
+    wait_for("the digit written with the mouse",
+             lambda: inked(desktop.screenshot(), desktop, main, row, column))
+    shot = desktop.screenshot()
+    written = [(r, c) for r, c, _ in cells[:-1] if inked(shot, desktop, main, r, c)]
+    check(not written, f"typed digits written on the board in {written}")
+    print("digits typed into the disabled box wrote nothing on the board")
 
 
 def wait_for_result_window(desktop, main, shot, what, colour_is):
@@ -850,8 +914,7 @@ def case_keyboard_division(desktop, args):
         desktop.run(["xdotool", "mousemove", str(x + px), str(y + py)])
     wait_for("the pointer image over the board",
              lambda: pointer_drawn(desktop, main))
-    px, py = palette_centre(9)
-    desktop.run(["xdotool", "mousemove", str(x + px), str(y + py + 60)])
+    park_pointer(desktop, x, y)
     wait_for("the pointer image gone with the pointer off the board",
              lambda: not pointer_drawn(desktop, main))
 
@@ -913,7 +976,7 @@ def case_note(desktop, args):
     """A wrong quotient digit shows the note in the free area under the quotient; F1 shows the
     question for the next cell and moves the cursor there; the saved picture has neither the
     note nor the tint."""
-    main, cells = start_division(desktop)
+    main, cells, _, _ = start_division(desktop)
     x, y, _, _ = desktop.geometry(main)
 
     def park():
@@ -1419,6 +1482,8 @@ CASES = {
     "catalan": (case_catalan_option, {}),
     "screenreader": (case_screen_reader, {"accessibility": True}),
     "orca": (case_orca, {"accessibility": True}),
+    "wayout": (case_way_out, {}),
+    "greybox": (case_typing_into_a_disabled_box, {}),
 }
 
 

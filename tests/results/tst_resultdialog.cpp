@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/contrast.h"
 #include "results/form2.h"
 #include "tests/support/testfiles.h"
 
@@ -38,6 +39,8 @@ private slots:
 
     void showsTextsAndColour_data();
     void showsTextsAndColour();
+    void textStandsOutOnItsColour_data();
+    void textStandsOutOnItsColour();
     void fileIsReadAtEveryShowing();
     void looksAsDesigned();
     void onlyTheButtonTakesFocus();
@@ -152,6 +155,41 @@ void TestResultDialog::showsTextsAndColour()
     QCOMPARE(window.pixelColor(2, 2), background);
     QCOMPARE(window.pixelColor(label->geometry().topLeft() + QPoint(2, 2)), background);
     QCOMPARE(window.pixelColor(button->geometry().topLeft() + QPoint(6, 6)), Green);
+}
+
+void TestResultDialog::textStandsOutOnItsColour_data()
+{
+    QTest::addColumn<int>("errorCount");
+    QTest::newRow("praise on blue") << 0;
+    QTest::newRow("wrong digits on red") << 3;
+}
+
+void TestResultDialog::textStandsOutOnItsColour()
+{
+    // The colours as drawn: the window's at its corner, the text's as the most common colour of
+    // the label's pixels that are not the window's (the inside of the strokes).
+    QFETCH(int, errorCount);
+    QVERIFY(writeLanguageFile(ThreeLines));
+    Form2 *dialog = showDialog(std::int16_t(errorCount));
+    QVERIFY(dialog);
+    auto *label = dialog->findChild<QLabel *>(QStringLiteral("Label1"));
+    QVERIFY(label);
+    const QImage window = dialog->grab().toImage();
+    const QColor background = window.pixelColor(2, 2);
+    QHash<QRgb, int> inks;
+    const QRect box = label->geometry();
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x)
+            if (window.pixelColor(x, y) != background)
+                ++inks[window.pixel(x, y)];
+    QVERIFY(!inks.isEmpty());
+    const QRgb text
+        = std::max_element(inks.keyValueBegin(), inks.keyValueEnd(), [](auto a, auto b) {
+              return a.second < b.second;
+          })->first;
+    const double ratio = ContrastRatio({background.red(), background.green(), background.blue()},
+                                       {qRed(text), qGreen(text), qBlue(text)});
+    QVERIFY2(ratio >= 4.5, QByteArray::number(ratio));
 }
 
 void TestResultDialog::fileIsReadAtEveryShowing()

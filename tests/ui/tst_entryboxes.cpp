@@ -131,15 +131,18 @@ void TestEntryBoxes::disableAndEnableCommands()
 {
     MainWindow window;
     QList<QWidget *> commands {window.command2(), window.text1(), window.text2()};
-    for (int index = 0; index < 5; ++index)
+    for (int index = 1; index < 5; ++index)
         commands.append(window.command1(index));
 
-    // The start button locks all eight while the division is solved.
+    // The start button locks seven while the division is solved; the new-division button stays
+    // usable as the way out (tested with it).
     window.start(QStringLiteral("4"), QStringLiteral("2"));
     for (QWidget *command : commands)
         QVERIFY2(!command->isEnabled(), qPrintable(command->objectName()));
+    QVERIFY(window.command1(0)->isEnabled());
+    commands.append(window.command1(0));
     window.sounds.played.clear();
-    QTest::mouseClick(window.command1(0), Qt::LeftButton);
+    QTest::mouseClick(window.command2(), Qt::LeftButton);
     typeKeys(window.text1(), QStringLiteral("9"));
     QCOMPARE(window.text1()->text(), QStringLiteral("4"));
     QVERIFY(window.sounds.played.isEmpty());

@@ -95,6 +95,24 @@ void TestExercise::solvedWithoutMistakes()
     const QImage saved = LoadPicture(window.form.savedDivisions().folder() + "/1.bmp");
     QVERIFY(!saved.isNull());
     QVERIFY(sameImage(saved, window.board()->image()));
+    // The squared paper stays under every written digit: each cell keeps its top line and, past
+    // the first column, its left line, black or the bracket's blue, in the saved picture.
+    const auto ruled = [&saved](QPoint pixel) {
+        const QRgb colour = saved.pixel(pixel) & 0xffffff;
+        return colour == 0x000000 || colour == 0x0000c0;
+    };
+    for (int row = 1; row < TableSize; ++row) {
+        for (int column = 0; column < TableSize; ++column) {
+            if (window.exercise().ExpectedDigit[row][column] == NoDigit)
+                continue;
+            const QByteArray where = QByteArray::number(row) + ", " + QByteArray::number(column);
+            for (int i = 0; i < 40; ++i) {
+                QVERIFY2(ruled({column * 40 + i, row * 40}), where);
+                if (column > 0)
+                    QVERIFY2(ruled({column * 40, row * 40 + i}), where);
+            }
+        }
+    }
 }
 
 void TestExercise::solvedWithTwoMistakes()
@@ -213,7 +231,8 @@ void TestExercise::commandsDoNothingDuringAnExercise()
     window.sounds.played.clear();
     const QImage before = window.board()->image();
 
-    for (int index = 0; index < 5; ++index)
+    // All but the new-division button, which is the way out (its own test).
+    for (int index = 1; index < 5; ++index)
         QTest::mouseClick(window.command1(index), Qt::LeftButton);
     QTest::mouseClick(window.command2(), Qt::LeftButton);
     QTest::keyClicks(window.text1(), QStringLiteral("5"));

@@ -227,14 +227,14 @@ void TestNotes::textsFile_data()
     QTest::newRow("one key in Latin-1 with comments: the rest Spanish, one line naming them")
         << QByteArray("# Catal\xE0\r\ncociente.pregunta=Quantes vegades hi cap el {d} al {P}?\r\n")
         << "Quantes vegades hi cap el 7 al 45?" << spanishReason
-        << "explicaciones.txt: no text for ayuda.boton, "
+        << "explicaciones.txt: no text for aviso.cambiada, "
         << "cociente.pregunta";
     QTest::newRow("a UTF-16 file with both keys")
         << utf16WithMark(QStringLiteral("cociente.pregunta=How many {d} in {P}?\n"
                                         "cociente.grande={w} x {d} = {wd}: too many.\n"))
         << "How many 7 in 45?"
         << "7 x 7 = 49: too many."
-        << "explicaciones.txt: no text for ayuda.boton, "
+        << "explicaciones.txt: no text for aviso.cambiada, "
         << "cociente.grande";
 }
 

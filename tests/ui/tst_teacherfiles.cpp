@@ -14,9 +14,9 @@ namespace {
 const QString ListFile = QStringLiteral("ejercicios/lista.txt");
 
 const QByteArray ExpectedHeader = "fecha_hora,dividendo,divisor,cociente,resto,cifras_a_escribir,"
-                                "cifras_mal,segundos,imagen,cociente_grande,cociente_pequeno,"
-                                "cero_olvidado,al_restar,al_bajar,sin_cifra,ayudas,"
-                                "pasos_resueltos\r\n";
+                                  "cifras_mal,segundos,imagen,cociente_grande,cociente_pequeno,"
+                                  "cero_olvidado,al_restar,al_bajar,sin_cifra,ayudas,"
+                                  "pasos_resueltos,estado\r\n";
 
 // Whether a cell of the board shows something drawn: any pixel that is not near white.
 bool inked(const QImage &cell)
@@ -115,15 +115,23 @@ void TestTeacherFiles::listProblemsComeInTurnAndWrapRound()
         return window.text1()->text() + QLatin1Char('/') + window.text2()->text();
     };
 
-    QCOMPARE(next(), QStringLiteral("845/5"));
-    QCOMPARE(statementRow(window), QStringLiteral("###.......#......"));
+    // The list's first problem waits in the boxes, so a child who presses start first does it;
+    // the skipped lines are told where the teacher looks, in the note.
+    QCOMPARE(window.text1()->text() + QLatin1Char('/') + window.text2()->text(),
+             QStringLiteral("845/5"));
+    QCOMPARE(window.board()->overlayNote().text,
+             u"ejercicios/lista.txt: 2 líneas saltadas; la primera, la 4: No son "
+             "un dividendo y un divisor"_qs);
+
     QCOMPARE(next(), QStringLiteral("98765432/7"));
     QCOMPARE(statementRow(window), QStringLiteral("########..#......"));
+    QVERIFY(window.board()->overlayNote().text.isEmpty());
     // A shorter number after a longer one: no digit of the longer one stays beside it.
     QCOMPARE(next(), QStringLiteral("50400/12"));
     QCOMPARE(statementRow(window), QStringLiteral("#####.....##....."));
     QCOMPARE(next(), QStringLiteral("845/5"));
     QCOMPARE(statementRow(window), QStringLiteral("###.......#......"));
+    QCOMPARE(next(), QStringLiteral("98765432/7"));
     QCOMPARE(window.sounds.takePlayed(), QStringList(4, QStringLiteral("boton.wav")));
     QCOMPARE(random.requested, 0);
 
@@ -131,12 +139,12 @@ void TestTeacherFiles::listProblemsComeInTurnAndWrapRound()
     QTest::mouseClick(window.command1(1), Qt::LeftButton);
     QCOMPARE(window.text1()->text().size(), 6);
     QCOMPARE(random.requested, 6);
-    QCOMPARE(next(), QStringLiteral("98765432/7"));
+    QCOMPARE(next(), QStringLiteral("50400/12"));
 
     // The start button lays out the listed problem.
     QTest::mouseClick(window.command2(), Qt::LeftButton);
-    QCOMPARE(window.exercise().ExpectedDigit[1][10], 1); // 98765432 / 7 = 14109347 r 3
-    QCOMPARE(window.exercise().ExpectedDigit[1][17], 7);
+    QCOMPARE(window.exercise().ExpectedDigit[1][10], 4); // 50400 / 12 = 4200 r 0
+    QCOMPARE(window.exercise().ExpectedDigit[1][13], 0);
 }
 
 void TestTeacherFiles::withoutAListProblemsStayRandom_data()
@@ -167,7 +175,7 @@ void TestTeacherFiles::withoutAListProblemsStayRandom()
 
     QTest::mouseClick(window.command1(0), Qt::LeftButton);
     QCOMPARE(window.text1()->text(), QStringLiteral("20379"));
-    QCOMPARE(window.text2()->text(), QStringLiteral("5"));
+    QCOMPARE(window.text2()->text(), QStringLiteral("6")); // 0.5 x 8 + 2: never a divisor of 1
     QCOMPARE(random.requested, 6);
     QCOMPARE(statementRow(window), QStringLiteral("#####.....#......"));
 }
@@ -188,7 +196,8 @@ void TestTeacherFiles::everyDivisionIsRecordedAcrossRuns()
         solve(window, true); // a 2 where 7 fits into 9 once: quotient too big
         QVERIFY(window.waitUntilSaved());
         QCOMPARE(window.resultsShown, std::vector<std::int16_t> {1});
-        expected += "2026-12-03T09:02:05+01:00,9876,7,1410,6,11,1,95,1.bmp,1,0,0,0,0,0,1,0\r\n";
+        expected += "2026-12-03T09:02:05+01:00,9876,7,1410,6,11,1,95,1.bmp,1,0,0,0,0,0,1,0,"
+                    "terminada\r\n";
         QCOMPARE(contents(home->recordFile()), expected);
 
         time.advance(10'000);
@@ -196,7 +205,8 @@ void TestTeacherFiles::everyDivisionIsRecordedAcrossRuns()
         time.advance(41'600);
         solve(window, false);
         QVERIFY(window.waitUntilSaved());
-        expected += "2026-12-03T09:02:57+01:00,845,5,169,0,8,0,42,2.bmp,0,0,0,0,0,0,0,0\r\n";
+        expected
+            += "2026-12-03T09:02:57+01:00,845,5,169,0,8,0,42,2.bmp,0,0,0,0,0,0,0,0,terminada\r\n";
         QCOMPARE(contents(home->recordFile()), expected);
     }
 
@@ -208,7 +218,7 @@ void TestTeacherFiles::everyDivisionIsRecordedAcrossRuns()
     time.advance(12'000);
     solve(nextRun, false);
     QVERIFY(nextRun.waitUntilSaved());
-    expected += "2026-12-03T10:03:09+01:00,50,8,6,2,2,0,12,1.bmp,0,0,0,0,0,0,0,0\r\n";
+    expected += "2026-12-03T10:03:09+01:00,50,8,6,2,2,0,12,1.bmp,0,0,0,0,0,0,0,0,terminada\r\n";
     QCOMPARE(contents(home->recordFile()), expected);
 }
 

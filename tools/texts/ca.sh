@@ -80,4 +80,16 @@ write_lines "$out/explicaciones.txt" \
     "cuaderno.ayuda=ajuda demanada {n} vegades" \
     "cuaderno.pasos={n} passos resolts vistos" \
     "cuaderno.totales=Errors de la sessió per tipus:" \
-    "cuaderno.sinfallos=cap error"
+    "cuaderno.sinfallos=cap error" \
+    "# Quadern: divisió deixada; avisos de la sortida i dels problemes rebutjats: {m} motiu, {D} dividend, {d} divisor, {n} quantes, {l} línia." \
+    "cuaderno.dejadas=Deixades sense acabar:" \
+    "cuaderno.dejada=Deixada a les" \
+    "aviso.dejar=Deixes aquesta divisió? Prem un altre cop per començar-ne una altra" \
+    "aviso.dejada=Deixada sense acabar; en gris, les xifres que faltaven" \
+    "aviso.cambiada={m}; comença {D} : {d}" \
+    "aviso.lista=ejercicios/lista.txt: {n} línies saltades; la primera, la {l}: {m}" \
+    "aviso.no_son_dos_numeros=No són un dividend i un divisor" \
+    "aviso.mas_de_8_cifras=Un nombre té més de 8 xifres" \
+    "aviso.dividendo_pequeno=El dividend ha de ser 2 o més" \
+    "aviso.divisor_pequeno=El divisor ha de ser 2 o més" \
+    "aviso.divisor_no_menor=El divisor ha de ser més petit que el dividend"

@@ -80,4 +80,16 @@ write_lines "$out/explicaciones.txt" \
     "cuaderno.ayuda=help asked for {n} times" \
     "cuaderno.pasos={n} worked steps seen" \
     "cuaderno.totales=Mistakes this session by kind:" \
-    "cuaderno.sinfallos=no mistakes"
+    "cuaderno.sinfallos=no mistakes" \
+    "# Notebook: a division left; the notes of the way out and of refused problems: {m} why, {D} dividend, {d} divisor, {n} how many, {l} line." \
+    "cuaderno.dejadas=Left unfinished:" \
+    "cuaderno.dejada=Left at" \
+    "aviso.dejar=Leave this division? Press again to start another one" \
+    "aviso.dejada=Left unfinished; in grey, the digits that were missing" \
+    "aviso.cambiada={m}; starting {D} : {d}" \
+    "aviso.lista=ejercicios/lista.txt: {n} lines skipped; the first, line {l}: {m}" \
+    "aviso.no_son_dos_numeros=These are not a dividend and a divisor" \
+    "aviso.mas_de_8_cifras=A number has more than 8 digits" \
+    "aviso.dividendo_pequeno=The dividend must be 2 or more" \
+    "aviso.divisor_pequeno=The divisor must be 2 or more" \
+    "aviso.divisor_no_menor=The divisor must be less than the dividend"

@@ -80,4 +80,16 @@ write_lines "$out/explicaciones.txt" \
     "cuaderno.ayuda=ayuda pedida {n} veces" \
     "cuaderno.pasos={n} pasos resueltos vistos" \
     "cuaderno.totales=Errores de la sesión por tipo:" \
-    "cuaderno.sinfallos=ningún error"
+    "cuaderno.sinfallos=ningún error" \
+    "# Cuaderno: división dejada; avisos de la salida y de los problemas rechazados: {m} motivo, {D} dividendo, {d} divisor, {n} cuántas, {l} línea." \
+    "cuaderno.dejadas=Dejadas sin terminar:" \
+    "cuaderno.dejada=Dejada a las" \
+    "aviso.dejar=¿Dejas esta división? Presiona otra vez para empezar otra" \
+    "aviso.dejada=Dejada sin terminar; en gris, las cifras que faltaban" \
+    "aviso.cambiada={m}; empieza {D} : {d}" \
+    "aviso.lista=ejercicios/lista.txt: {n} líneas omitidas; la primera, la {l}: {m}" \
+    "aviso.no_son_dos_numeros=No son un dividendo y un divisor" \
+    "aviso.mas_de_8_cifras=Un número tiene más de 8 cifras" \
+    "aviso.dividendo_pequeno=El dividendo tiene que ser 2 o más" \
+    "aviso.divisor_pequeno=El divisor tiene que ser 2 o más" \
+    "aviso.divisor_no_menor=El divisor tiene que ser menor que el dividendo"

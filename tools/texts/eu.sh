@@ -80,4 +80,16 @@ write_lines "$out/explicaciones.txt" \
     "cuaderno.ayuda=laguntza {n} aldiz eskatua" \
     "cuaderno.pasos={n} urrats ebatzi ikusiak" \
     "cuaderno.totales=Saioko akatsak, motaka:" \
-    "cuaderno.sinfallos=akatsik ez"
+    "cuaderno.sinfallos=akatsik ez" \
+    "# Koadernoa: utzitako zatiketa; irteeraren eta baztertutako ariketen oharrak: {m} zergatia, {D} zatikizuna, {d} zatitzailea, {n} zenbat, {l} lerroa." \
+    "cuaderno.dejadas=Amaitu gabe utzitakoak:" \
+    "cuaderno.dejada=Utzia, ordua:" \
+    "aviso.dejar=Zatiketa hau utzi nahi duzu? Sakatu berriro beste bat hasteko" \
+    "aviso.dejada=Amaitu gabe utzia; grisez, falta ziren zifrak" \
+    "aviso.cambiada={m}; {D} : {d} hasten da" \
+    "aviso.lista=ejercicios/lista.txt: {n} lerro saltatuta; lehenengoa, {l}.a: {m}" \
+    "aviso.no_son_dos_numeros=Ez dira zatikizun bat eta zatitzaile bat" \
+    "aviso.mas_de_8_cifras=Zenbaki batek 8 zifra baino gehiago ditu" \
+    "aviso.dividendo_pequeno=Zatikizunak 2 edo gehiago izan behar du" \
+    "aviso.divisor_pequeno=Zatitzaileak 2 edo gehiago izan behar du" \
+    "aviso.divisor_no_menor=Zatitzaileak zatikizuna baino txikiagoa izan behar du"

@@ -81,4 +81,16 @@ write_lines "$out/explicaciones.txt" \
     "cuaderno.ayuda=aide demandée {n} fois" \
     "cuaderno.pasos={n} étapes résolues vues" \
     "cuaderno.totales=Erreurs de la séance par type :" \
-    "cuaderno.sinfallos=aucune erreur"
+    "cuaderno.sinfallos=aucune erreur" \
+    "# Cahier : division laissée ; messages de la sortie et des problèmes refusés : {m} raison, {D} dividende, {d} diviseur, {n} combien, {l} ligne." \
+    "cuaderno.dejadas=Laissées inachevées :" \
+    "cuaderno.dejada=Laissée à" \
+    "aviso.dejar=Tu laisses cette division ? Appuie encore une fois pour en commencer une autre" \
+    "aviso.dejada=Laissée inachevée ; en gris, les chiffres qui manquaient" \
+    "aviso.cambiada={m} ; on commence {D} : {d}" \
+    "aviso.lista=ejercicios/lista.txt : {n} lignes sautées ; la première, la {l} : {m}" \
+    "aviso.no_son_dos_numeros=Ce ne sont pas un dividende et un diviseur" \
+    "aviso.mas_de_8_cifras=Un nombre a plus de 8 chiffres" \
+    "aviso.dividendo_pequeno=Le dividende doit être 2 ou plus" \
+    "aviso.divisor_pequeno=Le diviseur doit être 2 ou plus" \
+    "aviso.divisor_no_menor=Le diviseur doit être plus petit que le dividende"

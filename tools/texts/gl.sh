@@ -80,4 +80,16 @@ write_lines "$out/explicaciones.txt" \
     "cuaderno.ayuda=axuda pedida {n} veces" \
     "cuaderno.pasos={n} pasos resoltos vistos" \
     "cuaderno.totales=Erros da sesión por tipo:" \
-    "cuaderno.sinfallos=ningún erro"
+    "cuaderno.sinfallos=ningún erro" \
+    "# Caderno: división deixada; avisos da saída e dos problemas rexeitados: {m} motivo, {D} dividendo, {d} divisor, {n} cantas, {l} liña." \
+    "cuaderno.dejadas=Deixadas sen rematar:" \
+    "cuaderno.dejada=Deixada ás" \
+    "aviso.dejar=Deixas esta división? Preme outra vez para comezar outra" \
+    "aviso.dejada=Deixada sen rematar; en gris, as cifras que faltaban" \
+    "aviso.cambiada={m}; comeza {D} : {d}" \
+    "aviso.lista=ejercicios/lista.txt: {n} liñas saltadas; a primeira, a {l}: {m}" \
+    "aviso.no_son_dos_numeros=Non son un dividendo e un divisor" \
+    "aviso.mas_de_8_cifras=Un número ten máis de 8 cifras" \
+    "aviso.dividendo_pequeno=O dividendo ten que ser 2 ou máis" \
+    "aviso.divisor_pequeno=O divisor ten que ser 2 ou máis" \
+    "aviso.divisor_no_menor=O divisor ten que ser menor ca o dividendo"

@@ -80,4 +80,16 @@ write_lines "$out/explicaciones.txt" \
     "cuaderno.ayuda=aiuto chiesto {n} volte" \
     "cuaderno.pasos={n} passi risolti visti" \
     "cuaderno.totales=Errori della sessione per tipo:" \
-    "cuaderno.sinfallos=nessun errore"
+    "cuaderno.sinfallos=nessun errore" \
+    "# Quaderno: divisione lasciata; avvisi dell'uscita e dei problemi rifiutati: {m} motivo, {D} dividendo, {d} divisore, {n} quante, {l} riga." \
+    "cuaderno.dejadas=Lasciate a metà:" \
+    "cuaderno.dejada=Lasciata alle" \
+    "aviso.dejar=Lasci questa divisione? Premi di nuovo per cominciarne un'altra" \
+    "aviso.dejada=Lasciata a metà; in grigio, le cifre che mancavano" \
+    "aviso.cambiada={m}; si comincia {D} : {d}" \
+    "aviso.lista=ejercicios/lista.txt: {n} righe saltate; la prima, la {l}: {m}" \
+    "aviso.no_son_dos_numeros=Non sono un dividendo e un divisore" \
+    "aviso.mas_de_8_cifras=Un numero ha più di 8 cifre" \
+    "aviso.dividendo_pequeno=Il dividendo deve essere 2 o più" \
+    "aviso.divisor_pequeno=Il divisore deve essere 2 o più" \
+    "aviso.divisor_no_menor=Il divisore deve essere minore del dividendo"

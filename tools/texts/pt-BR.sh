@@ -80,4 +80,16 @@ write_lines "$out/explicaciones.txt" \
     "cuaderno.ayuda=ajuda pedida {n} vezes" \
     "cuaderno.pasos={n} passos resolvidos vistos" \
     "cuaderno.totales=Erros da sessão por tipo:" \
-    "cuaderno.sinfallos=nenhum erro"
+    "cuaderno.sinfallos=nenhum erro" \
+    "# Caderno: divisão deixada; avisos da saída e dos problemas recusados: {m} motivo, {D} dividendo, {d} divisor, {n} quantas, {l} linha." \
+    "cuaderno.dejadas=Deixadas sem terminar:" \
+    "cuaderno.dejada=Deixada às" \
+    "aviso.dejar=Vai deixar esta divisão? Aperte de novo para começar outra" \
+    "aviso.dejada=Deixada sem terminar; em cinza, os algarismos que faltavam" \
+    "aviso.cambiada={m}; começa {D} : {d}" \
+    "aviso.lista=ejercicios/lista.txt: {n} linhas ignoradas; a primeira, a {l}: {m}" \
+    "aviso.no_son_dos_numeros=Não são um dividendo e um divisor" \
+    "aviso.mas_de_8_cifras=Um número tem mais de 8 algarismos" \
+    "aviso.dividendo_pequeno=O dividendo tem que ser 2 ou mais" \
+    "aviso.divisor_pequeno=O divisor tem que ser 2 ou mais" \
+    "aviso.divisor_no_menor=O divisor tem que ser menor que o dividendo"
