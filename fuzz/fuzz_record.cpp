@@ -78,8 +78,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     require(line.ends_with("\r\n"), "a record line ends in CR LF");
     const std::vector<std::string> fields
         = csvFields(std::string_view(line).substr(0, line.size() - 2));
-    const std::string header = RecordHeader();
-    require(fields.size() == csvFields(std::string_view(header).substr(0, header.size() - 2)).size(),
+    const std::string columns = RecordHeader();
+    require(fields.size() == csvFields(std::string_view(columns).substr(0, columns.size() - 2)).size(),
             "a record line has a field for every column of the header");
     require(fields[1] == division.dividend && fields[2] == division.divisor
                 && fields[8] == division.pictureName,
