@@ -1189,7 +1189,20 @@ def result_window_of_nine_by_two(desktop, main):
         desktop.click_in(main, cell_centre(row, column))
     result = desktop.wait_for_window("the result window", lambda w: w != main)
     wait_until_settled(desktop, result)
-    return window_picture(desktop, result)
+    return steady_picture(desktop, result, "the result window")
+
+
+def steady_picture(desktop, window, what):
+    """The window's picture once two looks in a row find it the same: on a loaded machine a
+    window can be framed and placed before its first paint reaches the screen."""
+    last = [None]
+
+    def steady():
+        now = window_picture(desktop, window)
+        same = now == last[0]
+        last[0] = now
+        return same and now
+    return wait_for(f"{what} to be drawn", steady, interval=0.2)
 
 
 def start_button_tooltip(desktop, main):
@@ -1202,14 +1215,7 @@ def start_button_tooltip(desktop, main):
     move_to(button_centre(COMMAND2_LEFT))
     tip = desktop.wait_for_window("the start button's tooltip",
                                   lambda w: w != main and desktop.geometry(w)[2] > 0)
-    last = [None]
-
-    def steady():
-        now = window_picture(desktop, tip)
-        same = now == last[0]
-        last[0] = now
-        return same and now
-    picture = wait_for("the tooltip to be drawn", steady, interval=0.2)
+    picture = steady_picture(desktop, tip, "the tooltip")
     move_to(cell_centre(8, 17))
     wait_for("the tooltip to go", lambda: tip not in desktop.program_windows())
     return picture
