@@ -283,6 +283,14 @@ class Desktop:
                      "--config-dir", speech, "--log-dir", speech], env)
         wait_for("speech-dispatcher", lambda: os.path.exists(socket))
         log = self.path("orca.log")
+        # Orca opens its debug log with Python's default buffering: a spoken line could wait
+        # there until kilobytes more came. A start-up hook opens that one file line by line.
+        hook = self.path("orca-hook")
+        os.makedirs(hook)
+        with open(os.path.join(hook, "sitecustomize.py"), "w") as f:
+            f.write(ORCA_LOG_HOOK)
+        env["PYTHONPATH"] = hook
+        env["REPARTIX_ORCA_LOG"] = log
         self._spawn(["orca", "--debug-file", log], env)
         wait_for("Orca to speak", lambda: "SPEECH OUTPUT" in read_text(log), timeout=60)
         return log
@@ -462,6 +470,23 @@ class Desktop:
         if sys.byteorder != "little":
             samples.byteswap()
         return max((abs(s) for s in samples), default=0)
+
+
+ORCA_LOG_HOOK = """import builtins
+import os
+
+_open = builtins.open
+_log = os.environ["REPARTIX_ORCA_LOG"]
+
+
+def _line_by_line(file, mode="r", buffering=-1, *args, **kwargs):
+    if file == _log and "w" in mode:
+        buffering = 1
+    return _open(file, mode, buffering, *args, **kwargs)
+
+
+builtins.open = _line_by_line
+"""
 
 
 def read_text(path):
