@@ -32,11 +32,11 @@ void Form1::Picture1_MouseDown(QPointF twips)
         carrier = Image7;
         break;
     }
-    // Writing on goes on with the division: the note and the way out's question go.
-    if (m_inDivision) {
+    // Writing on goes on with the division: the way out's question goes, and the note after the
+    // placement is the tutor's (kept, not shown anew, when it stays: a screen reader would speak
+    // it again).
+    if (m_inDivision)
         m_leaveQuestion.stop();
-        clearNote();
-    }
     board().PaintBlankCell(outcome.Row, outcome.Column);
     board().PaintDigit(carrier->picture(), *carrier, outcome.Row, outcome.Column);
     m_sounds.play(outcome.Verdict == PlacementVerdict::WrongDigit ? QStringLiteral("fallo.wav")

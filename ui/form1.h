@@ -29,6 +29,7 @@ class QPushButton;
 namespace repartix {
 
 class AccessibleGrid;
+class Announcement;
 class DivisionSaver;
 class ImageControl;
 class PictureBox;
@@ -187,6 +188,7 @@ private:
     std::array<ImageControl *, 10> Image1 {}; // the palette, Plain style
     QWidget *m_paletteFrame = nullptr; // around the picked digit of the palette
     QPushButton *m_helpButton = nullptr; // right of the notebook buttons
+    Announcement *m_noteAnnouncement = nullptr; // the note, spoken once as it appears
     // The hidden style arrays hold only pictures, element k showing digit k.
     std::array<QImage, 10> Image6; // Corrected
     std::array<QImage, 10> Image4; // Wrong

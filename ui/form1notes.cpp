@@ -3,11 +3,11 @@
 // cells the note talks about tinted. Drawn on screen only, like the keyboard cursor, so neither a
 // saved picture nor the notebook shows it.
 #include "core/boardcursor.h"
+#include "platform/controls/announcement.h"
 #include "platform/controls/picturebox.h"
 #include "platform/controls/twips.h"
 #include "ui/form1.h"
 
-#include <QAccessible>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QPushButton>
@@ -52,6 +52,8 @@ void Form1::createHelpControl()
     // keyboard, help is F1 or "?", and a click on it leaves the focus where the child writes.
     m_helpButton->setFocusPolicy(Qt::NoFocus);
     connect(m_helpButton, &QPushButton::clicked, this, &Form1::helpRequested);
+    m_noteAnnouncement = new Announcement(this);
+    m_noteAnnouncement->setObjectName(QStringLiteral("NoteAnnouncement"));
     for (const QKeySequence &keys : {QKeySequence(Qt::Key_F1), QKeySequence(Qt::Key_Question)}) {
         auto *shortcut = new QShortcut(keys, this);
         connect(shortcut, &QShortcut::activated, this, &Form1::helpRequested);
@@ -110,6 +112,7 @@ void Form1::showNote(const QString &text, const std::vector<BoardCell> &cells)
                             grid.CellWidth, grid.CellHeight));
     Picture1->showOverlayNote(area, text, tinted);
     m_noteText = text;
+    m_noteAnnouncement->announce(text, QRect(Picture1->mapTo(this, area.topLeft()), area.size()));
     updateBoardDescription();
 }
 
@@ -118,20 +121,19 @@ void Form1::clearNote()
     const bool hadNote = !m_noteText.isEmpty();
     Picture1->showOverlayNote({}, {}, {});
     m_noteText.clear();
+    m_noteAnnouncement->withdraw();
     if (hadNote)
         updateBoardDescription();
 }
 
 void Form1::updateBoardDescription()
 {
-    // The board's description is the problem ("9876 entre 7"); a note shown is added to it and
-    // announced once, when it appears or goes, not at every move of the cursor.
-    Picture1->setAccessibleDescription(m_noteText.isEmpty()
-                                           ? m_statementDescription
-                                           : m_statementDescription + QStringLiteral(". ")
-                                                 + m_noteText);
-    QAccessibleEvent changed(Picture1, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&changed);
+    // The board's description is the problem ("9876 entre 7") and the note shown, read when the
+    // board is reached again. Set without a change event: the note was spoken as it appeared,
+    // and Qt sends the object where Orca expects the text.
+    Picture1->setAccessibleDescription(m_noteText.isEmpty() ? m_statementDescription
+                                                            : m_statementDescription
+                                               + QStringLiteral(". ") + m_noteText);
 }
 
 } // namespace repartix

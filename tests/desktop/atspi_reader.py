@@ -4,7 +4,7 @@
 
 Runs as a process of its own, on the session bus named by DBUS_SESSION_BUS_ADDRESS, beside the
 program whose process id it is given. It listens to the events a screen reader follows (focus,
-name and description changes, checked states) from the moment it starts, and answers one JSON
+name and description changes, checked and showing states) from the moment it starts, and answers one JSON
 line on standard output for each command line on standard input:
 
   tree     the program's windows and everything in them: depth, role, name, description, states
@@ -23,6 +23,7 @@ import pyatspi
 from gi.repository import GLib
 
 LISTENED = ["focus:", "object:state-changed:focused", "object:state-changed:checked",
+            "object:state-changed:showing",
             "object:property-change:accessible-name",
             "object:property-change:accessible-description"]
 

@@ -1374,8 +1374,8 @@ def is_cell(event, row, column):
 def case_screen_reader(desktop, args):
     """The main window through AT-SPI, as a screen reader reads it: every control named, each
     name its own; after Enter the focus on the board's cursor cell, one focus event per arrow
-    key on the neighbouring cell; a wrong and a right digit heard in the cell's name; the
-    palette's digit in hand checked."""
+    key on the neighbouring cell; a wrong and a right digit heard in the cell's name, the wrong
+    one's note announced once; the palette's digit in hand checked."""
     main = start_to_main_window(desktop)
     reader = desktop.start_reader()
     tree = reader.ask("tree")
@@ -1433,6 +1433,13 @@ def case_screen_reader(desktop, args):
                if x["type"] == "focus:"]
     print(f"focus events for {[key for key, _ in steps]}: {focused}")
     check(focused == [cell for _, cell in steps], "one focus event per key, on its cell")
+    # The wrong digit's note comes into view once, as a notification a screen reader speaks;
+    # the moves after it do not bring it again.
+    notes = [x["name"] for x in heard if x["type"] == "object:state-changed:showing"
+             and x.get("role") == "notification" and x["detail1"] == 1]
+    print(f"notifications shown: {notes}")
+    check(notes == [f"¿Cuántas veces cabe el {divisor} en el 12?"],
+          f"the note of the wrong digit announced once, got {notes}")
     desktop.key("Right")  # back to the right digit
     wait_for_events(reader, "the focus back on the right digit",
                     lambda e: any(x["type"] == "focus:" and is_cell(x, right_row, right_column)
@@ -1461,7 +1468,8 @@ def case_screen_reader(desktop, args):
 
 def case_orca(desktop, args):
     """Orca, headless with its speech going to a dummy voice and written to its debug log,
-    speaks the board's cell an arrow key moves to, and the digit written there."""
+    speaks the board's cell an arrow key moves to, the digit written there, and the note of a
+    wrong digit."""
     main = start_to_main_window(desktop)
     dividend, divisor, cells = DIVISION
     # Typed before Orca starts: Orca sees every key first, and a slow machine would wait on it.
@@ -1495,6 +1503,13 @@ def case_orca(desktop, args):
     said = wait_for("Orca to speak the digit written", lambda: spoken(f"{digit} correcta"),
                     timeout=120)
     print(f"after {digit} Orca said: {said[-1]}")
+    # A wrong digit back in the first quotient cell: its note is spoken as it appears.
+    row, column, digit = cells[0]
+    settled()
+    desktop.key("Left", str((digit + 1) % 10))
+    question = f"¿Cuántas veces cabe el {divisor} en el 12?"
+    said = wait_for("Orca to speak the note", lambda: spoken(question), timeout=120)
+    print(f"after a wrong {(digit + 1) % 10} Orca said: {said[-1]}")
 
 CASES = {
     "caption": (case_caption_and_title_click, {}),

@@ -8,6 +8,7 @@
 #include <QAccessible>
 #include <QDir>
 #include <QtTest>
+#include <functional>
 
 using namespace repartix;
 using namespace repartix::test;
@@ -56,6 +57,24 @@ QByteArray utf16WithMark(const QString &text)
         + QByteArray(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
 }
 
+// Calls shown each time the watched widget comes into view.
+class ShowWatcher : public QObject
+{
+public:
+    explicit ShowWatcher(std::function<void()> shown) : m_shown(std::move(shown)) { }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show)
+            m_shown();
+        return false;
+    }
+
+private:
+    std::function<void()> m_shown;
+};
+
 void write(const MainWindow &window, int row, int column, int digit)
 {
     window.pick(digit);
@@ -74,7 +93,7 @@ private slots:
     void helpShowsTheNextCellAndCountsNothing_data();
     void helpShowsTheNextCellAndCountsNothing();
     void noteIsOnScreenOnly();
-    void descriptionCarriesTheNote();
+    void noteForScreenReader();
     void textsFile_data();
     void textsFile();
 };
@@ -199,16 +218,40 @@ void TestNotes::noteIsOnScreenOnly()
     QVERIFY(saved(plain) == saved(noted));
 }
 
-void TestNotes::descriptionCarriesTheNote()
+void TestNotes::noteForScreenReader()
 {
     MainWindow window;
     window.start(QStringLiteral("452"), QStringLiteral("7"));
-    write(window, 1, 10, 7);
+    // A screen reader speaks a notification as it comes into view: the times it does.
+    auto *announcement = window.control<QWidget>(QStringLiteral("NoteAnnouncement"));
+    QVERIFY(announcement);
+    QCOMPARE(QAccessible::queryAccessibleInterface(announcement)->role(),
+             QAccessible::Notification);
+    QStringList spoken;
+    ShowWatcher watcher([&] { spoken.append(announcement->accessibleName()); });
+    announcement->installEventFilter(&watcher);
 
-    // The note joins the problem in the board's description; the cell says only what it holds.
+    write(window, 1, 10, 7);
+    QCOMPARE(spoken, QStringList {Question});
+    QVERIFY(announcement->isVisible());
+    // The note joins the problem in the board's description, read when the board is reached
+    // again; the cell says only what it holds.
     QCOMPARE(description(window.board()), QStringLiteral("452 entre 7. ") + Question);
 
+    // Moving about does not speak it again; a wrong digit elsewhere has a note of its own, and
+    // that note, kept while a right digit goes in another cell, is spoken once.
+    window.board()->setFocus();
+    QTest::keyClick(window.board(), Qt::Key_Right);
+    QTest::keyClick(window.board(), Qt::Key_Left);
+    QCOMPARE(spoken, QStringList {Question});
+    const QString Difference = QStringLiteral("¿Cuánto va de 6 x 7 a 45?");
+    write(window, 1, 1, 4);
     write(window, 1, 10, 6);
+    QCOMPARE(spoken, (QStringList {Question, Difference}));
+
+    // The right digit takes the note away.
+    write(window, 1, 1, 3);
+    QVERIFY(!announcement->isVisible());
     QCOMPARE(description(window.board()), QStringLiteral("452 entre 7"));
 }
 

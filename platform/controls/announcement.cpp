@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/controls/announcement.h"
+
+#include "platform/controls/accessiblerole.h"
+
+namespace repartix {
+
+Announcement::Announcement(QWidget *parent) : QWidget(parent)
+{
+    setAccessibleRole(*this, QAccessible::Notification);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    hide();
+}
+
+void Announcement::announce(const QString &text, const QRect &where)
+{
+    if (!isHidden() && accessibleName() == text)
+        return;
+    // Hidden and shown again: coming into view is what a screen reader speaks.
+    hide();
+    setAccessibleName(text);
+    setGeometry(where);
+    lower(); // under every control: it neither paints nor takes a press
+    show();
+}
+
+void Announcement::withdraw()
+{
+    hide();
+    setAccessibleName({});
+}
+
+} // namespace repartix
