@@ -12,7 +12,6 @@
 
 #include <QFile>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
 #include <cstdio>
@@ -84,13 +83,8 @@ int main(int argc, char *argv[])
     });
     app.watchFirstWindowExpose([&] {
         QTimer::singleShot(0, &app, [&] {
-            Form3 *title = program.titleWindow();
-            if (!title)
-                return;
-            const QPointF where(title->width() / 2.0, title->height() / 2.0);
-            QMouseEvent press(QEvent::MouseButtonPress, where, title->mapToGlobal(where),
-                              Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-            QCoreApplication::sendEvent(title, &press);
+            if (Form3 *title = program.titleWindow())
+                pressCentre(*title);
         });
     });
     program.start();

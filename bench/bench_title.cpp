@@ -299,11 +299,8 @@ int main(int argc, char *argv[])
             Form3 *title = program.titleWindow();
             if (!title)
                 return;
-            const QPointF where(title->width() / 2.0, title->height() / 2.0);
-            QMouseEvent press(QEvent::MouseButtonPress, where, title->mapToGlobal(where),
-                              Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
             clickNs = monotonicNs();
-            QCoreApplication::sendEvent(title, &press);
+            pressCentre(*title);
         });
     });
     program.start();

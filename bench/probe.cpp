@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "bench/probe.h"
 
+#include <QMouseEvent>
 #include <QWindow>
 #include <cstdio>
 #include <cstdlib>
@@ -21,6 +22,14 @@ long peakResidentKb()
             return std::strtol(line.c_str() + 6, nullptr, 10);
     }
     return -1;
+}
+
+void pressCentre(QWidget &widget)
+{
+    const QPointF where(widget.width() / 2.0, widget.height() / 2.0);
+    QMouseEvent press(QEvent::MouseButtonPress, where, widget.mapToGlobal(where), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&widget, &press);
 }
 
 void report(const char *key, std::int64_t value)

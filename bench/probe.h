@@ -18,6 +18,10 @@ long peakResidentKb();
 // One "key value" line on standard output, the form in which the runner collects figures.
 void report(const char *key, std::int64_t value);
 
+// A left-button press in the middle of widget, delivered as the window system's would be: how
+// a child's click on the title window is played.
+void pressCentre(QWidget &widget);
+
 // A QApplication that tells when a watched widget's window has handled its first expose event,
 // that is when its first frame has been painted and handed to the window system.
 class ProbeApplication : public QApplication

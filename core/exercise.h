@@ -12,6 +12,13 @@ inline constexpr int TableSize = 21;
 // The column right of the bracket: the divisor's first digit on row 0, the quotient's on row 1.
 inline constexpr int DivisorColumn = 10;
 
+// The free cells under the quotient, which no division writes on (rows 2 to 8, columns 10 to 17):
+// the note in the margin goes there.
+inline constexpr int NoteTopRow = 2;
+inline constexpr int NoteBottomRow = 8;
+inline constexpr int NoteLeftColumn = DivisorColumn;
+inline constexpr int NoteRightColumn = 17;
+
 // Held by an ExpectedDigit cell that expects nothing; no palette digit (0..9) equals it.
 inline constexpr std::uint8_t NoDigit = 25;
 

@@ -29,12 +29,18 @@ QString whatIsWrong(const QString &path)
     return {};
 }
 
-// The readers name a pipe, device or folder in a file's place, a picture too large and one that
-// cannot be decoded themselves; what is left to say is that the file is missing or unreadable.
-void reportMissing(const QString &path)
+// The readers name a pipe, device or folder in a file's place themselves, in one line.
+bool readerToldWhy(const QString &path)
 {
     const QFileInfo info(path);
-    if (info.exists() && !info.isFile())
+    return info.exists() && !info.isFile();
+}
+
+// The readers name a too large picture and one that cannot be decoded too; what is left to say is
+// that the file is missing or unreadable.
+void reportMissing(const QString &path)
+{
+    if (readerToldWhy(path))
         return;
     if (const QString problem = whatIsWrong(path); !problem.isEmpty())
         reportProblem(QStringLiteral("%1: %2").arg(path, problem));
@@ -114,6 +120,8 @@ ExplanationTexts readExplanations(const QString &programFolder)
     const std::optional<QStringList> lines
         = readLanguageFile(programFolder, QStringLiteral("explicaciones.txt"));
     if (!lines) {
+        if (readerToldWhy(path))
+            return {};
         const QString problem = whatIsWrong(path);
         reportProblem(
             QStringLiteral("%1: %2, the Spanish notes are used")
@@ -144,6 +152,8 @@ void readNotebookWords(const QString &programFolder, NotebookWords &words)
     const std::optional<QStringList> lines
         = readLanguageFile(programFolder, QStringLiteral("cuaderno.txt"));
     if (!lines) {
+        if (readerToldWhy(path))
+            return;
         const QString problem = whatIsWrong(path);
         reportProblem(
             QStringLiteral("%1: %2; the notebook is written in Spanish")

@@ -133,10 +133,10 @@ private:
     QString boardCellName(int row, int column) const;
     void setStatementForScreenReader(const QString &dividend, const QString &divisor);
 
-    // The note in the margin under the quotient (rows 2 to 8, columns 10 to 17) with the cells it
-    // talks about tinted, drawn on screen only like the keyboard cursor; its text joins the
-    // board's accessible description. Any part of the window may show one; the next start, a
-    // right digit in the cell it explains or another note takes it away.
+    // The note in the free cells under the quotient with the cells it talks about tinted, drawn
+    // on screen only like the keyboard cursor; a screen reader speaks it once as it appears, and
+    // its text joins the board's accessible description. Any part of the window may show one; the
+    // next start, a right digit in the cell it explains or another note takes it away.
     void showNote(const QString &text, const std::vector<BoardCell> &cells);
     void clearNote();
 

@@ -17,12 +17,6 @@ namespace repartix {
 
 namespace {
 
-// The free area under the quotient, which no division writes on: rows 2 to 8, columns 10 to 17.
-constexpr int NoteTopRow = 2;
-constexpr int NoteBottomRow = 8;
-constexpr int NoteLeftColumn = 10;
-constexpr int NoteRightColumn = 17;
-
 // Right of the notebook buttons in the top strip, as large as they are.
 constexpr int HelpLeft = 10560;
 constexpr int HelpSize = 735;

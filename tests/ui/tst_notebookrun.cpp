@@ -5,6 +5,7 @@
 #include "tests/support/messagecapture.h"
 #include "tests/support/pdftools.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLocale>
 #include <QtTest>
@@ -69,7 +70,7 @@ private slots:
 
     void notebookWordsComeFromTheLanguageFile_data()
     {
-        QTest::addColumn<bool>("fileThere");
+        QTest::addColumn<QString>("place"); // "file", "none" or "folder" where the file goes
         QTest::addColumn<QString>("file");
         QTest::addColumn<QStringList>("shown"); // on the summary page and the division's page
         QTest::addColumn<QString>("title");
@@ -77,7 +78,7 @@ private slots:
         QTest::addColumn<QByteArray>("error");
 
         QTest::newRow("a translated file replaces every word")
-            << true
+            << "file"
             << "Repartix: division notebook\r\nDivision notebook\r\nDivisions finished:\r\n"
                "Without a wrong digit:\r\nWrong digits in each division\r\nFinished at\r\nen_GB\r\n"
             << QStringList {"Division notebook", "Divisions finished: 1",
@@ -86,7 +87,7 @@ private slots:
             << "Repartix: division notebook"
             << "en_GB" << QByteArray();
         QTest::newRow("missing lines keep their Spanish, and are named")
-            << true
+            << "file"
             << "Repartix: division notebook\r\nDivision notebook\r\n\r\nWithout a wrong digit:\r\n"
             << QStringList {"Division notebook", "Divisiones terminadas: 1",
                             "Without a wrong digit: 1", "Cifras equivocadas en cada división",
@@ -95,16 +96,21 @@ private slots:
             << "es_ES"
             << QByteArray("cuaderno.txt: lines 3, 5, 6, 7 missing or empty; kept in Spanish");
         QTest::newRow("without the file the notebook is in Spanish, and says so")
-            << false << QString()
+            << "none" << QString()
             << QStringList {"Cuaderno de divisiones", "Divisiones terminadas: 1",
                             "Sin ninguna cifra equivocada: 1", "Terminada a las"}
             << "Repartix: cuaderno de divisiones"
             << "es_ES" << QByteArray("cuaderno.txt: missing; the notebook is written in Spanish");
+        QTest::newRow("a folder in the file's place: as missing, said once")
+            << "folder" << QString()
+            << QStringList {"Cuaderno de divisiones", "Divisiones terminadas: 1"}
+            << "Repartix: cuaderno de divisiones"
+            << "es_ES" << QByteArray("cuaderno.txt: a folder, not an ordinary file");
     }
 
     void notebookWordsComeFromTheLanguageFile()
     {
-        QFETCH(bool, fileThere);
+        QFETCH(QString, place);
         QFETCH(QString, file);
         QFETCH(QStringList, shown);
         QFETCH(QString, title);
@@ -115,8 +121,10 @@ private slots:
         QVERIFY(capture.isCapturing());
         bool prepared = false;
         MainWindow window(ProgramFolder::WithAssets, [&](ProgramFolder &folder) {
-            prepared = fileThere ? folder.write("idioma/cuaderno.txt", file.toUtf8())
-                                 : QFile::remove(folder.file("idioma/cuaderno.txt"));
+            const QString path = folder.file("idioma/cuaderno.txt");
+            prepared = place == QLatin1String("file")
+                ? folder.write("idioma/cuaderno.txt", file.toUtf8())
+                : QFile::remove(path) && (place == QLatin1String("none") || QDir().mkdir(path));
         });
         QVERIFY(prepared);
         const QByteArray errors = capture.take();
