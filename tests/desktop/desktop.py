@@ -77,6 +77,8 @@ TEXT1 = (2280, 2775)  # left, width; top 0, height 735
 TEXT2 = (5280, 1935)
 PALETTE_LEFT, PALETTE_STEP, PALETTE_TOP, PALETTE_WIDTH, PALETTE_HEIGHT = 480, 960, 6840, 975, 1095
 FOCUS_BLUE = (0x30, 0x70, 0xD0)  # the focus border of a picture button
+PRAISE_BLUE = (0, 0, 255)  # the result window of a division without a wrong digit
+TOOLTIP_BASE = (0xFF, 0xFF, 0xDC)  # inside a tooltip's border
 
 
 def board_origin():
@@ -1214,20 +1216,30 @@ def result_window_of_nine_by_two(desktop, main):
         desktop.click_in(main, cell_centre(row, column))
     result = desktop.wait_for_window("the result window", lambda w: w != main)
     wait_until_settled(desktop, result)
-    return steady_picture(desktop, result, "the result window")
+    # Its button draws its focus once the window manager hands the window the keyboard.
+    wait_for("the keyboard focus on the result window",
+             lambda: desktop.run(["xdotool", "getwindowfocus"], check_rc=False).strip()
+             == str(result))
+    return painted_picture(desktop, result, "the result window", PRAISE_BLUE)
 
 
-def steady_picture(desktop, window, what):
-    """The window's picture once two looks in a row find it the same: on a loaded machine a
-    window can be framed and placed before its first paint reaches the screen."""
+def painted_picture(desktop, window, what, colour, at=(0, 0)):
+    """The window's picture once it is painted and steady. Mapped is not painted: until a window's
+    first paint reaches the screen, X shows what lay under it, as steady as any picture; painted,
+    the pixel at `at` has the window's own colour."""
     last = [None]
 
-    def steady():
+    def ready():
         now = window_picture(desktop, window)
+        (width, _), data = now
+        i = (at[1] * width + at[0]) * 3
+        if tuple(data[i:i + 3]) != colour:
+            last[0] = None
+            return None
         same = now == last[0]
         last[0] = now
         return same and now
-    return wait_for(f"{what} to be drawn", steady, interval=0.2)
+    return wait_for(f"{what} to be painted", ready, interval=0.2)
 
 
 def start_button_tooltip(desktop, main):
@@ -1240,7 +1252,7 @@ def start_button_tooltip(desktop, main):
     move_to(button_centre(COMMAND2_LEFT))
     tip = desktop.wait_for_window("the start button's tooltip",
                                   lambda w: w != main and desktop.geometry(w)[2] > 0)
-    picture = steady_picture(desktop, tip, "the tooltip")
+    picture = painted_picture(desktop, tip, "the tooltip", TOOLTIP_BASE, at=(2, 2))
     move_to(cell_centre(8, 17))
     wait_for("the tooltip to go", lambda: tip not in desktop.program_windows())
     return picture
