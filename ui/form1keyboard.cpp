@@ -84,8 +84,7 @@ QString Form1::boardCellName(int row, int column) const
 {
     if (row != 0)
         return m_keyboard.cellName(row, column);
-    const QString &number
-        = column < DivisorColumn ? m_statementDividend : m_statementDivisor;
+    const QString &number = column < DivisorColumn ? m_statementDividend : m_statementDivisor;
     const int place = column < DivisorColumn ? column : column - DivisorColumn;
     return place < number.size() ? QString(number.at(place)) : m_accessibleTexts.Empty;
 }
@@ -96,9 +95,7 @@ void Form1::setStatementForScreenReader(const QString &dividend, const QString &
     m_statementDivisor = divisor;
     m_statementDescription
         = QStringLiteral("%1 %2 %3").arg(dividend, m_accessibleTexts.Between, divisor);
-    // Without a change event: Qt sends the object where Orca expects the text, and Orca then
-    // drops what follows. The problem is read when the board is reached.
-    Picture1->setAccessibleDescription(m_statementDescription);
+    // The board's description takes it with the notes' start, which follows at once.
 }
 
 } // namespace repartix

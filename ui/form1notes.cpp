@@ -106,28 +106,29 @@ void Form1::showNote(const QString &text, const std::vector<BoardCell> &cells)
                             grid.CellWidth, grid.CellHeight));
     Picture1->showOverlayNote(area, text, tinted);
     m_noteText = text;
-    m_noteAnnouncement->announce(text, QRect(Picture1->mapTo(this, area.topLeft()), area.size()));
+    const QRect drawn = Picture1->overlayNote().area; // in pixels, as the note is painted
+    m_noteAnnouncement->announce(text, QRect(Picture1->mapTo(this, drawn.topLeft()), drawn.size()));
     updateBoardDescription();
 }
 
 void Form1::clearNote()
 {
-    const bool hadNote = !m_noteText.isEmpty();
     Picture1->showOverlayNote({}, {}, {});
     m_noteText.clear();
     m_noteAnnouncement->withdraw();
-    if (hadNote)
-        updateBoardDescription();
+    updateBoardDescription();
 }
 
 void Form1::updateBoardDescription()
 {
-    // The board's description is the problem ("9876 entre 7") and the note shown, read when the
-    // board is reached again. Set without a change event: the note was spoken as it appeared,
-    // and Qt sends the object where Orca expects the text.
-    Picture1->setAccessibleDescription(m_noteText.isEmpty() ? m_statementDescription
-                                                            : m_statementDescription
-                                               + QStringLiteral(". ") + m_noteText);
+    // The problem ("9876 entre 7") and the note shown, read when the board is reached again; the
+    // note itself is spoken once, by its notification. Qt announces every setting of a
+    // description, so only a change is set.
+    const QString description = m_noteText.isEmpty()
+        ? m_statementDescription
+        : m_statementDescription + QStringLiteral(". ") + m_noteText;
+    if (Picture1->accessibleDescription() != description)
+        Picture1->setAccessibleDescription(description);
 }
 
 } // namespace repartix

@@ -8,8 +8,8 @@ namespace repartix {
 Announcement::Announcement(QWidget *parent) : QWidget(parent)
 {
     setAccessibleRole(*this, QAccessible::Notification);
+    // Over the board, it paints nothing (a plain widget does not) and lets every press through.
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    setFocusPolicy(Qt::NoFocus);
     hide();
 }
 
@@ -21,7 +21,6 @@ void Announcement::announce(const QString &text, const QRect &where)
     hide();
     setAccessibleName(text);
     setGeometry(where);
-    lower(); // under every control: it neither paints nor takes a press
     show();
 }
 

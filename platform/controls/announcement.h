@@ -19,9 +19,6 @@ public:
     // a new one is.
     void announce(const QString &text, const QRect &where);
     void withdraw();
-
-protected:
-    void paintEvent(QPaintEvent *) override { } // drawn by whoever shows the same words
 };
 
 } // namespace repartix

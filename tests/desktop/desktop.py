@@ -664,6 +664,13 @@ def set_box(desktop, main, box, text):
     desktop.type_text(text)
 
 
+def arrow_keys(start, end):
+    """The arrow keys that take the board's cursor from the cell start to the cell end."""
+    (row, column), (to_row, to_column) = start, end
+    return (["Down"] * (to_row - row) + ["Up"] * (row - to_row)
+            + ["Right"] * (to_column - column) + ["Left"] * (column - to_column))
+
+
 def expect_box(desktop, main, box, expected, what):
     text = read_box(desktop, main, box)
     check(text == expected, f"{what}: the box reads {text!r}, expected {expected!r}")
@@ -948,9 +955,7 @@ def case_keyboard_division(desktop, args):
     # The cursor starts on the first quotient cell (row 1, column 10).
     at = (1, 10)
     for row, column, digit in cells:
-        keys = []
-        keys += ["Down"] * (row - at[0]) if row > at[0] else ["Up"] * (at[0] - row)
-        keys += ["Right"] * (column - at[1]) if column > at[1] else ["Left"] * (at[1] - column)
+        keys = arrow_keys(at, (row, column))
         if keys:
             desktop.key(*keys)
         at = (row, column)
@@ -1467,9 +1472,7 @@ def case_screen_reader(desktop, args):
     # The rest of the division from the keyboard; the result window is named by its message.
     at = (right_row, right_column)
     for row, column, digit in [cells[0]] + cells[2:]:
-        keys = ["Down"] * (row - at[0]) + ["Up"] * (at[0] - row)
-        keys += ["Right"] * (column - at[1]) + ["Left"] * (at[1] - column)
-        desktop.key(*keys, str(digit))
+        desktop.key(*arrow_keys(at, (row, column)), str(digit))
         at = (row, column)
     dialog = wait_for("the result window in the tree", lambda: next(
         (n for n in reader.ask("tree") if n["role"] == "dialog"), None))

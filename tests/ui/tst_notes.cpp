@@ -234,6 +234,12 @@ void TestNotes::noteForScreenReader()
     write(window, 1, 10, 7);
     QCOMPARE(spoken, QStringList {Question});
     QVERIFY(announcement->isVisible());
+    // Over the note's cells, it takes no press from the board.
+    const QRect area = window.board()->overlayNote().area;
+    QCOMPARE(announcement->geometry(),
+             QRect(window.board()->mapTo(&window.form, area.topLeft()), area.size()));
+    const QPoint inNote = announcement->geometry().center();
+    QCOMPARE(window.form.childAt(inNote), window.board());
     // The note joins the problem in the board's description, read when the board is reached
     // again; the cell says only what it holds.
     QCOMPARE(description(window.board()), QStringLiteral("452 entre 7. ") + Question);
