@@ -9,7 +9,7 @@
 #include "platform/controls/picturebox.h"
 #include "platform/sound/audiooutput.h"
 #include "platform/sound/soundcues.h"
-#include "results/saveddivisions.h"
+#include "results/pictures/saveddivisions.h"
 #include "startup/program.h"
 #include "ui/form1.h"
 

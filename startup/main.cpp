@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Repartix: long division, written by hand on a squared board.
+#include "results/writer/divisionsaver.h"
 #include "startup/commandline.h"
 #include "startup/program.h"
 
 #include <QApplication>
+#include <cstdlib>
 
 int main(int argc, char *argv[])
 {
@@ -16,5 +18,12 @@ int main(int argc, char *argv[])
     // Every file the program reads lives beside the program itself.
     repartix::Program program(QCoreApplication::applicationDirPath());
     program.start();
-    return application.exec();
+    const int status = application.exec();
+    // The window is gone; the process stays until what it was writing is written. A disk that
+    // does not answer by the limit holds the writer in a system call: what is not written is on
+    // standard error by then, and the process ends without waiting for it, before the application
+    // object goes, which the writer's drawing needs.
+    if (!program.finishWriting(repartix::DivisionSaver::ClosingLimit))
+        std::_Exit(EXIT_FAILURE);
+    return status;
 }

@@ -78,6 +78,15 @@ void Program::prepareMainWindow()
     prepareHiddenWindow(*m_form1);
 }
 
+bool Program::finishWriting(std::chrono::milliseconds limit)
+{
+    if (!m_form1)
+        return true;
+    // The closed windows leave the screen now, not when the writing is done.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    return m_form1->finishWriting(std::chrono::steady_clock::now() + limit);
+}
+
 void Program::showMainWindow()
 {
     prepareMainWindow();

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -49,6 +50,10 @@ public:
 
     // Makes the hidden main window now if the title window's idle time has not yet done so.
     void prepareMainWindow();
+
+    // Once the windows are closed: waits for the divisions still being written, limit at most.
+    // False when it gave up, after printing on standard error what is not written.
+    bool finishWriting(std::chrono::milliseconds limit);
 
 signals:
     // The main window has run its load sequence and is shown.

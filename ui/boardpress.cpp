@@ -5,7 +5,7 @@
 #include "platform/controls/imagecontrol.h"
 #include "platform/controls/picturebox.h"
 #include "platform/sound/soundcues.h"
-#include "results/divisionsaver.h"
+#include "results/writer/divisionsaver.h"
 #include "ui/form1.h"
 
 #include <QLineEdit>
@@ -51,11 +51,9 @@ void Form1::Picture1_MouseDown(QPointF twips)
     // Picture, record line and notebook are written by the saver's thread, in that order: the
     // window goes on at once, however slow the disk.
     if (m_saver)
-        m_saver->save({Picture1->image(),
-                       m_record.finishedNow(Text1->text(), Text2->text(), m_exercise.CellsToFill,
-                                            m_exercise.ErrorCount, m_tutor.counts()),
-                       Text1->text(), Text2->text(), m_exercise.ErrorCount,
-                       QDateTime::currentDateTime(), m_tutor.counts()});
+        m_saver->save(m_record.finishedNow(Picture1->image(), Text1->text(), Text2->text(),
+                                           m_exercise.CellsToFill, m_exercise.ErrorCount,
+                                           m_tutor.counts()));
     m_sounds.play(QStringLiteral("acierto.wav"));
     // The commands come back when the window closes; no event loop runs inside this handler.
     m_showResult(m_exercise.ErrorCount, [this] { EnableCommands(); });

@@ -10,8 +10,8 @@
 #include "platform/controls/picturebox.h"
 #include "platform/controls/twips.h"
 #include "platform/sound/soundcues.h"
-#include "results/divisionsaver.h"
-#include "results/form2.h"
+#include "results/window/form2.h"
+#include "results/writer/divisionsaver.h"
 #include "ui/identity.h"
 #include "ui/uiresources.h"
 
@@ -159,8 +159,12 @@ void Form1::setResultPresenter(ResultPresenter presenter)
 
 int Form1::divisionsBeingSaved() const
 {
-    // The notebook counts as one more while it is being written.
-    return m_saver ? m_saver->unfinished() + (m_saver->notebookBusy() ? 1 : 0) : 0;
+    return m_saver ? m_saver->unfinished() : 0;
+}
+
+bool Form1::finishWriting(std::chrono::steady_clock::time_point deadline)
+{
+    return m_saver ? m_saver->finish(deadline) : true;
 }
 
 void Form1::setBeforeSave(std::function<void()> hook)

@@ -6,8 +6,8 @@
 #include "core/problemrules.h"
 #include "core/tutor.h"
 #include "platform/support/randomsource.h"
-#include "results/divisionrecord.h"
-#include "results/saveddivisions.h"
+#include "results/pictures/saveddivisions.h"
+#include "results/record/divisionrecord.h"
 #include "ui/keyboardplay.h"
 #include "ui/loadedassets.h"
 
@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <array>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -71,9 +72,12 @@ public:
 
     // The result window by default (and again when given none); tests answer in its place.
     void setResultPresenter(ResultPresenter presenter);
-    // Finished divisions handed to the writer whose picture has not come back yet, and one more
-    // while the notebook is being written.
+    // Divisions handed to the writer whose picture, record line and notebook page are not all
+    // written yet.
     int divisionsBeingSaved() const;
+    // At the end of the run, with the window gone: waits for the writer until the deadline at the
+    // latest. False when it gave up; what is not written is then on standard error.
+    bool finishWriting(std::chrono::steady_clock::time_point deadline);
     // For tests: runs on the writer's thread before each division is saved.
     void setBeforeSave(std::function<void()> hook);
     // Where random problems come from; seeded from the clock by Form_Load unless replaced.

@@ -4,7 +4,7 @@
 #include "platform/controls/imagecontrol.h"
 #include "platform/controls/picturebox.h"
 #include "platform/controls/windowplacement.h"
-#include "results/divisionsaver.h"
+#include "results/writer/divisionsaver.h"
 #include "ui/form1.h"
 
 #include <QLineEdit>

@@ -3,7 +3,7 @@
 // Escape on the board), the missing digits shown light, the division recorded as left.
 #include "platform/controls/imagecontrol.h"
 #include "platform/controls/picturebox.h"
-#include "results/divisionsaver.h"
+#include "results/writer/divisionsaver.h"
 #include "ui/form1.h"
 
 #include <QCloseEvent>
@@ -52,12 +52,11 @@ void Form1::saveLeftDivision()
 {
     if (!m_saver)
         return;
-    FinishedDivision line
-        = m_record.finishedNow(Text1->text(), Text2->text(), m_exercise.CellsToFill,
-                               m_exercise.ErrorCount, m_tutor.counts());
-    line.left = true;
-    m_saver->save({Picture1->image(), std::move(line), Text1->text(), Text2->text(),
-                   m_exercise.ErrorCount, QDateTime::currentDateTime(), m_tutor.counts()});
+    FinishedWork work
+        = m_record.finishedNow(Picture1->image(), Text1->text(), Text2->text(),
+                               m_exercise.CellsToFill, m_exercise.ErrorCount, m_tutor.counts());
+    work.left = true;
+    m_saver->save(std::move(work));
 }
 
 void Form1::restBoard()

@@ -3,7 +3,7 @@
 
 #include "core/explanations.h"
 #include "core/problemlist.h"
-#include "results/notebookpdf.h"
+#include "results/notebook/notebookpdf.h"
 
 #include <QImage>
 #include <QString>

@@ -132,8 +132,17 @@ AppendResult appendLine(const QString &folder, const QString &fileName, const QB
     } while (written < 0 && errno == EINTR);
     if (written < 0)
         return failure(path, errno);
-    if (written != bytes.size())
-        return failure(path, QStringLiteral("only part of the line was written"));
+    if (written != bytes.size()) {
+        // A full disk takes part of a line: cut back to the file as it was, so that no torn line
+        // stays and the next starts on a line of its own. The lock is still held.
+        const int error = ::ftruncate(file.get(), status.st_size) == 0 ? 0 : errno;
+        return failure(path,
+                       error == 0 ? QStringLiteral("the disk took only part of the line, "
+                                                   "which was taken out again")
+                                  : QStringLiteral("the disk took only part of the line, "
+                                                   "and it could not be taken out: ")
+                               + QString::fromLocal8Bit(std::strerror(error)));
+    }
     return {true, {}};
 }
 

@@ -20,7 +20,8 @@ struct AppendResult
 // byte for byte. The folder is made when missing. Nothing is written through a link: a folder or
 // file that is a symbolic link, a file with a second hard link, or anything but an ordinary file
 // is refused. The file's lock is waited for at most lockLimitMs milliseconds (-1: as long as it
-// takes); nothing is written when the time runs out.
+// takes); nothing is written when the time runs out. A write the disk takes only part of (a full
+// disk) is cut back to the file's old length.
 AppendResult appendLine(const QString &folder, const QString &fileName, const QByteArray &line,
                         const QByteArray &firstLine, int lockLimitMs = -1);
 

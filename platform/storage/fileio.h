@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/storage/publishfile.h"
+#include "platform/storage/fileidentity.h"
 
 #include <QByteArray>
 #include <QString>

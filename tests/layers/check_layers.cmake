@@ -1,11 +1,13 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Checks that every source folder includes only the folders below it in the layer table of the
-# README, and that core/ includes nothing of Qt. The rooms of platform/ are layers of their own:
-# an include names its room (platform/storage/...), and a room includes only the rooms below it.
+# README, and that core/ includes nothing of Qt. The rooms of platform/ and of results/ are layers
+# of their own: an include names its room (platform/storage/..., results/record/...), and a room
+# includes only the rooms below it.
 # Run with: cmake -DSOURCE_DIR=<repo> -P this file.
 cmake_minimum_required(VERSION 3.25)
 
 set(rooms platform/support platform/controls platform/storage platform/sound)
+set(results_rooms results/window results/pictures results/record results/notebook)
 
 set(allowed_core "")
 set(allowed_platform/support core)
@@ -13,12 +15,18 @@ set(allowed_platform/controls core platform/support)
 set(allowed_platform/storage core platform/support)
 set(allowed_platform/sound core platform/support)
 set(allowed_board core ${rooms})
-set(allowed_results core board ${rooms})
-set(allowed_ui core board results ${rooms})
-set(allowed_startup core board results ui ${rooms})
+set(allowed_results/window core board ${rooms})
+set(allowed_results/pictures core board ${rooms})
+set(allowed_results/record core board ${rooms})
+set(allowed_results/notebook core board ${rooms})
+# The writer is the one room of results/ that knows the others.
+set(allowed_results/writer core board ${rooms} ${results_rooms})
+list(APPEND results_rooms results/writer)
+set(allowed_ui core board ${rooms} ${results_rooms})
+set(allowed_startup core board ui ${rooms} ${results_rooms})
 
 set(violations "")
-foreach(layer core ${rooms} board results ui startup)
+foreach(layer core ${rooms} board ${results_rooms} ui startup)
     file(GLOB_RECURSE sources RELATIVE "${SOURCE_DIR}"
          "${SOURCE_DIR}/${layer}/*.h" "${SOURCE_DIR}/${layer}/*.cpp")
     foreach(source IN LISTS sources)
@@ -26,7 +34,7 @@ foreach(layer core ${rooms} board results ui startup)
         foreach(line IN LISTS includes)
             # CMake's OR does not stop at the first match, so the two patterns are tried in turn.
             set(target "")
-            if(line MATCHES "#[ \t]*include[ \t]*\"(platform/[a-z]+)/")
+            if(line MATCHES "#[ \t]*include[ \t]*\"((platform|results)/[a-z]+)/")
                 set(target "${CMAKE_MATCH_1}")
             elseif(line MATCHES "#[ \t]*include[ \t]*\"([a-z]+)/")
                 set(target "${CMAKE_MATCH_1}")
@@ -42,10 +50,13 @@ foreach(layer core ${rooms} board results ui startup)
     endforeach()
 endforeach()
 
-# Every source of platform/ lives in one of its rooms.
-file(GLOB loose RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/platform/*.h" "${SOURCE_DIR}/platform/*.cpp")
-foreach(source IN LISTS loose)
-    string(APPEND violations "  ${source}: platform/ keeps its sources in its rooms\n")
+# Every source of platform/ and of results/ lives in one of its rooms.
+foreach(layer platform results)
+    file(GLOB loose RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/${layer}/*.h"
+         "${SOURCE_DIR}/${layer}/*.cpp")
+    foreach(source IN LISTS loose)
+        string(APPEND violations "  ${source}: ${layer}/ keeps its sources in its rooms\n")
+    endforeach()
 endforeach()
 
 if(violations)

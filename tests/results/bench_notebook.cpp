@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Times the notebook of a long run: from the 100th division added (its board cut into squares on
-// the calling thread) to its notebook on disk, with the 99 before it already written. Every board
+// Times the notebook of a long run: from the 100th division added (its board cut into squares) to
+// its notebook on disk, with the 99 before it already written. Every board
 // differs, as a child's would. Prints the median of a few runs.
-#include "results/notebook.h"
+#include "results/notebook/notebook.h"
 #include "tests/board/boardfixture.h"
 
 #include <QApplication>
@@ -51,7 +51,7 @@ int main(int argc, char **argv)
                           std::int16_t(i % 5),
                           QStringLiteral("Cifras equivocadas: 1"),
                           {}});
-        if (!notebook.waitUntilWritten(60000))
+        if (!notebook.write(QDateTime::currentDateTime()))
             return 1;
         QElapsedTimer timer;
         timer.start();
@@ -61,7 +61,7 @@ int main(int argc, char **argv)
                       0,
                       QStringLiteral("¡Muy bien!"),
                       {}});
-        if (!notebook.waitUntilWritten(60000) || notebook.writtenCount() != Divisions)
+        if (!notebook.write(QDateTime::currentDateTime()) || notebook.writtenCount() != Divisions)
             return 1;
         milliseconds.push_back(double(timer.nsecsElapsed()) / 1e6);
         bytes = QFileInfo(notebook.path()).size();

@@ -8,7 +8,7 @@
 //   saveloop <side>        -> "saved <SavedCount>" per save of a side x side picture, forever
 //   quit
 #include "platform/controls/picturebox.h"
-#include "results/saveddivisions.h"
+#include "results/pictures/saveddivisions.h"
 #include "tests/results/numberedpicture.h"
 
 #include <QApplication>

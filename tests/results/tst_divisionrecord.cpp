@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "results/divisionrecord.h"
+#include "results/record/divisionrecord.h"
 #include "tests/support/messagecapture.h"
 #include "tests/support/scriptedclock.h"
 
@@ -46,6 +46,17 @@ FinishedDivision division(const char *dividend, const char *divisor, const char 
     return finished;
 }
 
+// A division's end as the program takes it: timed by the record's clock, appended by the writer's
+// record.
+bool finishedAndAppended(const DivisionRecord &record, const QString &dividend,
+                         const QString &divisor, int digitsToWrite, std::int16_t wrongDigits,
+                         const QString &pictureName, const TutorCounts &notes)
+{
+    RecordWriter writer(record.folder());
+    return writer.append(recordLine(
+        record.finishedNow({}, dividend, divisor, digitsToWrite, wrongDigits, notes), pictureName));
+}
+
 // Another program's lock on the file, held as long as the object lives.
 class ForeignLock
 {
@@ -90,7 +101,7 @@ private slots:
     void unwritableRecordReportsOneLineAndGoesOn_data();
     void unwritableRecordReportsOneLineAndGoesOn();
     void lineHeldOffByALockGoesInWithTheNext();
-    void lineNeverWrittenIsPrintedWhenTheWriterGoes();
+    void lineNeverWrittenIsPrintedAtTheEnd();
 
 private:
     std::unique_ptr<QTemporaryDir> m_home;
@@ -125,14 +136,14 @@ void TstDivisionRecord::eachDivisionAddsOneLineAndARestartAddsMore()
         time.advance(60'000); // the program ran a minute before the first start
         record.exerciseStarted();
         time.advance(95'400);
-        QVERIFY(record.divisionFinished(QStringLiteral("9876"), QStringLiteral("7"), 11, 0,
-                                        QStringLiteral("1.bmp"), {}));
+        QVERIFY(finishedAndAppended(record, QStringLiteral("9876"), QStringLiteral("7"), 11, 0,
+                                    QStringLiteral("1.bmp"), {}));
         time.advance(20'000);
         record.exerciseStarted();
         time.advance(41'600);
         const TutorCounts notes {{0, 1, 0, 2, 0, 0}, 4, 1};
-        QVERIFY(record.divisionFinished(QStringLiteral("845"), QStringLiteral("23"), 7, 3,
-                                        QStringLiteral("2.bmp"), notes));
+        QVERIFY(finishedAndAppended(record, QStringLiteral("845"), QStringLiteral("23"), 7, 3,
+                                    QStringLiteral("2.bmp"), notes));
     }
     const QByteArray twoDivisions = Header + "2026-12-03T09:02:35+01:00,9876,7,1410,6,11,0,95,1.bmp"
         + NoNotes
@@ -144,8 +155,8 @@ void TstDivisionRecord::eachDivisionAddsOneLineAndARestartAddsMore()
     DivisionRecord afterRestart(divisionRecordFolder(), time.clock());
     afterRestart.exerciseStarted();
     time.advance(12'000);
-    QVERIFY(afterRestart.divisionFinished(QStringLiteral("50"), QStringLiteral("8"), 3, 1,
-                                          QString(), {}));
+    QVERIFY(finishedAndAppended(afterRestart, QStringLiteral("50"), QStringLiteral("8"), 3, 1,
+                                QString(), {}));
     QCOMPARE(contents(path), twoDivisions + "2026-12-03T10:03:49+01:00,50,8,6,2,3,1,12," + NoNotes);
 }
 
@@ -160,8 +171,8 @@ void TstDivisionRecord::handEditedRecordIsAppendedTo()
     DivisionRecord record(divisionRecordFolder(), time.clock());
     record.exerciseStarted();
     time.advance(5'000);
-    QVERIFY(record.divisionFinished(QStringLiteral("100"), QStringLiteral("7"), 4, 0,
-                                    QStringLiteral("1.bmp"), {}));
+    QVERIFY(finishedAndAppended(record, QStringLiteral("100"), QStringLiteral("7"), 4, 0,
+                                QStringLiteral("1.bmp"), {}));
     QCOMPARE(contents(path),
              edited + "\r\n2026-12-03T09:00:05+01:00,100,7,14,2,4,0,5,1.bmp" + NoNotes);
 }
@@ -179,8 +190,8 @@ void TstDivisionRecord::recordWithTheOlderColumnsKeepsItsHeader()
     DivisionRecord record(divisionRecordFolder(), time.clock());
     record.exerciseStarted();
     time.advance(30'000);
-    QVERIFY(record.divisionFinished(QStringLiteral("845"), QStringLiteral("13"), 7, 2,
-                                    QStringLiteral("1.bmp"), {{0, 0, 0, 2, 0, 0}, 1, 0}));
+    QVERIFY(finishedAndAppended(record, QStringLiteral("845"), QStringLiteral("13"), 7, 2,
+                                QStringLiteral("1.bmp"), {{0, 0, 0, 2, 0, 0}, 1, 0}));
     QCOMPARE(
         contents(path),
         older + "2026-12-03T09:00:30+01:00,845,13,65,0,7,2,30,1.bmp,0,0,0,2,0,0,1,0,terminada\r\n");
@@ -216,12 +227,19 @@ void TstDivisionRecord::unwritableRecordReportsOneLineAndGoesOn()
     for (const char *picture : {"1.bmp", "2.bmp"}) {
         record.exerciseStarted();
         time.advance(1'000);
-        QVERIFY(!record.divisionFinished(QStringLiteral("9876"), QStringLiteral("7"), 11, 0,
-                                         QString::fromLatin1(picture), {}));
+        QVERIFY(!finishedAndAppended(record, QStringLiteral("9876"), QStringLiteral("7"), 11, 0,
+                                     QString::fromLatin1(picture), {}));
     }
     const QList<QByteArray> lines = capture.take().split('\n');
-    QCOMPARE(lines.size(), 3); // one line for each division, then nothing after the last end
-    QVERIFY2(lines.at(0).startsWith("repartix: the division was not recorded: "), lines.at(0));
+    // For each division which one it is, then its line in full, to be copied into the record by
+    // hand; nothing after the last line end.
+    QCOMPARE(lines.size(), 5);
+    QVERIFY2(lines.at(0).startsWith("repartix: the division 9876 : 7 was not recorded "),
+             lines.at(0));
+    QCOMPARE(lines.at(1),
+             "2026-12-03T09:00:01+01:00,9876,7,1410,6,11,0,1,1.bmp" + NoNotes.trimmed());
+    QCOMPARE(lines.at(3),
+             "2026-12-03T09:00:02+01:00,9876,7,1410,6,11,0,1,2.bmp" + NoNotes.trimmed());
     QCOMPARE(contents(theirs), QByteArray("theirs\n"));
 }
 
@@ -251,7 +269,7 @@ void TstDivisionRecord::lineHeldOffByALockGoesInWithTheNext()
     QCOMPARE(capture.take(), QByteArray());
 }
 
-void TstDivisionRecord::lineNeverWrittenIsPrintedWhenTheWriterGoes()
+void TstDivisionRecord::lineNeverWrittenIsPrintedAtTheEnd()
 {
     const QString folder = m_home->filePath(QStringLiteral("data/repartix"));
     const QString path = folder + QStringLiteral("/registro.csv");
@@ -260,11 +278,10 @@ void TstDivisionRecord::lineNeverWrittenIsPrintedWhenTheWriterGoes()
     QVERIFY(lock.isHeld());
 
     MessageCapture capture;
-    {
-        RecordWriter writer(folder, 50);
-        QVERIFY(!writer.append(division("9876", "7", "1.bmp")));
-        capture.take();
-    }
+    RecordWriter writer(folder, 50);
+    QVERIFY(!writer.append(division("9876", "7", "1.bmp")));
+    capture.take();
+    QVERIFY(!writer.flushWaiting());
     // The line itself, so that it can still be copied into the record by hand.
     const QByteArray reported = capture.take();
     const QByteArray line = QByteArray::fromStdString(RecordLine(division("9876", "7", "1.bmp")));

@@ -1,25 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The PDF notebook of the run's divisions: what a reader finds in it, how it is written while
 // divisions keep coming, and what happens when it cannot be written.
-#include "results/notebook.h"
+#include "results/notebook/notebook.h"
+#include "results/writer/divisionsaver.h"
 #include "tests/board/boardfixture.h"
 #include "tests/support/pdftools.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSemaphore>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
-#include <mutex>
-#include <vector>
 
 using namespace repartix;
 using namespace repartix::test;
 
 namespace {
 
-constexpr int WriteTimeoutMs = 60000;
+// The moment the notebook is made, handed in as the writer hands in the last division's.
+const QDateTime Made(QDate(2026, 12, 13), QTime(10, 31, 0));
 
 // A board picture as the window leaves it: the problem on row 0, the quotient under the bracket.
 QImage boardPicture(const QString &dividend, const QString &divisor, const QString &quotient)
@@ -34,6 +33,20 @@ QImage boardPicture(const QString &dividend, const QString &divisor, const QStri
         f.board.PaintDigit(f.Image8[quotient.at(k).digitValue()], f.Image2, 1, 10 + k);
     }
     return f.Picture1.image();
+}
+
+// A division as the window hands it to the writer.
+FinishedWork work(const QString &dividend, const QString &divisor, std::int16_t errors,
+                  const TutorCounts &notes, const QDateTime &finished = Made)
+{
+    FinishedWork finishedWork;
+    finishedWork.board = QImage(720, 360, QImage::Format_RGB32);
+    finishedWork.dividend = dividend;
+    finishedWork.divisor = divisor;
+    finishedWork.ErrorCount = errors;
+    finishedWork.finished = finished;
+    finishedWork.notes = notes;
+    return finishedWork;
 }
 
 NotebookDivision division(const QString &problem, std::int16_t errors, const QString &result,
@@ -83,7 +96,7 @@ private slots:
             notebook.add(division(
                 QStringLiteral("48 : 12"), 0, QStringLiteral("¡Muy bien! Sin fallos."),
                 boardPicture(QStringLiteral("48"), QStringLiteral("12"), QStringLiteral("4"))));
-            QVERIFY(notebook.waitUntilWritten(WriteTimeoutMs));
+            QVERIFY(notebook.write(Made));
             QCOMPARE(notebook.writtenCount(), 3);
         }
         const QString path = folder.filePath(QStringLiteral("cuaderno.pdf"));
@@ -129,21 +142,20 @@ private slots:
     {
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
-        const QImage board(720, 360, QImage::Format_RGB32);
-        const NotebookDivision first
-            = finishedDivision(folder.path(), board, QStringLiteral("9876"), QStringLiteral("7"), 3,
-                               {{1, 0, 0, 2, 0, 0}, 2, 1}, BuiltInExplanations());
+        const NotebookDivision first = notebookPage(
+            work(QStringLiteral("9876"), QStringLiteral("7"), 3, {{1, 0, 0, 2, 0, 0}, 2, 1}),
+            folder.path(), BuiltInExplanations());
         QCOMPARE(first.notes,
                  QStringLiteral("1 cociente demasiado grande, 2 al restar; ayuda pedida 2 veces, "
                                 "1 pasos resueltos vistos"));
-        const NotebookDivision second
-            = finishedDivision(folder.path(), board, QStringLiteral("845"), QStringLiteral("13"), 3,
-                               {{0, 0, 0, 3, 0, 0}, 0, 1}, BuiltInExplanations());
+        const NotebookDivision second = notebookPage(
+            work(QStringLiteral("845"), QStringLiteral("13"), 3, {{0, 0, 0, 3, 0, 0}, 0, 1}),
+            folder.path(), BuiltInExplanations());
         // Three wrong digits in one cell reach the worked step without any help asked.
         QCOMPARE(second.notes,
                  QStringLiteral("3 al restar; ayuda pedida 0 veces, 1 pasos resueltos vistos"));
-        const NotebookDivision clean = finishedDivision(folder.path(), board, QStringLiteral("48"),
-                                                        QStringLiteral("12"), 0, {}, {});
+        const NotebookDivision clean = notebookPage(
+            work(QStringLiteral("48"), QStringLiteral("12"), 0, {}), folder.path(), {});
         QCOMPARE(clean.notes, QString());
 
         {
@@ -151,7 +163,7 @@ private slots:
             notebook.add(first);
             notebook.add(second);
             notebook.add(clean);
-            QVERIFY(notebook.waitUntilWritten(WriteTimeoutMs));
+            QVERIFY(notebook.write(Made));
         }
         // pdftotext breaks lines where the page does; compare the words only.
         const auto words = [](const QString &text) { return text.simplified(); };
@@ -190,7 +202,7 @@ private slots:
         for (int i = 1; i <= divisions; ++i)
             notebook.add(division(QStringLiteral("%1 : 7").arg(1000 + i), std::int16_t(i % 4),
                                   QStringLiteral("texto"), board));
-        QVERIFY(notebook.waitUntilWritten(WriteTimeoutMs));
+        QVERIFY(notebook.write(Made));
         QCOMPARE(notebook.writtenCount(), divisions);
         QCOMPARE(pdfPageCount(notebook.path()), pages);
         const QString text = pdfText(notebook.path());
@@ -277,60 +289,6 @@ private slots:
         }
     }
 
-    void divisionsAddedDuringAWriteGoIntoTheNext()
-    {
-        QTemporaryDir folder;
-        QVERIFY(folder.isValid());
-        Notebook notebook(folder.path());
-        QSemaphore writing;
-        QSemaphore release;
-        std::mutex countsMutex;
-        std::vector<int> counts;
-        notebook.setBeforeWrite([&](int count) {
-            {
-                std::lock_guard lock(countsMutex);
-                counts.push_back(count);
-            }
-            if (count == 1) {
-                writing.release();
-                release.acquire(); // held until the test has added two more
-            }
-        });
-        notebook.add(division(QStringLiteral("11 : 1"), 0, QStringLiteral("bien")));
-        QVERIFY(writing.tryAcquire(1, WriteTimeoutMs));
-        notebook.add(division(QStringLiteral("22 : 2"), 1, QStringLiteral("mal 1")));
-        notebook.add(division(QStringLiteral("33 : 3"), 0, QStringLiteral("bien")));
-        QVERIFY(!notebook.waitUntilWritten(0));
-        release.release();
-        QVERIFY(notebook.waitUntilWritten(WriteTimeoutMs));
-
-        // Two writes: the one under way, then one with everything added since.
-        {
-            std::lock_guard lock(countsMutex);
-            QCOMPARE(counts, (std::vector<int> {1, 3}));
-        }
-        QCOMPARE(notebook.writtenCount(), 3);
-        const QString text = pdfText(notebook.path());
-        for (const char *problem : {"11 : 1", "22 : 2", "33 : 3"})
-            QVERIFY2(holdsProblem(text, QLatin1String(problem)), problem);
-    }
-
-    void closingFinishesTheNotebook()
-    {
-        // The divisions of a run that ends right after them are still in the file.
-        QTemporaryDir folder;
-        QVERIFY(folder.isValid());
-        {
-            Notebook notebook(folder.path());
-            for (int i = 1; i <= 5; ++i)
-                notebook.add(
-                    division(QStringLiteral("%1 : 9").arg(i * 111), 0, QStringLiteral("bien")));
-        }
-        const QString path = folder.filePath(QStringLiteral("cuaderno.pdf"));
-        QCOMPARE(pdfPageCount(path), 3);
-        QVERIFY(holdsProblem(pdfText(path), QStringLiteral("555 : 9")));
-    }
-
     void notebookThatCannotBeWrittenIsReported_data()
     {
         QTest::addColumn<QString>("inTheWay"); // what is at cuaderno.pdf before the first write
@@ -366,7 +324,7 @@ private slots:
                              QRegularExpression(QStringLiteral(
                                  "^repartix: the notebook .*cuaderno.pdf could not be written: ")));
         notebook.add(division(QStringLiteral("9 : 3"), 0, QStringLiteral("bien")));
-        QVERIFY(notebook.waitUntilWritten(WriteTimeoutMs));
+        QVERIFY(!notebook.write(Made));
         QCOMPARE(notebook.writtenCount(), 0);
         for (const QString &file : {path, outside}) {
             QFile kept(file);
@@ -384,7 +342,7 @@ private slots:
         else
             QVERIFY(QFile::remove(path));
         notebook.add(division(QStringLiteral("8 : 4"), 0, QStringLiteral("bien")));
-        QVERIFY(notebook.waitUntilWritten(WriteTimeoutMs));
+        QVERIFY(notebook.write(Made));
         QCOMPARE(notebook.writtenCount(), 2);
         const QString text = pdfText(path);
         QVERIFY2(holdsProblem(text, QStringLiteral("9 : 3")), qPrintable(text));
@@ -417,16 +375,15 @@ private slots:
             QFile texts(program.filePath(QStringLiteral("idioma/mensajebienmal.txt")));
             QVERIFY(texts.open(QIODevice::WriteOnly) && texts.write(file) == file.size());
         }
-        const QImage board(720, 360, QImage::Format_RGB32);
         const QDateTime finished(QDate(2026, 12, 13), QTime(9, 5, 0));
-        const NotebookDivision made
-            = finishedDivision(program.path(), board, QStringLiteral("9876"), QStringLiteral("7"),
-                               std::int16_t(errors), {}, {}, finished);
+        const FinishedWork finishedWork
+            = work(QStringLiteral("9876"), QStringLiteral("7"), std::int16_t(errors), {}, finished);
+        const NotebookDivision made = notebookPage(finishedWork, program.path(), {});
         QCOMPARE(made.problem, QStringLiteral("9876 : 7"));
         QCOMPARE(made.result, result);
         QCOMPARE(made.errorCount, errors);
         QCOMPARE(made.finished, finished);
-        QCOMPARE(made.board.cacheKey(), board.cacheKey());
+        QCOMPARE(made.board.cacheKey(), finishedWork.board.cacheKey());
     }
 };
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/contrast.h"
-#include "results/form2.h"
+#include "results/window/form2.h"
 #include "tests/support/testfiles.h"
 
 #include <QAccessible>

@@ -2,7 +2,7 @@
 #include "platform/controls/picturebox.h"
 #include "platform/storage/files.h"
 #include "platform/storage/pictures.h"
-#include "results/saveddivisions.h"
+#include "results/pictures/saveddivisions.h"
 #include "tests/results/folderstate.h"
 #include "tests/results/numberedpicture.h"
 

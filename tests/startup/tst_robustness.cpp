@@ -2,7 +2,7 @@
 // Calm under bad input: broken asset trees, and a long run of divisions in one session.
 #include "platform/sound/audiooutput.h"
 #include "platform/sound/soundcues.h"
-#include "results/form2.h"
+#include "results/window/form2.h"
 #include "tests/support/mainwindow.h"
 #include "tests/support/testfiles.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "results/divisionrecord.h"
+#include "results/record/divisionrecord.h"
 
 #include <QDateTime>
 #include <QTimeZone>

@@ -4,16 +4,17 @@
 // leaves the picture, the record line and the notebook complete. A run that closes while the
 // writer is held says what it could not save and leaves nothing half-written under a real name.
 #include "platform/storage/pictures.h"
-#include "results/form2.h"
+#include "results/window/form2.h"
 #include "tests/support/mainwindow.h"
-#include "tests/support/messagecapture.h"
 #include "tests/support/pdftools.h"
 
+#include <QElapsedTimer>
 #include <QtTest>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <optional>
+#include <thread>
 
 using namespace repartix;
 using namespace repartix::test;
@@ -118,30 +119,34 @@ private slots:
         QTRY_VERIFY(result.isNull());
     }
 
-    void closingWhileTheWriterIsHeldSaysWhatIsNotSaved()
+    void closingHidesTheWindowAtOnceAndWaitsForTheWriter()
     {
         const auto latch = std::make_shared<Latch>();
-        QString folder;
-        QString record;
-        MessageCapture capture;
-        {
-            MainWindow window;
-            QVERIFY(window.exposed);
-            window.form.setBeforeSave([latch] { latch->hold(); });
-            folder = window.form.savedDivisions().folder();
-            record = window.dataHome->recordFile();
-            window.start(QStringLiteral("9876"), QStringLiteral("7"));
-            window.solve();
-            QTRY_VERIFY(latch->isHolding());
-            capture.take();
-            // The window goes with the writer still held: closing gives up on it.
-            QVERIFY(QFileInfo::exists(folder));
-            QVERIFY(visibleNames(folder).isEmpty());
-        }
-        const QByteArray said = capture.take();
-        latch->release();
-        QVERIFY2(said.contains("not saved") && said.contains("9876 : 7"), said.constData());
-        QVERIFY(!contents(record).contains("9876"));
+        MainWindow window;
+        QVERIFY(window.exposed);
+        window.form.setBeforeSave([latch] { latch->hold(); });
+        const QString record = window.dataHome->recordFile();
+        window.start(QStringLiteral("9876"), QStringLiteral("7"));
+        window.solve();
+        QTRY_VERIFY(latch->isHolding());
+
+        // The disk answers a second after the window is closed: the window goes at once, the
+        // writing ends, and the end of the run waits for it and no longer.
+        QVERIFY(window.form.close());
+        QVERIFY(!window.form.isVisible());
+        std::thread disk([latch] {
+            std::this_thread::sleep_for(std::chrono::seconds(1));
+            latch->release();
+        });
+        QElapsedTimer timer;
+        timer.start();
+        const bool written = window.form.finishWriting(std::chrono::steady_clock::now()
+                                                       + std::chrono::seconds(30));
+        const qint64 waited = timer.elapsed();
+        disk.join();
+        QVERIFY(written);
+        QVERIFY2(waited < 20'000, qPrintable(QString::number(waited)));
+        QVERIFY(contents(record).contains(",9876,7,1410,6,"));
     }
 };
 

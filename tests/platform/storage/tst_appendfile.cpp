@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -45,6 +47,7 @@ private slots:
     void refusesWhatItMustNotWriteThrough();
     void readOnlyFileIsReportedAndKept();
     void linesFromManyWritersNeverMix();
+    void partOfALineIsCutBack();
 };
 
 void TstAppendFile::newFileGetsTheFirstLineOnce()
@@ -208,6 +211,34 @@ void TstAppendFile::linesFromManyWritersNeverMix()
         QVERIFY(writer >= 0 && writer < Writers);
         QCOMPARE(line, lineOf(writer, nextOf[writer]++));
     }
+}
+
+void TstAppendFile::partOfALineIsCutBack()
+{
+    // A full disk, made by a limit on the size of the files this process writes: the write takes
+    // the bytes up to the limit and no more, as a disk that fills up does.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QByteArray before = Header + "1,2\r\n";
+    QVERIFY(writeBytes(dir.filePath(Name), before));
+    struct rlimit limit;
+    QVERIFY(::getrlimit(RLIMIT_FSIZE, &limit) == 0);
+    const struct rlimit full
+    {
+        rlim_t(before.size() + 3), limit.rlim_max
+    };
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    QVERIFY(::setrlimit(RLIMIT_FSIZE, &full) == 0);
+    const AppendResult torn = appendLine(dir.path(), Name, "345,678\r\n", Header);
+    QVERIFY(::setrlimit(RLIMIT_FSIZE, &limit) == 0);
+    std::signal(SIGXFSZ, previousHandler);
+
+    QVERIFY(!torn.written);
+    QVERIFY2(torn.error.contains(QStringLiteral("only part of the line")), qPrintable(torn.error));
+    QCOMPARE(contents(dir.filePath(Name)), before);
+    // With room again, the next line follows the old ones directly.
+    QVERIFY(appendLine(dir.path(), Name, "9,9\r\n", Header).written);
+    QCOMPARE(contents(dir.filePath(Name)), before + "9,9\r\n");
 }
 
 QTEST_GUILESS_MAIN(TstAppendFile)

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Paging through this run's saved pictures with the two browse buttons, shown on the board.
 #include "platform/controls/picturebox.h"
-#include "results/saveddivisions.h"
+#include "results/pictures/saveddivisions.h"
 
 #include <QImage>
 #include <algorithm>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "results/userdatafolder.h"
+#include "platform/storage/userdatafolder.h"
 
 #include <QStandardPaths>
 

@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "core/tutor.h"
-
 #include "core/recordline.h"
+#include "core/tutor.h"
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QImage>
 #include <QString>
+#include <cstdint>
 #include <functional>
-#include <memory>
 #include <optional>
 
 namespace repartix {
@@ -17,6 +17,29 @@ namespace repartix {
 // The folder of the record: repartix/ under the user's data location, the same base as the
 // per-user saved-divisions folder. Empty when the user has no data location.
 QString divisionRecordFolder();
+
+// A division over, as the window hands it to the writer at its last digit or when it is left:
+// each fact once, in copies the window's thread never touches again. Its moment is read once from
+// the record's clock; the record's line, the notebook's page and the notebook's date all take it
+// from here.
+struct FinishedWork
+{
+    QImage board; // the board's persistent image as the division ended
+    QString dividend; // the texts the division was laid out from
+    QString divisor;
+    int digitsToWrite = 0;
+    std::int16_t ErrorCount = 0; // wrong digits placed
+    QDateTime finished; // local date and time, with its offset from UTC
+    qint64 millisecondsTaken = 0; // from the start button to the end
+    TutorCounts notes; // the mistakes by kind, the help asked and the worked steps shown
+    bool left = false; // given up before its last digit
+
+    // "9876 : 7", for the notebook and for messages.
+    QString problem() const;
+};
+
+// The record's line of a division; pictureName is empty when no picture was saved.
+FinishedDivision recordLine(const FinishedWork &work, const QString &pictureName);
 
 // Time as the record takes it, so that tests can script it.
 struct RecordClock
@@ -30,21 +53,26 @@ struct RecordClock
 // Appends lines to "registro.csv" in a folder, from one thread at a time. Another program may
 // hold the record's lock (two copies finishing at once, a file server that hangs): the wait for it
 // has a time limit, after which the line waits, with one line on standard error, and goes before
-// the next line appended, in the same write. Lines still waiting when the writer goes are written
-// out on standard error in full, so that none is ever lost without a word.
+// the next line appended, in the same write. A line that cannot be written otherwise (a full disk,
+// a folder made read-only) is printed in full on standard error with the division it records.
 class RecordWriter
 {
 public:
     static constexpr int LockLimitMs = 1000;
 
     explicit RecordWriter(QString folder, int lockLimitMs = LockLimitMs);
-    ~RecordWriter();
     RecordWriter(const RecordWriter &) = delete;
     RecordWriter &operator=(const RecordWriter &) = delete;
+
+    QString filePath() const;
 
     // Appends the lines waiting, then this one. False, after one line on standard error, when
     // this line is not in the record (yet).
     bool append(const FinishedDivision &division);
+
+    // At the end of the run: one more try for the lines waiting for the lock; what still cannot go
+    // in is printed in full on standard error. True when none is left.
+    bool flushWaiting();
 
     // Lines written to nothing yet, each ending in CR LF.
     const QByteArray &waitingLines() const { return m_waiting; }
@@ -70,24 +98,17 @@ public:
     // The start button: the time taken is measured from the latest call.
     void exerciseStarted();
 
-    // At the last digit: the division's line as the record will keep it, timed now, without its
-    // picture's name, which the saving adds. Texts are those the division was laid out from;
-    // notes holds the mistakes by kind, the help asked and the worked steps shown.
-    FinishedDivision finishedNow(const QString &dividend, const QString &divisor, int digitsToWrite,
-                                 int wrongDigits, const TutorCounts &notes) const;
-
-    // After the last digit and the saving of the picture: appends the division's line at once.
-    // pictureName is empty when no picture was saved. False, after one line on standard error,
-    // when the line could not be written. A record begun before the later columns existed is
-    // appended to as it is: its header line is never rewritten.
-    bool divisionFinished(const QString &dividend, const QString &divisor, int digitsToWrite,
-                          int wrongDigits, const QString &pictureName, const TutorCounts &notes);
+    // At the last digit, or as the division is left: the division as the writer takes it, timed
+    // now by the record's clock. Texts are those the division was laid out from; notes holds the
+    // mistakes by kind, the help asked and the worked steps shown.
+    FinishedWork finishedNow(const QImage &board, const QString &dividend, const QString &divisor,
+                             int digitsToWrite, std::int16_t wrongDigits,
+                             const TutorCounts &notes) const;
 
 private:
     QString m_folder;
     RecordClock m_clock;
     std::optional<qint64> m_startedAt;
-    std::shared_ptr<RecordWriter> m_writer; // shared by copies of the record
 };
 
 } // namespace repartix

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "results/resulttexts.h"
+#include "results/window/resulttexts.h"
 
 #include "platform/storage/languagefiles.h"
 

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "results/saveddivisions.h"
+#include "results/pictures/saveddivisions.h"
 
 #include "platform/storage/files.h"
 #include "platform/storage/folderlock.h"
+#include "platform/storage/userdatafolder.h"
 #include "platform/support/diagnostics.h"
-#include "results/userdatafolder.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "results/form2.h"
+#include "results/window/form2.h"
 
 #include "core/contrast.h"
 #include "platform/controls/twips.h"
 #include "platform/controls/windowplacement.h"
-#include "results/resulttexts.h"
+#include "results/window/resulttexts.h"
 
 #include <QKeyEvent>
 #include <QLabel>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The pages of the notebook. Lengths are in the writer's dots (300 an inch) unless named mm.
-#include "results/notebookpdf.h"
+#include "results/notebook/notebookpdf.h"
 
 #include "board/board.h"
 

@@ -1,0 +1,250 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The one writer of a division's picture, record line and notebook page: the order it takes the
+// divisions in, and the end of a run while the disk is slow or the record locked.
+#include "platform/storage/pictures.h"
+#include "results/writer/divisionsaver.h"
+#include "tests/support/messagecapture.h"
+#include "tests/support/pdftools.h"
+
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <condition_variable>
+#include <fcntl.h>
+#include <mutex>
+#include <optional>
+#include <sys/file.h>
+#include <unistd.h>
+
+using namespace repartix;
+using namespace repartix::test;
+
+namespace {
+
+// Holds the writer where the hook runs until released, ten seconds at most.
+struct Latch
+{
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool holding = false;
+    bool released = false;
+
+    void hold()
+    {
+        std::unique_lock lock(mutex);
+        holding = true;
+        changed.notify_all();
+        changed.wait_for(lock, std::chrono::seconds(10), [this] { return released; });
+        holding = false;
+    }
+    bool isHolding()
+    {
+        std::lock_guard lock(mutex);
+        return holding;
+    }
+    void release()
+    {
+        std::lock_guard lock(mutex);
+        released = true;
+        changed.notify_all();
+    }
+};
+
+// Another program's lock on the record, held as long as the object lives.
+class ForeignLock
+{
+public:
+    explicit ForeignLock(const QString &path)
+        : m_fd(::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666))
+    {
+        m_held = m_fd >= 0 && ::flock(m_fd, LOCK_EX | LOCK_NB) == 0;
+    }
+    ~ForeignLock()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    ForeignLock(const ForeignLock &) = delete;
+    ForeignLock &operator=(const ForeignLock &) = delete;
+    bool isHeld() const { return m_held; }
+
+private:
+    int m_fd;
+    bool m_held = false;
+};
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A board of its own for each division, so that a picture tells which division it is.
+FinishedWork work(const QString &dividend, const QString &divisor, int shade)
+{
+    FinishedWork finished;
+    finished.board = QImage(720, 360, QImage::Format_RGB32);
+    finished.board.fill(qRgb(shade, 255 - shade, 128));
+    finished.dividend = dividend;
+    finished.divisor = divisor;
+    finished.digitsToWrite = 4;
+    finished.finished = QDateTime(QDate(2026, 12, 13), QTime(10, shade % 60, 0));
+    finished.millisecondsTaken = 30'000;
+    return finished;
+}
+
+QByteArray lineOf(const FinishedWork &finished, const QString &pictureName = {})
+{
+    return QByteArray::fromStdString(RecordLine(recordLine(finished, pictureName)));
+}
+
+struct Folders
+{
+    QTemporaryDir top;
+    QString pictures = top.filePath(QStringLiteral("guardadivisiones"));
+    QString record = top.filePath(QStringLiteral("datos"));
+
+    Folders()
+    {
+        QDir().mkpath(pictures);
+        QDir().mkpath(record);
+    }
+    DivisionSaver::Places places() const
+    {
+        QString why;
+        return {SaveFolder::open(pictures, &why), pictures, record, top.path(), {}, {}};
+    }
+    QString recordFile() const { return record + QStringLiteral("/registro.csv"); }
+};
+
+} // namespace
+
+class TestDivisionSaver : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void divisionsAreWrittenInTheOrderTheyWereFinished()
+    {
+        // The first is held in the writer while two more wait: a queue taken from its back
+        // would write the third before the second (with two, no order shows).
+        Folders folders;
+        QStringList namesBack;
+        DivisionSaver saver(folders.places(), 0, this,
+                            [&](const SavedPicture &picture) { namesBack.append(picture.name); });
+        const auto latch = std::make_shared<Latch>();
+        saver.setBeforeSave([latch] { latch->hold(); });
+        const QList<FinishedWork> works {work(QStringLiteral("111"), QStringLiteral("2"), 10),
+                                         work(QStringLiteral("222"), QStringLiteral("3"), 20),
+                                         work(QStringLiteral("333"), QStringLiteral("4"), 30)};
+        saver.save(works.at(0));
+        QTRY_VERIFY(latch->isHolding());
+        saver.save(works.at(1));
+        saver.save(works.at(2));
+        QCOMPARE(saver.unfinished(), 3);
+        latch->release();
+        QTRY_COMPARE_WITH_TIMEOUT(saver.unfinished(), 0, 60000);
+
+        QTRY_COMPARE(namesBack, (QStringList {"1.bmp", "2.bmp", "3.bmp"}));
+        for (int i = 0; i < 3; ++i) {
+            const QImage saved
+                = LoadPicture(folders.pictures + QStringLiteral("/%1.bmp").arg(i + 1));
+            QCOMPARE(saved.pixel(5, 5), works.at(i).board.pixel(5, 5));
+        }
+        const QList<QByteArray> lines = contents(folders.recordFile()).split('\n');
+        QCOMPARE(lines.size(), 5); // the header, three lines, nothing after the last line end
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(lines.at(i + 1) + '\n',
+                     lineOf(works.at(i), QStringLiteral("%1.bmp").arg(i + 1)));
+        const QString notebook = pdfText(folders.pictures + QStringLiteral("/cuaderno.pdf"));
+        QVERIFY(notebook.indexOf(QStringLiteral("111")) < notebook.indexOf(QStringLiteral("222")));
+        QVERIFY(notebook.indexOf(QStringLiteral("222")) < notebook.indexOf(QStringLiteral("333")));
+        // The notebook's date is the last division's, not today's.
+        QVERIFY2(notebook.contains(QStringLiteral("13 de diciembre de 2026")),
+                 qPrintable(notebook));
+        QVERIFY(saver.finish(std::chrono::steady_clock::now() + std::chrono::seconds(30)));
+    }
+
+    void theEndOfTheRunWaitsForASlowDisk()
+    {
+        // A flush that takes a second and a half, well within the limit: the end waits for it,
+        // and no longer.
+        Folders folders;
+        DivisionSaver saver(folders.places(), 0, this, {});
+        saver.setBeforeSave([] { QThread::msleep(1500); });
+        const FinishedWork finished = work(QStringLiteral("9876"), QStringLiteral("7"), 40);
+        saver.save(finished);
+        QElapsedTimer timer;
+        timer.start();
+        QVERIFY(saver.finish(std::chrono::steady_clock::now() + std::chrono::seconds(30)));
+        QVERIFY2(timer.elapsed() < 20'000, qPrintable(QString::number(timer.elapsed())));
+        QVERIFY(contents(folders.recordFile()).endsWith(lineOf(finished, QStringLiteral("1.bmp"))));
+        QVERIFY(QFileInfo::exists(folders.pictures + QStringLiteral("/1.bmp")));
+        QVERIFY(pdfText(folders.pictures + QStringLiteral("/cuaderno.pdf"))
+                    .contains(QStringLiteral("9876")));
+    }
+
+    void whatIsNotWrittenIsPrintedInFull_data()
+    {
+        QTest::addColumn<bool>("diskHeld"); // the writer held past the limit, before the picture
+        QTest::addColumn<bool>("recordLocked"); // another program keeps the record's lock
+        QTest::addColumn<bool>("writerDone"); // everything written or reported by the limit
+        QTest::newRow("a disk that does not answer by the limit") << true << false << false;
+        QTest::newRow("a record locked by another program through the end")
+            << false << true << true;
+        QTest::newRow("both at once") << true << true << false;
+    }
+
+    void whatIsNotWrittenIsPrintedInFull()
+    {
+        QFETCH(bool, diskHeld);
+        QFETCH(bool, recordLocked);
+        QFETCH(bool, writerDone);
+        Folders folders;
+        std::optional<ForeignLock> lock;
+        if (recordLocked) {
+            lock.emplace(folders.recordFile());
+            QVERIFY(lock->isHeld());
+        }
+        const auto latch = std::make_shared<Latch>();
+        const FinishedWork first = work(QStringLiteral("9876"), QStringLiteral("7"), 50);
+        const FinishedWork second = work(QStringLiteral("845"), QStringLiteral("13"), 51);
+        MessageCapture capture;
+        QByteArray said;
+        {
+            DivisionSaver saver(folders.places(), 0, this, {});
+            if (recordLocked) {
+                // The first line waits for the lock, to go in with the next.
+                saver.save(first);
+                QTRY_VERIFY_WITH_TIMEOUT(saver.unfinished() == 0, 30000);
+            }
+            if (diskHeld)
+                saver.setBeforeSave([latch] { latch->hold(); });
+            saver.save(second);
+            if (diskHeld)
+                QTRY_VERIFY(latch->isHolding());
+            const auto limit = std::chrono::milliseconds(diskHeld ? 300 : 30'000);
+            QCOMPARE(saver.finish(std::chrono::steady_clock::now() + limit), writerDone);
+            said = capture.take();
+            latch->release();
+        }
+        // Each line in full, to be copied into the record by hand, and none written after.
+        if (recordLocked)
+            QVERIFY2(said.contains(lineOf(first, QStringLiteral("1.bmp")).trimmed()),
+                     said.constData());
+        const QByteArray secondLine
+            = lineOf(second, diskHeld ? QString() : QStringLiteral("2.bmp"));
+        QVERIFY2(said.contains(secondLine.trimmed()), said.constData());
+        QVERIFY2(said.contains("845 : 13"), said.constData());
+        QVERIFY(!contents(folders.recordFile()).contains("845"));
+        // A division held before its picture has none, and is not said to have one.
+        if (diskHeld)
+            QVERIFY(!said.contains("saved as"));
+        QCOMPARE(QDir(folders.pictures).entryList({QStringLiteral("*.bmp")}).size(),
+                 (recordLocked ? 1 : 0) + (diskHeld ? 0 : 1));
+        QVERIFY(capture.take().isEmpty());
+    }
+};
+
+QTEST_MAIN(TestDivisionSaver)
+#include "tst_divisionsaver.moc"
