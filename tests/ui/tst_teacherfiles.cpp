@@ -247,8 +247,11 @@ void TestTeacherFiles::unwritableRecordLeavesTheProgramRunning()
     QCOMPARE(window.resultsShown, std::vector<std::int16_t> {0});
     QVERIFY(window.command2()->isEnabled());
     QVERIFY(QFileInfo::exists(window.form.savedDivisions().folder() + QStringLiteral("/1.bmp")));
-    QCOMPARE(errors.count('\n'), 1);
-    QVERIFY2(errors.startsWith("repartix: the division was not recorded: "), errors.constData());
+    // Which division, then its line whole.
+    QCOMPARE(errors.count('\n'), 2);
+    QVERIFY2(errors.startsWith("repartix: the division 9876 : 7 was not recorded "),
+             errors.constData());
+    QVERIFY2(errors.contains(",9876,7,1410,6,11,0,"), errors.constData());
     QCOMPARE(contents(theirs), QByteArray("theirs\n"));
 
     // The next division goes the same way, and the program is still there for it.
