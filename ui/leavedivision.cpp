@@ -68,7 +68,7 @@ void Form1::restBoard()
 void Form1::closeEvent(QCloseEvent *event)
 {
     // Closed during a division: its line and page are kept, marked as left; the saver writes
-    // them before the window goes.
+    // them before the program ends.
     if (m_inDivision) {
         m_inDivision = false;
         saveLeftDivision();
