@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "results/notebook.h"
 
+#include "platform/storage/languagefiles.h"
 #include "platform/storage/replacefile.h"
+#include "platform/support/countforms.h"
 #include "results/resulttexts.h"
 
 #include <QFileInfo>
@@ -24,14 +26,18 @@ NotebookDivision finishedDivision(const QString &programFolder, const QImage &bo
                                   std::int16_t ErrorCount, const TutorCounts &notes,
                                   const ExplanationTexts &texts, const QDateTime &finished)
 {
-    std::string words = MistakeSummary(notes.Mistakes, texts);
-    const auto count = [&](const char *key, int n) {
-        return FillIn(ExplanationText(texts, key), {{"n", std::to_string(n)}});
-    };
-    if (notes.HelpAsked > 0 || notes.WorkedSteps > 0) {
-        words += (words.empty() ? "" : "; ") + count("cuaderno.ayuda", notes.HelpAsked) + ", "
-            + count("cuaderno.pasos", notes.WorkedSteps);
+    const auto forms = countFormsFor(textLanguage());
+    std::string words = MistakeSummary(notes.Mistakes, texts, forms);
+    // Each count in its language's form; a count of none is not worth a word.
+    std::string help;
+    for (const auto &[key, n] : {std::pair {"cuaderno.ayuda", notes.HelpAsked},
+                                 std::pair {"cuaderno.pasos", notes.WorkedSteps}}) {
+        if (n > 0)
+            help += (help.empty() ? "" : ", ")
+                + FillIn(ExplanationText(texts, key), {{"n", std::to_string(n)}}, forms);
     }
+    if (!help.empty())
+        words += (words.empty() ? "" : "; ") + help;
     return {board,
             dividend + QStringLiteral(" : ") + divisor,
             finished,

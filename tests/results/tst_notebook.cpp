@@ -135,13 +135,13 @@ private slots:
                                {{1, 0, 0, 2, 0, 0}, 2, 1}, BuiltInExplanations());
         QCOMPARE(first.notes,
                  QStringLiteral("1 cociente demasiado grande, 2 al restar; ayuda pedida 2 veces, "
-                                "1 pasos resueltos vistos"));
+                                "1 paso resuelto visto"));
         const NotebookDivision second
             = finishedDivision(folder.path(), board, QStringLiteral("845"), QStringLiteral("13"), 3,
                                {{0, 0, 0, 3, 0, 0}, 0, 1}, BuiltInExplanations());
-        // Three wrong digits in one cell reach the worked step without any help asked.
-        QCOMPARE(second.notes,
-                 QStringLiteral("3 al restar; ayuda pedida 0 veces, 1 pasos resueltos vistos"));
+        // Three wrong digits in one cell reach the worked step without any help asked: no
+        // word of help then.
+        QCOMPARE(second.notes, QStringLiteral("3 al restar; 1 paso resuelto visto"));
         const NotebookDivision clean = finishedDivision(folder.path(), board, QStringLiteral("48"),
                                                         QStringLiteral("12"), 0, {}, {});
         QCOMPARE(clean.notes, QString());
