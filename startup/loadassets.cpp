@@ -188,12 +188,23 @@ void readNotebookWords(const QString &programFolder, NotebookWords &words)
 
 QStringList ReadTitleWords(const QString &programFolder)
 {
-    std::vector<std::string> utf8;
-    for (const QString &line :
-         readLanguageKeyFile(programFolder, QStringLiteral("explicaciones.txt"))
-             .value_or(QStringList()))
-        utf8.push_back(line.toStdString());
-    const ExplanationTexts texts = ParseExplanations(utf8);
+    ExplanationTexts texts;
+    // The readers name a file that is no ordinary file, or too long to read whole, each time they
+    // meet it; LoadAssets reads these files again and names it then, so the title keeps its
+    // built-in words rather than have it named twice.
+    const auto quietlyReadable = [](const QString &path) {
+        const QFileInfo info(path);
+        return !info.exists() || (info.isFile() && info.size() < 64 * 1024);
+    };
+    if (quietlyReadable(languageFilePath(programFolder, QStringLiteral("explicaciones.txt")))
+        && quietlyReadable(programFolder + QStringLiteral("/idioma/explicaciones.txt"))) {
+        std::vector<std::string> utf8;
+        for (const QString &line :
+             readLanguageKeyFile(programFolder, QStringLiteral("explicaciones.txt"))
+                 .value_or(QStringList()))
+            utf8.push_back(line.toStdString());
+        texts = ParseExplanations(utf8);
+    }
     QStringList words;
     for (const char *key : {"titulo.version", "titulo.programa", "titulo.gratuito",
                             "titulo.resolucion", "titulo.equipo"})
