@@ -34,14 +34,19 @@ const ExplanationTexts &BuiltInExplanations()
         {"ayuda.fin", "La división ya está completa."},
         {"ayuda.boton", "?"},
         {"ayuda.consejo", "¿Qué hago ahora? (F1)"},
-        {"tipo.grande", "cociente demasiado grande"},
-        {"tipo.pequeno", "cociente demasiado pequeño"},
-        {"tipo.cero", "cero olvidado en el cociente"},
+        {"tipo.grande",
+         "{n, plural, one {# cociente demasiado grande} other {# cocientes demasiado grandes}}"},
+        {"tipo.pequeno",
+         "{n, plural, one {# cociente demasiado pequeño} other {# cocientes demasiado pequeños}}"},
+        {"tipo.cero",
+         "{n, plural, one {# cero olvidado en el cociente} other {# ceros olvidados en el "
+         "cociente}}"},
         {"tipo.resta", "al restar"},
         {"tipo.baja", "al bajar una cifra"},
         {"tipo.nada", "donde no va cifra"},
-        {"cuaderno.ayuda", "ayuda pedida {n} veces"},
-        {"cuaderno.pasos", "{n} pasos resueltos vistos"},
+        {"cuaderno.ayuda", "ayuda pedida {n, plural, one {# vez} other {# veces}}"},
+        {"cuaderno.pasos",
+         "{n, plural, one {# paso resuelto visto} other {# pasos resueltos vistos}}"},
         {"cuaderno.totales", "Fallos de la sesión por tipo:"},
         {"cuaderno.sinfallos", "ningún fallo"},
         {"cuaderno.dejadas", "Dejadas sin terminar:"},
@@ -51,12 +56,20 @@ const ExplanationTexts &BuiltInExplanations()
         {"aviso.dejar", "¿Dejas esta división? Pulsa otra vez para empezar otra"},
         {"aviso.dejada", "Dejada sin terminar; en gris, las cifras que faltaban"},
         {"aviso.cambiada", "{m}; empieza {D} : {d}"},
-        {"aviso.lista", "ejercicios/lista.txt: {n} líneas saltadas; la primera, la {l}: {m}"},
+        {"aviso.lista",
+         "ejercicios/lista.txt: {n, plural, one {# línea saltada, la {l}} other {# líneas "
+         "saltadas; la primera, la {l}}}: {m}"},
         {"aviso.no_son_dos_numeros", "No son un dividendo y un divisor"},
         {"aviso.mas_de_8_cifras", "Un número tiene más de 8 cifras"},
         {"aviso.dividendo_pequeno", "El dividendo tiene que ser 2 o más"},
         {"aviso.divisor_pequeno", "El divisor tiene que ser 2 o más"},
         {"aviso.divisor_no_menor", "El divisor tiene que ser menor que el dividendo"},
+        // The title window's lines, under the program's name.
+        {"titulo.version", "VERSIÓN 2.0"},
+        {"titulo.programa", "Programa para practicar la división"},
+        {"titulo.gratuito", "Software gratuito"},
+        {"titulo.resolucion", "Resolución mínima 800x600"},
+        {"titulo.equipo", "Hecho por el equipo de Repartix"},
     };
     return texts;
 }
@@ -103,8 +116,34 @@ std::string ExplanationText(const ExplanationTexts &texts, std::string_view key)
     return {};
 }
 
+namespace {
+
+// The end of the braces opened at open, braces inside counted; npos when they never close.
+std::size_t closingBrace(std::string_view text, std::size_t open)
+{
+    int depth = 0;
+    for (std::size_t at = open; at < text.size(); ++at) {
+        if (text[at] == '{')
+            ++depth;
+        else if (text[at] == '}' && --depth == 0)
+            return at;
+    }
+    return std::string_view::npos;
+}
+
+std::optional<std::int64_t> countOf(const std::string &value)
+{
+    if (value.empty() || value.size() > 18
+        || value.find_first_not_of("0123456789") != std::string::npos)
+        return std::nullopt;
+    return std::stoll(value);
+}
+
+} // namespace
+
 std::string FillIn(std::string_view text,
-                   const std::vector<std::pair<std::string_view, std::string>> &values)
+                   const std::vector<std::pair<std::string_view, std::string>> &values,
+                   const CountForms &forms)
 {
     std::string filled;
     filled.reserve(text.size() + 16);
@@ -117,9 +156,24 @@ std::string FillIn(std::string_view text,
             break;
         }
         filled.append(text.substr(at, open - at));
-        const std::string_view name = text.substr(open + 1, close - open - 1);
+        const std::string_view inside = text.substr(open + 1, close - open - 1);
+        const std::size_t comma = inside.find(',');
+        if (comma != std::string_view::npos) {
+            // "{n, plural, one {...} other {...}}": the whole message, its forms' braces too.
+            const std::size_t end = closingBrace(text, open);
+            const std::string_view name = inside.substr(0, inside.find_first_of(", "));
+            const auto value = std::find_if(values.begin(), values.end(),
+                                            [&](const auto &pair) { return pair.first == name; });
+            const std::optional<std::int64_t> n
+                = value != values.end() ? countOf(value->second) : std::nullopt;
+            if (end != std::string_view::npos && forms && n) {
+                filled.append(FillIn(forms(text.substr(open, end - open + 1), *n), values));
+                at = end + 1;
+                continue;
+            }
+        }
         const auto value = std::find_if(values.begin(), values.end(),
-                                        [&](const auto &pair) { return pair.first == name; });
+                                        [&](const auto &pair) { return pair.first == inside; });
         if (value != values.end())
             filled.append(value->second);
         else
@@ -259,16 +313,21 @@ std::string MistakeWords(MistakeKind kind, const ExplanationTexts &texts)
     return ExplanationText(texts, keys[static_cast<int>(kind)]);
 }
 
-std::string MistakeSummary(const MistakeCounts &counts, const ExplanationTexts &texts)
+std::string MistakeSummary(const MistakeCounts &counts, const ExplanationTexts &texts,
+                           const CountForms &forms)
 {
     std::string summary;
     for (int i = 0; i < MistakeKindCount; ++i) {
-        if (counts[static_cast<std::size_t>(i)] == 0)
+        const int count = counts[static_cast<std::size_t>(i)];
+        if (count == 0)
             continue;
         if (!summary.empty())
             summary += ", ";
-        summary += std::to_string(counts[static_cast<std::size_t>(i)]) + ' '
-            + MistakeWords(static_cast<MistakeKind>(i), texts);
+        const std::string words = MistakeWords(static_cast<MistakeKind>(i), texts);
+        if (words.find("{n") != std::string::npos)
+            summary += FillIn(words, {{"n", std::to_string(count)}}, forms);
+        else
+            summary += std::to_string(count) + ' ' + words;
     }
     return summary;
 }

@@ -3,6 +3,7 @@
 
 #include "core/celljobs.h"
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -23,7 +24,8 @@ using ExplanationTexts = std::map<std::string, std::string, std::less<>>;
 const ExplanationTexts &BuiltInExplanations();
 
 // The lines of a texts file: "key=text", lines starting with "#" and lines without "=" skipped,
-// spaces round key and text dropped. A key with an empty text is left out, so its built-in text stays.
+// spaces round key and text dropped. A key with an empty text is left out, so its built-in text
+// stays.
 ExplanationTexts ParseExplanations(const std::vector<std::string> &lines);
 
 // The built-in keys that texts lacks, in their order.
@@ -32,9 +34,18 @@ std::vector<std::string> MissingExplanationKeys(const ExplanationTexts &texts);
 // The text of key from texts, else the built-in one; empty for a key nobody knows.
 std::string ExplanationText(const ExplanationTexts &texts, std::string_view key);
 
-// Each {name} replaced by its value; a name without a value stays as it is.
+// The form of a count's words that a language uses for n: message is ICU's plural syntax,
+// "{n, plural, one {# paso resuelto} other {# pasos resueltos}}", and the result the chosen form
+// with # replaced by n. The rules are the language's own, so the core is handed them (from
+// platform/support) as it is handed randomness.
+using CountForms = std::function<std::string(std::string_view message, std::int64_t n)>;
+
+// Each {name} replaced by its value; a name without a value stays as it is. A count in the plural
+// syntax above, "{n, plural, ...}", becomes the form forms chooses for the value of n, whose own
+// {names} are then filled in too; without forms, or when n is not a number, it stays as it is.
 std::string FillIn(std::string_view text,
-                   const std::vector<std::pair<std::string_view, std::string>> &values);
+                   const std::vector<std::pair<std::string_view, std::string>> &values,
+                   const CountForms &forms = {});
 
 // How far a note about one cell goes: a question about its job, the reason with the numbers,
 // then the worked step with the digit.
@@ -64,8 +75,10 @@ Note ExplainMissing(const std::vector<BoardCell> &missing, const ExplanationText
 // The words of a kind of mistake ("al restar").
 std::string MistakeWords(MistakeKind kind, const ExplanationTexts &texts);
 
-// "2 al restar, 1 cociente demasiado grande": the kinds that occurred, in their order; empty
-// when none did.
-std::string MistakeSummary(const MistakeCounts &counts, const ExplanationTexts &texts);
+// "2 al restar, 1 cociente demasiado grande": the kinds that occurred, in their order, each in
+// the form for its count; empty when none did. A kind's words without {n} (an older file) get the
+// count put before them.
+std::string MistakeSummary(const MistakeCounts &counts, const ExplanationTexts &texts,
+                           const CountForms &forms = {});
 
 } // namespace repartix

@@ -31,6 +31,20 @@ std::string FormatDateTime(const LocalDateTime &moment)
     return text;
 }
 
+std::string FormatDate(const LocalDateTime &moment)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", moment.year, moment.month, moment.day);
+    return text;
+}
+
+std::string FormatTime(const LocalDateTime &moment)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d:%02d:%02d", moment.hour, moment.minute, moment.second);
+    return text;
+}
+
 std::optional<QuotientRemainder> DivideDigits(std::string_view dividend, std::string_view divisor)
 {
     if (!isDigitText(dividend) || !isDigitText(divisor))
@@ -60,7 +74,7 @@ std::string RecordHeader()
 {
     return "fecha_hora,dividendo,divisor,cociente,resto,cifras_a_escribir,cifras_mal,segundos,"
            "imagen,cociente_grande,cociente_pequeno,cero_olvidado,al_restar,al_bajar,sin_cifra,"
-           "ayudas,pasos_resueltos,estado"
+           "ayudas,pasos_resueltos,estado,fecha,hora"
         + std::string(LineEnd);
 }
 
@@ -87,6 +101,8 @@ std::string RecordLine(const FinishedDivision &division)
         std::to_string(division.helpAsked),
         std::to_string(division.workedSteps),
         division.left ? "dejada" : "terminada",
+        FormatDate(division.finishedAt),
+        FormatTime(division.finishedAt),
     };
     std::string line = fields[0];
     for (std::size_t i = 1; i < std::size(fields); ++i)

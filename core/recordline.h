@@ -25,6 +25,11 @@ struct LocalDateTime
 // "2026-12-13T11:20:05+01:00": ISO 8601 with the offset always written, "+00:00" for UTC.
 std::string FormatDateTime(const LocalDateTime &moment);
 
+// "2026-12-13" and "23:12:36", the local date and time apart: a spreadsheet reads these as a
+// date and a time, where it leaves the ISO 8601 moment with its offset as text.
+std::string FormatDate(const LocalDateTime &moment);
+std::string FormatTime(const LocalDateTime &moment);
+
 struct QuotientRemainder
 {
     std::int32_t quotient = 0;
@@ -60,7 +65,8 @@ std::string RecordHeader();
 // One line of the record, ending in CR LF: date and time finished, dividend, divisor, quotient,
 // remainder, digits to write, wrong digits, whole seconds taken (rounded, never below 0), the
 // picture's file name, then the wrong digits of each kind, the requests for help and the worked
-// steps shown, and how it ended: "terminada" (finished) or "dejada" (left). New columns only ever
+// steps shown, how it ended: "terminada" (finished) or "dejada" (left), and the local date and
+// time finished again, as a spreadsheet reads them. New columns only ever
 // go at the end, so a reader of older lines finds its columns. Quotient and remainder stay empty
 // for texts DivideDigits refuses.
 std::string RecordLine(const FinishedDivision &division);

@@ -9,6 +9,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPainterPath>
+#include <array>
 
 static void initStartupResourceFile()
 {
@@ -16,6 +18,53 @@ static void initStartupResourceFile()
 }
 
 namespace repartix {
+
+namespace {
+
+// Where and how each line in words goes on the picture, in its pixels: the top of the line, the
+// font's size in pixels and the fill. A dark rim and a soft dark halo make each line read on
+// water, sky and leaves alike.
+struct TitleLine
+{
+    int top;
+    int pixels;
+    QColor fill;
+};
+const std::array<TitleLine, 5> TitleLines {{
+    {8, 17, QColor(0xff, 0x3f, 0xd4)},
+    {140, 22, QColor(0xff, 0xff, 0xff)},
+    {176, 22, QColor(0xff, 0xe6, 0x00)},
+    {212, 22, QColor(0x4d, 0xff, 0x4d)},
+    {384, 20, QColor(0xff, 0xe6, 0x00)},
+}};
+
+// The visible part of the picture is 568 pixels wide; a line keeps 8 pixels clear on each side.
+constexpr int TitleCentre = 284;
+constexpr int TitleWidest = 552;
+
+void drawTitleLine(QPainter &painter, const TitleLine &line, const QString &text)
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setBold(true);
+    int pixels = line.pixels;
+    font.setPixelSize(pixels);
+    // A longer line of another language gets smaller letters rather than leave the picture.
+    while (pixels > 9 && QFontMetrics(font).horizontalAdvance(text) > TitleWidest)
+        font.setPixelSize(--pixels);
+    const QFontMetrics metrics(font);
+    QPainterPath path;
+    path.addText(TitleCentre - metrics.horizontalAdvance(text) / 2.0,
+                 line.top + (line.pixels - pixels) / 2.0 + metrics.ascent(), font, text);
+    const QColor halo(0, 0, 0, 70);
+    for (const int width : {9, 6}) {
+        painter.strokePath(path, QPen(halo, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    }
+    painter.strokePath(
+        path, QPen(QColor(0x1a, 0x0f, 0x1f), 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.fillPath(path, line.fill);
+}
+
+} // namespace
 
 Form3::Form3(std::function<void()> showMainWindow, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
@@ -32,6 +81,16 @@ Form3::Form3(std::function<void()> showMainWindow, QWidget *parent)
     setAccessibleName(AccessibleTexts {}.TitleWindow);
     setFocusPolicy(Qt::StrongFocus);
     m_picture = QImage(QStringLiteral(":/startup/title.png"));
+    m_words = {QStringLiteral("VERSIÓN 2.0"), QStringLiteral("Programa para practicar la división"),
+               QStringLiteral("Software gratuito"), QStringLiteral("Resolución mínima 800x600"),
+               QStringLiteral("Hecho por el equipo de Repartix")};
+}
+
+void Form3::setWords(const QStringList &lines)
+{
+    for (qsizetype i = 0; i < m_words.size() && i < lines.size(); ++i)
+        m_words[i] = lines.at(i);
+    update();
 }
 
 void Form3::Form_Load()
@@ -52,6 +111,10 @@ void Form3::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.fillRect(rect(), Qt::black);
     painter.drawImage(0, 0, m_picture);
+    // Drawn as the characters they are: a file's text is never markup.
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (std::size_t i = 0; i < TitleLines.size(); ++i)
+        drawTitleLine(painter, TitleLines[i], m_words.value(qsizetype(i)));
 }
 
 void Form3::mousePressEvent(QMouseEvent *)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QImage>
+#include <QStringList>
 #include <QWidget>
 #include <functional>
 
@@ -9,7 +10,8 @@ namespace repartix {
 
 // The title window: the title picture, no title bar and no close box. A click anywhere, Enter or
 // the space bar shows the main window and closes this one for good. Its accessible name, which a
-// screen reader says when it opens, tells how to go on.
+// screen reader says when it opens, tells how to go on. The lines in words under the program's
+// name are the language set's, drawn over the picture, which holds none.
 class Form3 : public QWidget
 {
     Q_OBJECT
@@ -23,6 +25,11 @@ public:
     void Form_Load();
     void Form_Click();
 
+    // The five lines under the name: the version, what the program is, free of charge, the
+    // least resolution, who made it. The built-in Spanish until set.
+    void setWords(const QStringList &lines);
+    QStringList words() const { return m_words; }
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
@@ -30,6 +37,7 @@ protected:
 
 private:
     QImage m_picture;
+    QStringList m_words;
     std::function<void()> m_showMainWindow;
 };
 

@@ -47,7 +47,7 @@ QString chooseTextLanguage(const QString &programFolder,
         if (!code.empty() && (code == DefaultLanguage || has(code)))
             return QString::fromStdString(code);
         reportProblem(QStringLiteral("no language set \"%1\"; there are: %2")
-                          .arg(QString::fromStdString(*requested),
+                          .arg(printableValue(QString::fromStdString(*requested)),
                                availableLanguages(programFolder).join(QStringLiteral(", "))));
         return QLatin1String(DefaultLanguage);
     }

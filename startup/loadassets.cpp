@@ -118,7 +118,7 @@ ExplanationTexts readExplanations(const QString &programFolder)
 {
     const QString path = languageFilePath(programFolder, QStringLiteral("explicaciones.txt"));
     const std::optional<QStringList> lines
-        = readLanguageFile(programFolder, QStringLiteral("explicaciones.txt"));
+        = readLanguageKeyFile(programFolder, QStringLiteral("explicaciones.txt"));
     if (!lines) {
         if (readerToldWhy(path))
             return {};
@@ -128,12 +128,18 @@ ExplanationTexts readExplanations(const QString &programFolder)
                 .arg(path, problem.isEmpty() ? QStringLiteral("cannot be read") : problem));
         return {};
     }
-    std::vector<std::string> utf8;
-    utf8.reserve(std::size_t(lines->size()));
-    for (const QString &line : *lines)
-        utf8.push_back(line.toStdString());
-    ExplanationTexts texts = ParseExplanations(utf8);
-    const std::vector<std::string> missing = MissingExplanationKeys(texts);
+    const auto parse = [](const QStringList &from) {
+        std::vector<std::string> utf8;
+        utf8.reserve(std::size_t(from.size()));
+        for (const QString &line : from)
+            utf8.push_back(line.toStdString());
+        return ParseExplanations(utf8);
+    };
+    ExplanationTexts texts = parse(*lines);
+    // A set's own file is named for the keys it lacks, even where the Spanish file has them.
+    const bool ownFile = path != programFolder + QStringLiteral("/idioma/explicaciones.txt");
+    const std::vector<std::string> missing = MissingExplanationKeys(
+        ownFile ? parse(readTextLines(path).value_or(QStringList())) : texts);
     if (!missing.empty()) {
         QStringList keys;
         for (const std::string &key : missing)
@@ -179,6 +185,32 @@ void readNotebookWords(const QString &programFolder, NotebookWords &words)
 }
 
 } // namespace
+
+QStringList ReadTitleWords(const QString &programFolder)
+{
+    ExplanationTexts texts;
+    // The readers name a file that is no ordinary file, or too long to read whole, each time they
+    // meet it; LoadAssets reads these files again and names it then, so the title keeps its
+    // built-in words rather than have it named twice.
+    const auto quietlyReadable = [](const QString &path) {
+        const QFileInfo info(path);
+        return !info.exists() || (info.isFile() && info.size() < 64 * 1024);
+    };
+    if (quietlyReadable(languageFilePath(programFolder, QStringLiteral("explicaciones.txt")))
+        && quietlyReadable(programFolder + QStringLiteral("/idioma/explicaciones.txt"))) {
+        std::vector<std::string> utf8;
+        for (const QString &line :
+             readLanguageKeyFile(programFolder, QStringLiteral("explicaciones.txt"))
+                 .value_or(QStringList()))
+            utf8.push_back(line.toStdString());
+        texts = ParseExplanations(utf8);
+    }
+    QStringList words;
+    for (const char *key : {"titulo.version", "titulo.programa", "titulo.gratuito",
+                            "titulo.resolucion", "titulo.equipo"})
+        words.append(QString::fromStdString(ExplanationText(texts, key)));
+    return words;
+}
 
 LoadedAssets LoadAssets(const QString &programFolder)
 {

@@ -3,6 +3,8 @@
 
 #include "ui/loadedassets.h"
 
+#include <QStringList>
+
 class QString;
 
 namespace repartix {
@@ -16,5 +18,11 @@ namespace repartix {
 // names the file and what is wrong. Nothing is shown yet: the main window takes the result in its
 // load sequence.
 LoadedAssets LoadAssets(const QString &programFolder);
+
+// The title window's lines in words, the titulo.* keys of "explicaciones.txt" in the chosen set
+// (key by key from the Spanish file, the built-in Spanish where neither has one). Read before the
+// title window's first frame; it says nothing on standard error, as LoadAssets names what is
+// missing.
+QStringList ReadTitleWords(const QString &programFolder);
 
 } // namespace repartix

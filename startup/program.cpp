@@ -39,6 +39,7 @@ Program::~Program()
 void Program::start()
 {
     m_form3 = new Form3([this] { showMainWindow(); });
+    m_form3->setWords(ReadTitleWords(m_programFolder));
     m_form3->installEventFilter(this);
     m_form3->Form_Load();
     m_form3->show();

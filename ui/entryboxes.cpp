@@ -29,7 +29,10 @@ int Form1::entryKeypress(QLineEdit &box, int KeyAscii)
         box.clear();
     if ((KeyAscii > '9' || KeyAscii < '0') && KeyAscii != Backspace)
         KeyAscii = 0;
-    if (box.text().size() >= qsizetype(MaxDigits))
+    // Judged by the text the key would make: Backspace always shortens, and a digit typed over
+    // a selection replaces it, so only a ninth digit is refused.
+    if (KeyAscii != Backspace
+        && box.text().size() - box.selectedText().size() >= qsizetype(MaxDigits))
         KeyAscii = 0;
     return KeyAscii;
 }

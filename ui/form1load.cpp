@@ -3,6 +3,7 @@
 #include "platform/controls/accessiblegrid.h"
 #include "platform/controls/imagecontrol.h"
 #include "platform/controls/picturebox.h"
+#include "platform/controls/plaintooltip.h"
 #include "platform/controls/windowplacement.h"
 #include "results/writer/divisionsaver.h"
 #include "ui/form1.h"
@@ -20,7 +21,7 @@ constexpr int MainWindowRaise = 200;
 // A screen reader announces a picture button by its tooltip.
 void setButtonToolTip(QPushButton &button, const QString &text)
 {
-    button.setToolTip(text);
+    setPlainToolTip(button, text);
     button.setAccessibleName(text);
 }
 

@@ -5,6 +5,7 @@
 #include "core/boardcursor.h"
 #include "platform/controls/announcement.h"
 #include "platform/controls/picturebox.h"
+#include "platform/controls/plaintooltip.h"
 #include "platform/controls/twips.h"
 #include "ui/form1.h"
 
@@ -59,7 +60,7 @@ void Form1::setHelpTexts()
 {
     const ExplanationTexts &texts = m_tutor.texts();
     m_helpButton->setText(text(texts, "ayuda.boton"));
-    m_helpButton->setToolTip(text(texts, "ayuda.consejo"));
+    setPlainToolTip(*m_helpButton, text(texts, "ayuda.consejo"));
     m_helpButton->setAccessibleName(text(texts, "ayuda.consejo"));
 }
 

@@ -3,6 +3,8 @@
 // Escape on the board), the missing digits shown light, the division recorded as left.
 #include "platform/controls/imagecontrol.h"
 #include "platform/controls/picturebox.h"
+#include "platform/storage/languagefiles.h"
+#include "platform/support/countforms.h"
 #include "results/writer/divisionsaver.h"
 #include "ui/form1.h"
 
@@ -79,7 +81,8 @@ void Form1::closeEvent(QCloseEvent *event)
 QString Form1::noteWords(std::string_view key,
                          const std::vector<std::pair<std::string_view, std::string>> &values) const
 {
-    return QString::fromStdString(FillIn(ExplanationText(m_tutor.texts(), key), values));
+    return QString::fromStdString(
+        FillIn(ExplanationText(m_tutor.texts(), key), values, countFormsFor(textLanguage())));
 }
 
 QString Form1::refusalWords(ProblemRefusal why) const

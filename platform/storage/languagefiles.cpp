@@ -89,6 +89,24 @@ std::optional<QStringList> readLanguageFile(const QString &programFolder, const 
     return lines;
 }
 
+std::optional<QStringList> readLanguageKeyFile(const QString &programFolder,
+                                               const QString &fileName)
+{
+    const QString own = setPath(programFolder, fileName);
+    const QString fallback = defaultPath(programFolder, fileName);
+    std::optional<QStringList> spanish = readTextLines(fallback);
+    if (own.isEmpty())
+        return spanish;
+    std::optional<QStringList> lines = fileExists(own) ? readTextLines(own) : std::nullopt;
+    if (!lines) {
+        reportFallbackOnce(own, QStringLiteral("%1: missing, %2 instead").arg(own, fallback));
+        return spanish;
+    }
+    if (spanish)
+        *lines = *spanish + *lines;
+    return lines;
+}
+
 QStringList readLanguageFileRepeatingLast(const QString &programFolder, const QString &fileName,
                                           int count)
 {

@@ -22,6 +22,13 @@ QString languageFilePath(const QString &programFolder, const QString &fileName);
 // standard error says so, once a run for each file. Nothing when no file can be read.
 std::optional<QStringList> readLanguageFile(const QString &programFolder, const QString &fileName);
 
+// For files of "key=text" lines, where a later key wins: the lines of the file in "idioma", then
+// those of the set's own, so that a key the set has is always its own and a key it lacks is the
+// Spanish one. A set without the file is told once on standard error, as above. Nothing when no
+// file can be read.
+std::optional<QStringList> readLanguageKeyFile(const QString &programFolder,
+                                               const QString &fileName);
+
 // The first count lines of readLanguageFile: a line no file has repeats the last one there was,
 // and all are empty when there was none.
 QStringList readLanguageFileRepeatingLast(const QString &programFolder, const QString &fileName,

@@ -9,4 +9,9 @@ namespace repartix {
 // administrator): what is wrong and where. The child never sees it.
 void reportProblem(const QString &line);
 
+// A value from outside (a command-line argument) made safe to put in such a line: control and
+// direction-changing characters escaped ("\x1b", "\u202e"), so none reaches the terminal as
+// itself, and a long value cut after maxCharacters with "..." and its length.
+QString printableValue(const QString &value, int maxCharacters = 64);
+
 } // namespace repartix

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "results/writer/divisionsaver.h"
 
+#include "platform/storage/languagefiles.h"
+#include "platform/support/countforms.h"
 #include "platform/support/diagnostics.h"
 #include "results/notebook/notebook.h"
 #include "results/window/resulttexts.h"
@@ -17,14 +19,18 @@ namespace repartix {
 NotebookDivision notebookPage(const FinishedWork &work, const QString &programFolder,
                               const ExplanationTexts &texts)
 {
-    std::string words = MistakeSummary(work.notes.Mistakes, texts);
-    const auto count = [&](const char *key, int n) {
-        return FillIn(ExplanationText(texts, key), {{"n", std::to_string(n)}});
-    };
-    if (work.notes.HelpAsked > 0 || work.notes.WorkedSteps > 0) {
-        words += (words.empty() ? "" : "; ") + count("cuaderno.ayuda", work.notes.HelpAsked) + ", "
-            + count("cuaderno.pasos", work.notes.WorkedSteps);
+    const auto forms = countFormsFor(textLanguage());
+    std::string words = MistakeSummary(work.notes.Mistakes, texts, forms);
+    // Each count in its language's form; a count of none is not worth a word.
+    std::string help;
+    for (const auto &[key, n] : {std::pair {"cuaderno.ayuda", work.notes.HelpAsked},
+                                 std::pair {"cuaderno.pasos", work.notes.WorkedSteps}}) {
+        if (n > 0)
+            help += (help.empty() ? "" : ", ")
+                + FillIn(ExplanationText(texts, key), {{"n", std::to_string(n)}}, forms);
     }
+    if (!help.empty())
+        words += (words.empty() ? "" : "; ") + help;
     NotebookDivision page {work.board,
                            work.problem(),
                            work.finished,

@@ -1,7 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/recordline.h"
 
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 using namespace repartix;
 
@@ -27,6 +33,7 @@ private slots:
     void divideDigits();
     void recordLineHoldsEveryColumnInOrder();
     void recordLineQuotesAPictureNameWithAComma();
+    void aSpreadsheetReadsTheDateAndTheTime();
     void secondsAreRoundedAndNeverNegative_data();
     void secondsAreRoundedAndNeverNegative();
 };
@@ -131,26 +138,26 @@ void TstRecordLine::recordLineHoldsEveryColumnInOrder()
              QStringLiteral("fecha_hora,dividendo,divisor,cociente,resto,cifras_a_escribir,"
                             "cifras_mal,segundos,imagen,cociente_grande,cociente_pequeno,"
                             "cero_olvidado,al_restar,al_bajar,sin_cifra,ayudas,"
-                            "pasos_resueltos,estado\r\n"));
+                            "pasos_resueltos,estado,fecha,hora\r\n"));
 
     // Every kind a different count, so a column out of place shows.
     const FinishedDivision division {madridWinterMorning(), "9876", "7", 11, 21, 83'400, "3.bmp",
                                      {1, 2, 3, 4, 5, 6},    7,      8};
     QCOMPARE(QString::fromStdString(RecordLine(division)),
              QStringLiteral("2026-12-03T09:05:07+01:00,9876,7,1410,6,11,21,83,3.bmp,1,2,3,4,5,6,7,"
-                            "8,terminada\r\n"));
+                            "8,terminada,2026-12-03,09:05:07\r\n"));
 
     const FinishedDivision unsaved {madridWinterMorning(), "45", "9", 3, 0, 4'000, ""};
-    QCOMPARE(
-        QString::fromStdString(RecordLine(unsaved)),
-        QStringLiteral("2026-12-03T09:05:07+01:00,45,9,5,0,3,0,4,,0,0,0,0,0,0,0,0,terminada\r\n"));
+    QCOMPARE(QString::fromStdString(RecordLine(unsaved)),
+             QStringLiteral("2026-12-03T09:05:07+01:00,45,9,5,0,3,0,4,,0,0,0,0,0,0,0,0,terminada,"
+                            "2026-12-03,09:05:07\r\n"));
 
     // Left before its last digit: no picture, and the last column says so.
     FinishedDivision left {madridWinterMorning(), "98765432", "1234", 23, 5, 600'000, ""};
     left.left = true;
     QCOMPARE(QString::fromStdString(RecordLine(left)),
              QStringLiteral("2026-12-03T09:05:07+01:00,98765432,1234,80036,1008,23,5,600,,0,0,0,0,"
-                            "0,0,0,0,dejada\r\n"));
+                            "0,0,0,0,dejada,2026-12-03,09:05:07\r\n"));
 }
 
 void TstRecordLine::recordLineQuotesAPictureNameWithAComma()
@@ -158,8 +165,50 @@ void TstRecordLine::recordLineQuotesAPictureNameWithAComma()
     const FinishedDivision division {madridWinterMorning(), "50", "7", 4, 0, 1'000, "1,5.bmp"};
     const QString line = QString::fromStdString(RecordLine(division));
     QVERIFY2(line.contains(QStringLiteral(",1,\"1,5.bmp\",")), qPrintable(line));
-    QVERIFY2(line.endsWith(QStringLiteral(",terminada\r\n")), qPrintable(line));
+    QVERIFY2(line.endsWith(QStringLiteral(",terminada,2026-12-03,09:05:07\r\n")), qPrintable(line));
     QCOMPARE(line.count(QLatin1Char('\n')), 1);
+}
+
+void TstRecordLine::aSpreadsheetReadsTheDateAndTheTime()
+{
+    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+    if (soffice.isEmpty())
+        QSKIP("soffice is not installed (libreoffice-calc-nogui): the record is not opened in a "
+              "spreadsheet");
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const FinishedDivision late {
+        {2026, 12, 13, 23, 12, 36, 3600}, "9876", "7", 11, 0, 83'400, "1.bmp"};
+    QFile record(dir.filePath(QStringLiteral("registro.csv")));
+    QVERIFY(record.open(QIODevice::WriteOnly));
+    record.write(QByteArray::fromStdString(RecordHeader() + RecordLine(late)));
+    record.close();
+
+    // Opened as a double click opens it (comma, UTF-8, the import's other settings as they come),
+    // and saved as a flat spreadsheet whose cells say what Calc took them for.
+    QProcess calc;
+    calc.start(soffice,
+               {"-env:UserInstallation=" + QUrl::fromLocalFile(dir.filePath("profile")).toString(),
+                "--headless", "--convert-to", "fods", "--infilter=CSV:44,34,76,1", "--outdir",
+                dir.path(), record.fileName()});
+    QVERIFY(calc.waitForFinished(180'000));
+    QCOMPARE(calc.exitCode(), 0);
+    QFile sheet(dir.filePath(QStringLiteral("registro.fods")));
+    QVERIFY2(sheet.open(QIODevice::ReadOnly), calc.readAllStandardError().constData());
+    const QString xml = QString::fromUtf8(sheet.readAll());
+
+    QStringList types; // the second row's cells, in order
+    const qsizetype row = xml.indexOf(QStringLiteral("<table:table-row"),
+                                      xml.indexOf(QStringLiteral("<table:table-row")) + 1);
+    static const QRegularExpression cell(
+        QStringLiteral("<table:table-cell[^>]*office:value-type=\"([a-z]+)\"(?:[^>]*"
+                       "office:(?:date|time)-value=\"([^\"]+)\")?"));
+    for (const QRegularExpressionMatch &match : cell.globalMatch(xml, row))
+        types << match.captured(1) + (match.captured(2).isEmpty() ? "" : " " + match.captured(2));
+    QVERIFY2(types.size() >= 3, qPrintable(types.join(u'|')));
+    QCOMPARE(types.first(), "string"); // fecha_hora stays as it is, text to a spreadsheet
+    QCOMPARE(types.at(types.size() - 2), "date 2026-12-13");
+    QCOMPARE(types.last(), "time PT23H12M36S");
 }
 
 void TstRecordLine::secondsAreRoundedAndNeverNegative_data()
@@ -181,7 +230,7 @@ void TstRecordLine::secondsAreRoundedAndNeverNegative()
     const FinishedDivision division {madridWinterMorning(), "50", "7", 4, 1, milliseconds, "1.bmp"};
     const QStringList fields
         = QString::fromStdString(RecordLine(division)).trimmed().split(QLatin1Char(','));
-    QCOMPARE(fields.size(), 18);
+    QCOMPARE(fields.size(), 20);
     QCOMPARE(fields.at(7), seconds);
 }
 

@@ -39,6 +39,23 @@ struct Play
     }
 };
 
+// Plural forms as a language with "one" for 1 alone would choose them, without ICU: the form
+// after "one " for 1, after "other " for any other count, # written as the count. What the
+// program hands the core instead reads the language's rules (platform/support/countforms.h).
+std::string oneOrOther(std::string_view message, std::int64_t n)
+{
+    const std::string_view selector = n == 1 ? "one {" : "other {";
+    std::size_t at = message.find(selector) + selector.size();
+    std::string form;
+    for (int depth = 1; at < message.size(); ++at) {
+        depth += message[at] == '{' ? 1 : message[at] == '}' ? -1 : 0;
+        if (depth == 0)
+            break;
+        form += message[at] == '#' ? std::to_string(n) : std::string(1, message[at]);
+    }
+    return form;
+}
+
 } // namespace
 
 class TstTutor : public QObject
@@ -56,6 +73,8 @@ private slots:
     void noDigitNoteGoesWhenTheDivisionGoesOn();
     void textsFromAFileWithBuiltInFallback();
     void fillInLeavesUnknownNames();
+    void fillInCounts_data();
+    void fillInCounts();
     void parseTextsFile();
 };
 
@@ -169,10 +188,20 @@ void TstTutor::mistakesAreCountedByKind()
     play.write(1, 10, 2); // right
     const MistakeCounts expected {1, 1, 1, 2, 1, 1};
     QCOMPARE(play.tutor.counts().Mistakes, expected);
-    QCOMPARE(QString::fromStdString(MistakeSummary(expected, BuiltInExplanations())),
+    QCOMPARE(QString::fromStdString(MistakeSummary(expected, BuiltInExplanations(), oneOrOther)),
              "1 cociente demasiado grande, 1 cociente demasiado pequeño, 1 cero olvidado en el "
              "cociente, 2 al restar, 1 al bajar una cifra, 1 donde no va cifra");
-    QCOMPARE(QString::fromStdString(MistakeSummary({}, BuiltInExplanations())), QString());
+    QCOMPARE(QString::fromStdString(MistakeSummary({}, BuiltInExplanations(), oneOrOther)),
+             QString());
+    // Each kind in the form for its own count.
+    QCOMPARE(QString::fromStdString(
+                 MistakeSummary({2, 1, 3, 0, 0, 0}, BuiltInExplanations(), oneOrOther)),
+             "2 cocientes demasiado grandes, 1 cociente demasiado pequeño, 3 ceros olvidados en "
+             "el cociente");
+    // A file of an older version has one form without {n}: the count goes before it.
+    QCOMPARE(QString::fromStdString(MistakeSummary(
+                 {2, 0, 0, 0, 0, 0}, {{"tipo.grande", "cociente demasiado grande"}}, oneOrOther)),
+             "2 cociente demasiado grande");
 }
 
 void TstTutor::helpPointsAtTheNextCellAndChangesNoTable()
@@ -243,6 +272,38 @@ void TstTutor::fillInLeavesUnknownNames()
     QCOMPARE(QString::fromStdString(FillIn("{a} y {b} {c}", {{"a", "1"}, {"c", "3"}})),
              "1 y {b} 3");
     QCOMPARE(QString::fromStdString(FillIn("abierta {a", {{"a", "1"}})), "abierta {a");
+}
+
+void TstTutor::fillInCounts_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("n");
+    QTest::addColumn<QString>("filled");
+
+    const QString skipped = "{n, plural, one {# línea saltada, la {l}} other {# líneas saltadas; "
+                            "la primera, la {l}}}: {m}";
+    // clang-format off
+    QTest::newRow("one line takes the singular, its other names filled in")
+        << skipped << "1" << "1 línea saltada, la 4: no";
+    QTest::newRow("five lines take the plural") << skipped << "5" << "5 líneas saltadas; la primera, la 4: no";
+    QTest::newRow("zero takes the other form where one is 1 alone") << skipped << "0" << "0 líneas saltadas; la primera, la 4: no";
+    QTest::newRow("a single form serves every count") << "ayuda pedida {n} veces" << "1" << "ayuda pedida 1 veces";
+    QTest::newRow("a count that is no number leaves the forms as written")
+        << "{n, plural, one {# vez} other {# veces}}" << "x" << "{n, plural, one {# vez} other {# veces}}";
+    QTest::newRow("forms that never close are left as written")
+        << "{n, plural, one {# vez} other {# veces}" << "2" << "{n, plural, one {# vez} other {# veces}";
+    // clang-format on
+}
+
+void TstTutor::fillInCounts()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, n);
+    QFETCH(QString, filled);
+    QCOMPARE(QString::fromStdString(FillIn(text.toStdString(),
+                                           {{"n", n.toStdString()}, {"l", "4"}, {"m", "no"}},
+                                           oneOrOther)),
+             filled);
 }
 
 void TstTutor::parseTextsFile()

@@ -19,8 +19,12 @@ namespace {
 const QByteArray Header
     = "fecha_hora,dividendo,divisor,cociente,resto,cifras_a_escribir,"
       "cifras_mal,segundos,imagen,cociente_grande,cociente_pequeno,"
-      "cero_olvidado,al_restar,al_bajar,sin_cifra,ayudas,pasos_resueltos,estado\r\n";
-const QByteArray NoNotes = ",0,0,0,0,0,0,0,0,terminada\r\n";
+      "cero_olvidado,al_restar,al_bajar,sin_cifra,ayudas,pasos_resueltos,estado,fecha,hora\r\n";
+// The end of a line without mistakes or help, finished at time on the scripted clock's day.
+QByteArray noNotes(const char *time)
+{
+    return QByteArray(",0,0,0,0,0,0,0,0,terminada,2026-12-03,") + time + "\r\n";
+}
 
 QByteArray contents(const QString &path)
 {
@@ -94,6 +98,7 @@ class TstDivisionRecord : public QObject
 private slots:
     void init();
     void cleanup();
+    void recordIsKeptUnderTheUserDataFolder_data();
     void recordIsKeptUnderTheUserDataFolder();
     void eachDivisionAddsOneLineAndARestartAddsMore();
     void handEditedRecordIsAppendedTo();
@@ -120,11 +125,32 @@ void TstDivisionRecord::cleanup()
     m_home.reset();
 }
 
+void TstDivisionRecord::recordIsKeptUnderTheUserDataFolder_data()
+{
+    QTest::addColumn<QByteArray>("dataHome"); // XDG_DATA_HOME; empty: unset
+    QTest::addColumn<QString>("folder"); // under the home folder
+
+    // clang-format off
+    QTest::newRow("an absolute data folder holds it") << QByteArray("<home>/data") << "data/repartix";
+    QTest::newRow("without a data folder it is under .local/share")
+        << QByteArray() << ".local/share/repartix";
+    QTest::newRow("a relative data folder is ignored") << QByteArray("rel/data")
+                                                       << ".local/share/repartix";
+    // clang-format on
+}
+
 void TstDivisionRecord::recordIsKeptUnderTheUserDataFolder()
 {
-    QCOMPARE(divisionRecordFolder(), m_home->filePath(QStringLiteral("data/repartix")));
+    QFETCH(QByteArray, dataHome);
+    QFETCH(QString, folder);
+    if (dataHome.isEmpty())
+        qunsetenv("XDG_DATA_HOME");
+    else
+        qputenv("XDG_DATA_HOME", dataHome.replace("<home>", QFile::encodeName(m_home->path())));
+
+    QCOMPARE(divisionRecordFolder(), m_home->filePath(folder));
     QCOMPARE(DivisionRecord(divisionRecordFolder()).filePath(),
-             m_home->filePath(QStringLiteral("data/repartix/registro.csv")));
+             m_home->filePath(folder + QStringLiteral("/registro.csv")));
 }
 
 void TstDivisionRecord::eachDivisionAddsOneLineAndARestartAddsMore()
@@ -146,8 +172,9 @@ void TstDivisionRecord::eachDivisionAddsOneLineAndARestartAddsMore()
                                     QStringLiteral("2.bmp"), notes));
     }
     const QByteArray twoDivisions = Header + "2026-12-03T09:02:35+01:00,9876,7,1410,6,11,0,95,1.bmp"
-        + NoNotes
-        + "2026-12-03T09:03:37+01:00,845,23,36,17,7,3,42,2.bmp,0,1,0,2,0,0,4,1,terminada\r\n";
+        + noNotes("09:02:35")
+        + "2026-12-03T09:03:37+01:00,845,23,36,17,7,3,42,2.bmp,0,1,0,2,0,0,4,1,terminada,"
+          "2026-12-03,09:03:37\r\n";
     QCOMPARE(contents(path), twoDivisions);
 
     // The next run: a new record object, its pictures numbered from 1 again.
@@ -157,7 +184,8 @@ void TstDivisionRecord::eachDivisionAddsOneLineAndARestartAddsMore()
     time.advance(12'000);
     QVERIFY(finishedAndAppended(afterRestart, QStringLiteral("50"), QStringLiteral("8"), 3, 1,
                                 QString(), {}));
-    QCOMPARE(contents(path), twoDivisions + "2026-12-03T10:03:49+01:00,50,8,6,2,3,1,12," + NoNotes);
+    QCOMPARE(contents(path),
+             twoDivisions + "2026-12-03T10:03:49+01:00,50,8,6,2,3,1,12," + noNotes("10:03:49"));
 }
 
 void TstDivisionRecord::handEditedRecordIsAppendedTo()
@@ -174,7 +202,7 @@ void TstDivisionRecord::handEditedRecordIsAppendedTo()
     QVERIFY(finishedAndAppended(record, QStringLiteral("100"), QStringLiteral("7"), 4, 0,
                                 QStringLiteral("1.bmp"), {}));
     QCOMPARE(contents(path),
-             edited + "\r\n2026-12-03T09:00:05+01:00,100,7,14,2,4,0,5,1.bmp" + NoNotes);
+             edited + "\r\n2026-12-03T09:00:05+01:00,100,7,14,2,4,0,5,1.bmp" + noNotes("09:00:05"));
 }
 
 void TstDivisionRecord::recordWithTheOlderColumnsKeepsItsHeader()
@@ -192,9 +220,10 @@ void TstDivisionRecord::recordWithTheOlderColumnsKeepsItsHeader()
     time.advance(30'000);
     QVERIFY(finishedAndAppended(record, QStringLiteral("845"), QStringLiteral("13"), 7, 2,
                                 QStringLiteral("1.bmp"), {{0, 0, 0, 2, 0, 0}, 1, 0}));
-    QCOMPARE(
-        contents(path),
-        older + "2026-12-03T09:00:30+01:00,845,13,65,0,7,2,30,1.bmp,0,0,0,2,0,0,1,0,terminada\r\n");
+    QCOMPARE(contents(path),
+             older
+                 + "2026-12-03T09:00:30+01:00,845,13,65,0,7,2,30,1.bmp,0,0,0,2,0,0,1,0,terminada,"
+                   "2026-12-03,09:00:30\r\n");
 }
 
 void TstDivisionRecord::unwritableRecordReportsOneLineAndGoesOn_data()

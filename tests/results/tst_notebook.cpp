@@ -147,13 +147,13 @@ private slots:
             folder.path(), BuiltInExplanations());
         QCOMPARE(first.notes,
                  QStringLiteral("1 cociente demasiado grande, 2 al restar; ayuda pedida 2 veces, "
-                                "1 pasos resueltos vistos"));
+                                "1 paso resuelto visto"));
         const NotebookDivision second = notebookPage(
             work(QStringLiteral("845"), QStringLiteral("13"), 3, {{0, 0, 0, 3, 0, 0}, 0, 1}),
             folder.path(), BuiltInExplanations());
-        // Three wrong digits in one cell reach the worked step without any help asked.
-        QCOMPARE(second.notes,
-                 QStringLiteral("3 al restar; ayuda pedida 0 veces, 1 pasos resueltos vistos"));
+        // Three wrong digits in one cell reach the worked step without any help asked: no
+        // word of help then.
+        QCOMPARE(second.notes, QStringLiteral("3 al restar; 1 paso resuelto visto"));
         const NotebookDivision clean = notebookPage(
             work(QStringLiteral("48"), QStringLiteral("12"), 0, {}), folder.path(), {});
         QCOMPARE(clean.notes, QString());

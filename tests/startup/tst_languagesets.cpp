@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/explanations.h"
+#include "platform/support/countforms.h"
 #include "startup/language.h"
 #include "tests/support/messagecapture.h"
 
@@ -44,11 +46,38 @@ QString keyOf(const QString &line)
     return key.match(line).captured(1);
 }
 
+// A count's forms ("{n, plural, one {# vez} other {# veces}}") stand for their count, {n}, and
+// the names inside the forms ({l}); the forms themselves differ from language to language.
+QString countFormsAsNames(const QString &line)
+{
+    static const QRegularExpression forms(QStringLiteral("\\{(\\w+)\\s*,\\s*plural\\s*,"));
+    QString names = line;
+    for (QRegularExpressionMatch match = forms.match(names); match.hasMatch();
+         match = forms.match(names, match.capturedStart())) {
+        QString replacement = u'{' + match.captured(1) + u'}';
+        int depth = 0;
+        qsizetype at = match.capturedStart();
+        qsizetype nameStart = -1;
+        for (; at < names.size(); ++at) {
+            if (names.at(at) == u'{' && ++depth == 3)
+                nameStart = at;
+            if (names.at(at) == u'}') {
+                if (depth == 3)
+                    replacement += names.mid(nameStart, at - nameStart + 1);
+                if (--depth == 0)
+                    break;
+            }
+        }
+        names.replace(match.capturedStart(), at - match.capturedStart() + 1, replacement);
+    }
+    return names;
+}
+
 QStringList placeholdersOf(const QString &line)
 {
     static const QRegularExpression placeholder(QStringLiteral("%[0-9]+|\\{[^{}\\s]+\\}"));
     QStringList found;
-    for (const QRegularExpressionMatch &match : placeholder.globalMatch(line))
+    for (const QRegularExpressionMatch &match : placeholder.globalMatch(countFormsAsNames(line)))
         found << match.captured();
     found.removeDuplicates();
     found.sort();
@@ -67,6 +96,10 @@ private slots:
     void everySetMatchesTheSpanishFiles();
     void requestedLanguage_data();
     void requestedLanguage();
+    void countsTakeTheirLanguagesForm_data();
+    void countsTakeTheirLanguagesForm();
+    void oddLanguageIsEchoedEscapedAndCut_data();
+    void oddLanguageIsEchoedEscapedAndCut();
 };
 
 void TstLanguageSets::theShippedSetsAreTheListedOnes()
@@ -145,6 +178,109 @@ void TstLanguageSets::requestedLanguage()
         QVERIFY2(said.contains("ca, en, es, es-419, eu, fr, gl, it, pt, pt-BR"), said.constData());
     else
         QCOMPARE(said, QByteArray());
+}
+
+void TstLanguageSets::countsTakeTheirLanguagesForm_data()
+{
+    QTest::addColumn<QString>("set");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QStringList>("forms"); // for 0, 1, 2 and 5
+
+    const auto row = [](const char *name, const char *set, const char *key, QStringList forms) {
+        QTest::newRow(name) << QString::fromUtf8(set) << QString::fromUtf8(key) << forms;
+    };
+    row("Spanish says 1 paso, 0 and 2 pasos", "es", "cuaderno.pasos",
+        {"0 pasos resueltos vistos", "1 paso resuelto visto", "2 pasos resueltos vistos",
+         "5 pasos resueltos vistos"});
+    row("Latin-American Spanish says 1 vez", "es-419", "cuaderno.ayuda",
+        {"ayuda pedida 0 veces", "ayuda pedida 1 vez", "ayuda pedida 2 veces",
+         "ayuda pedida 5 veces"});
+    row("Catalan says 1 pas", "ca", "cuaderno.pasos",
+        {"0 passos resolts vistos", "1 pas resolt vist", "2 passos resolts vistos",
+         "5 passos resolts vistos"});
+    row("Galician says 1 paso", "gl", "cuaderno.pasos",
+        {"0 pasos resoltos vistos", "1 paso resolto visto", "2 pasos resoltos vistos",
+         "5 pasos resoltos vistos"});
+    row("Basque says 1 urrats ikusia", "eu", "cuaderno.pasos",
+        {"0 urrats ebatzi ikusiak", "1 urrats ebatzi ikusia", "2 urrats ebatzi ikusiak",
+         "5 urrats ebatzi ikusiak"});
+    row("French counts 0 and 1 as singular", "fr", "cuaderno.pasos",
+        {"0 étape résolue vue", "1 étape résolue vue", "2 étapes résolues vues",
+         "5 étapes résolues vues"});
+    row("French counts 0 quotients as one", "fr", "tipo.grande",
+        {"0 quotient trop grand", "1 quotient trop grand", "2 quotients trop grands",
+         "5 quotients trop grands"});
+    row("Italian says 1 passo", "it", "cuaderno.pasos",
+        {"0 passi risolti visti", "1 passo risolto visto", "2 passi risolti visti",
+         "5 passi risolti visti"});
+    row("English says once", "en", "cuaderno.ayuda",
+        {"help asked for 0 times", "help asked for once", "help asked for 2 times",
+         "help asked for 5 times"});
+    row("English says 1 line skipped", "en", "aviso.lista",
+        {"ejercicios/lista.txt: 0 lines skipped; the first, line 3: {m}",
+         "ejercicios/lista.txt: 1 line skipped, line 3: {m}",
+         "ejercicios/lista.txt: 2 lines skipped; the first, line 3: {m}",
+         "ejercicios/lista.txt: 5 lines skipped; the first, line 3: {m}"});
+    row("Portugal's Portuguese counts 0 as plural", "pt", "cuaderno.pasos",
+        {"0 passos resolvidos vistos", "1 passo resolvido visto", "2 passos resolvidos vistos",
+         "5 passos resolvidos vistos"});
+    row("Brazil's Portuguese counts 0 as singular", "pt-BR", "cuaderno.pasos",
+        {"0 passo resolvido visto", "1 passo resolvido visto", "2 passos resolvidos vistos",
+         "5 passos resolvidos vistos"});
+}
+
+void TstLanguageSets::countsTakeTheirLanguagesForm()
+{
+    QFETCH(QString, set);
+    QFETCH(QString, key);
+    QFETCH(QStringList, forms);
+
+    const std::optional<QStringList> lines = utf8Lines(
+        Shipped + (set == QLatin1String("es") ? QString() : u'/' + set) + "/explicaciones.txt");
+    QVERIFY(lines);
+    std::vector<std::string> utf8;
+    for (const QString &line : *lines)
+        utf8.push_back(line.toStdString());
+    const ExplanationTexts texts = ParseExplanations(utf8);
+    QVERIFY2(texts.contains(key.toStdString()), qPrintable(key));
+
+    const auto countForms = countFormsFor(set);
+    QStringList shown;
+    for (const int n : {0, 1, 2, 5})
+        shown << QString::fromStdString(FillIn(ExplanationText(texts, key.toStdString()),
+                                               {{"n", std::to_string(n)}, {"l", "3"}}, countForms));
+    QCOMPARE(shown, forms);
+}
+
+void TstLanguageSets::oddLanguageIsEchoedEscapedAndCut_data()
+{
+    QTest::addColumn<QString>("requested");
+    QTest::addColumn<QString>("shown"); // what the line on standard error holds of it
+
+    // clang-format off
+    QTest::newRow("an escape sequence is shown escaped")
+        << QStringLiteral("\x1b[2J\x1b]0;x\x07" "de") << QStringLiteral("\\x1b[2J\\x1b]0;x\\x07de");
+    QTest::newRow("a line feed and a delete are shown escaped")
+        << QStringLiteral("d\ne\x7f") << QStringLiteral("d\\x0ae\\x7f");
+    QTest::newRow("a right-to-left override is shown escaped")
+        << QStringLiteral("\u202Ede") << QStringLiteral("\\u202ede");
+    QTest::newRow("a 100 KB value is cut")
+        << QString(100'000, u'x') << QString(64, u'x') + QStringLiteral("... (100000 characters)");
+    // clang-format on
+}
+
+void TstLanguageSets::oddLanguageIsEchoedEscapedAndCut()
+{
+    QFETCH(QString, requested);
+    QFETCH(QString, shown);
+
+    MessageCapture messages;
+    QCOMPARE(chooseTextLanguage(QStringLiteral(REPARTIX_ASSETS_DIR), requested.toStdString()),
+             QStringLiteral("es"));
+    const QString said = QString::fromUtf8(messages.take());
+    QVERIFY2(said.contains(u'"' + shown + u'"'), qPrintable(said.left(300)));
+    QCOMPARE(said.count(u'\n'), 1);
+    QVERIFY2(said.size() < 300, qPrintable(said.left(300)));
 }
 
 QTEST_GUILESS_MAIN(TstLanguageSets)

@@ -1,16 +1,78 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // From the title window to the main window waiting for the child: the load sequence and assets.
 #include "platform/controls/imagecontrol.h"
+#include "platform/storage/languagefiles.h"
 #include "platform/storage/pictures.h"
 #include "startup/form3.h"
 #include "startup/loadassets.h"
 #include "tests/support/mainwindow.h"
+#include "tests/support/messagecapture.h"
 
+#include <QTextDocument>
+#include <QToolTip>
 #include <QtTest>
+#include <atomic>
+#include <fcntl.h>
 #include <memory>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 using namespace repartix;
 using namespace repartix::test;
+
+namespace {
+
+// A named pipe that notices being opened for reading: opening it for writing without waiting
+// succeeds only while a reader has it open, and then closing it gives the reader its end at
+// once, so a program that opens it is caught and never hangs.
+class WatchedPipe
+{
+public:
+    explicit WatchedPipe(const QString &path) : m_path(QFile::encodeName(path))
+    {
+        m_made = ::mkfifo(m_path.constData(), 0600) == 0;
+        m_watcher = std::thread([this] {
+            while (!m_stop) {
+                const int fd = ::open(m_path.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+                if (fd >= 0) {
+                    m_opened = true;
+                    ::close(fd);
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+        });
+    }
+    ~WatchedPipe()
+    {
+        m_stop = true;
+        m_watcher.join();
+    }
+    WatchedPipe(const WatchedPipe &) = delete;
+    WatchedPipe &operator=(const WatchedPipe &) = delete;
+
+    bool isMade() const { return m_made; }
+    bool wasOpened() const { return m_opened; }
+
+private:
+    QByteArray m_path;
+    bool m_made = false;
+    std::atomic<bool> m_stop = false;
+    std::atomic<bool> m_opened = false;
+    std::thread m_watcher;
+};
+
+// What a tooltip shows, as Qt decides it: markup when it looks like markup, else the text.
+QString shownCharacters(const QString &toolTip)
+{
+    if (!Qt::mightBeRichText(toolTip))
+        return toolTip;
+    QTextDocument document;
+    document.setHtml(toolTip);
+    return document.toPlainText();
+}
+
+} // namespace
 
 class TestStartup : public QObject
 {
@@ -22,12 +84,16 @@ private slots:
     void missingPictureLeavesOnlyItEmpty();
     void tooltips_data();
     void tooltips();
+    void markupInTextFilesShowsAsCharacters();
+    void explanationsFallBackKeyByKey();
     void savedDivisionsFolderEmptied();
     void titleWindowLeadsToMainWindow_data();
     void titleWindowLeadsToMainWindow();
     void titleWindowKeys_data();
     void titleWindowKeys();
     void titleWindowNameFromTheLanguageFile();
+    void titleWindowWordsFromTheLanguageSet_data();
+    void titleWindowWordsFromTheLanguageSet();
     void cleanup();
 };
 
@@ -144,6 +210,80 @@ void TestStartup::tooltips()
     // Command1 is listed by index; the browse buttons are 3 and 4.
     QCOMPARE(shown, expected);
     QCOMPARE(window.command2()->accessibleName(), expected.last());
+}
+
+void TestStartup::markupInTextFilesShowsAsCharacters()
+{
+    QTemporaryDir outside;
+    const QString pipe = outside.filePath(QStringLiteral("pipe"));
+    WatchedPipe watched(pipe);
+    QVERIFY(watched.isMade());
+    const QString markup = QStringLiteral("<img src=\"%1\"><b>1 < 2</b>").arg(pipe);
+    const QByteArray line = markup.toUtf8();
+
+    bool written = true;
+    MainWindow window(ProgramFolder::WithAssets, [&](ProgramFolder &folder) {
+        QByteArray tips;
+        for (int i = 0; i < 5; ++i)
+            tips += QByteArray::number(i) + line + "\r\n";
+        written = folder.write("idioma/ayuda.txt", tips)
+            && folder.write("idioma/explicaciones.txt",
+                            "ayuda.consejo=" + line + "\r\ncociente.pregunta=" + line + "\r\n")
+            && folder.write("idioma/mensajebienmal.txt", line + "\r\n" + line + "\r\nOK\r\n")
+            && folder.write("idioma/accesible.txt", line + "\r\n");
+    });
+    QVERIFY(written);
+
+    // Every tooltip, shown as a pointer resting on its button shows it: the characters of the
+    // line, none of them taken as markup.
+    int shown = 0;
+    for (QPushButton *button : window.form.findChildren<QPushButton *>()) {
+        const QString tip = button->toolTip();
+        if (tip.isEmpty())
+            continue;
+        QVERIFY2(shownCharacters(tip).endsWith(markup), qPrintable(tip));
+        QToolTip::showText(button->mapToGlobal(QPoint(2, 2)), tip, button);
+        QTRY_VERIFY(QToolTip::isVisible());
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            if (top->inherits("QTipLabel") && top->isVisible())
+                top->grab(); // laid out and painted, as the child would see it
+        }
+        QToolTip::hideText();
+        ++shown;
+    }
+    QCOMPARE(shown, 7); // five picture buttons, the start button and the help button
+
+    // The note of a wrong digit is drawn from the file's text too.
+    window.start(QStringLiteral("9876"), QStringLiteral("7"));
+    window.pick(5);
+    window.press(1, 10);
+    window.form.grab();
+    QTest::qWait(50);
+    QVERIFY2(!watched.wasOpened(), "a text file made the program open another file");
+}
+
+void TestStartup::explanationsFallBackKeyByKey()
+{
+    // A teacher's set without comments, shorter than the Spanish file: its own keys are its own,
+    // whatever the Spanish lines after its length say; the rest are the Spanish ones.
+    ProgramFolder folder;
+    QVERIFY(folder.write("idioma/de/explicaciones.txt",
+                         "aviso.dejar=Diese Division verlassen?\r\n"
+                         "ayuda.consejo=Was mache ich jetzt? (F1)\r\n"));
+    setTextLanguage(QStringLiteral("de"));
+    MessageCapture messages;
+    const LoadedAssets assets = LoadAssets(folder.path());
+    setTextLanguage(QStringLiteral("es"));
+
+    QCOMPARE(ExplanationText(assets.Explanations, "aviso.dejar"), "Diese Division verlassen?");
+    QCOMPARE(ExplanationText(assets.Explanations, "ayuda.consejo"), "Was mache ich jetzt? (F1)");
+    QCOMPARE(ExplanationText(assets.Explanations, "cociente.pregunta"),
+             "¿Cuántas veces cabe el {d} en el {P}?");
+    // One line names the keys taken from Spanish.
+    const QByteArray said = messages.take();
+    QVERIFY2(said.contains("idioma/de/explicaciones.txt: no text for ")
+                 && said.contains("cociente.pregunta"),
+             said.constData());
 }
 
 void TestStartup::savedDivisionsFolderEmptied()
@@ -272,6 +412,51 @@ void TestStartup::titleWindowNameFromTheLanguageFile()
              QStringLiteral("Repartix: pulsa Intro o la barra espaciadora para empezar"));
     QTRY_VERIFY(program.mainWindow());
     QCOMPARE(title->accessibleName(), QStringLiteral("Repartix: press Enter"));
+}
+
+void TestStartup::titleWindowWordsFromTheLanguageSet_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("words");
+
+    // clang-format off
+    QTest::newRow("Spanish by default") << "es"
+        << QStringList {"VERSIÓN 2.0", "Programa para practicar la división", "Software gratuito",
+                        "Resolución mínima 800x600", "Hecho por el equipo de Repartix"};
+    QTest::newRow("French from the French set") << "fr"
+        << QStringList {"VERSION 2.0", "Programme pour s'entraîner à la division", "Logiciel gratuit",
+                        "Résolution minimale 800x600", "Fait par l'équipe de Repartix"};
+    QTest::newRow("English from the English set") << "en"
+        << QStringList {"VERSION 2.0", "A program to practise long division", "Free software",
+                        "Minimum resolution 800x600", "Made by the Repartix team"};
+    // clang-format on
+}
+
+void TestStartup::titleWindowWordsFromTheLanguageSet()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, words);
+
+    ProgramFolder folder;
+    setTextLanguage(language);
+    Program program(folder.path(), std::make_unique<RecordingSounds>());
+    program.start();
+    setTextLanguage(QStringLiteral("es"));
+    QPointer<Form3> title(program.titleWindow());
+    QVERIFY(title);
+    // From its first frame.
+    QCOMPARE(title->words(), words);
+    QVERIFY(QTest::qWaitForWindowExposed(title));
+
+    // The words are drawn: the line of what the program is differs from the bare picture there,
+    // and from another text in its place.
+    const QRect line(0, 140, 568, 30);
+    const QImage bare = QImage(QStringLiteral(":/startup/title.png")).copy(line);
+    const QImage shown = title->grab().toImage().convertToFormat(bare.format()).copy(line);
+    QVERIFY(shown != bare);
+    title->setWords({words.at(0), QStringLiteral("x")});
+    QVERIFY(title->grab().toImage().convertToFormat(bare.format()).copy(line) != shown);
+    title->close();
 }
 
 QTEST_MAIN(TestStartup)

@@ -23,11 +23,16 @@ private slots:
 };
 
 // Keys as a string: a character types itself, '<' is Backspace, '|' is Home, '~' is Delete and
-// '>' is Tab, the last two with the texts X11 gives them.
+// '>' is Tab, the last two with the texts X11 gives them; '^' is Shift+Left, which selects the
+// character before the cursor, and '*' selects the whole box as a mouse does.
 static void typeKeys(QLineEdit *box, const QString &keys)
 {
     for (const QChar key : keys) {
-        if (key == QLatin1Char('<'))
+        if (key == QLatin1Char('*'))
+            box->selectAll();
+        else if (key == QLatin1Char('^'))
+            QTest::keyClick(box, Qt::Key_Left, Qt::ShiftModifier);
+        else if (key == QLatin1Char('<'))
             QTest::keyClick(box, Qt::Key_Backspace);
         else if (key == QLatin1Char('|'))
             QTest::keyClick(box, Qt::Key_Home);
@@ -61,7 +66,11 @@ void TestEntryBoxes::keyFilter_data()
     QTest::newRow("backspace removes the last digit") << "123" << "<" << "12";
     QTest::newRow("seven characters take one more digit") << "1234567" << "8" << "12345678";
     QTest::newRow("eight characters take no digit") << "12345678" << "9" << "12345678";
-    QTest::newRow("eight characters take no backspace") << "12345678" << "<" << "12345678";
+    QTest::newRow("eight characters take a backspace") << "12345678" << "<" << "1234567";
+    QTest::newRow("digits typed over eight selected replace them") << "99999999" << "*672" << "672";
+    QTest::newRow("a digit over one selected of eight replaces it") << "12345678" << "^5" << "12345675";
+    QTest::newRow("a backspace removes eight selected") << "12345678" << "*<" << "";
+    QTest::newRow("a ninth digit is refused after a replacement") << "12345678" << "^59" << "12345675";
     QTest::newRow("delete has no character code and works") << "12345678" << "|~" << "2345678";
     QTest::newRow("delete shortens eight digits") << "12345678" << "|~~" << "345678";
     QTest::newRow("tab leaves a leading zero") << "0" << ">" << "0";

@@ -71,14 +71,14 @@ write_lines "$out/explicaciones.txt" \
     "ayuda.boton=?" \
     "ayuda.consejo=Què faig ara? (F1)" \
     "# Tipus d'error, per al quadern: \"2 en restar, 1 quocient massa gran\"." \
-    "tipo.grande=quocient massa gran" \
-    "tipo.pequeno=quocient massa petit" \
-    "tipo.cero=zero oblidat al quocient" \
+    "tipo.grande={n, plural, one {# quocient massa gran} other {# quocients massa grans}}" \
+    "tipo.pequeno={n, plural, one {# quocient massa petit} other {# quocients massa petits}}" \
+    "tipo.cero={n, plural, one {# zero oblidat al quocient} other {# zeros oblidats al quocient}}" \
     "tipo.resta=en restar" \
     "tipo.baja=en baixar una xifra" \
     "tipo.nada=on no va cap xifra" \
-    "cuaderno.ayuda=ajuda demanada {n} vegades" \
-    "cuaderno.pasos={n} passos resolts vistos" \
+    "cuaderno.ayuda=ajuda demanada {n, plural, one {# vegada} other {# vegades}}" \
+    "cuaderno.pasos={n, plural, one {# pas resolt vist} other {# passos resolts vistos}}" \
     "cuaderno.totales=Errors de la sessió per tipus:" \
     "cuaderno.sinfallos=cap error" \
     "# Quadern: divisió deixada; avisos de la sortida i dels problemes rebutjats: {m} motiu, {D} dividend, {d} divisor, {n} quantes, {l} línia." \
@@ -87,9 +87,14 @@ write_lines "$out/explicaciones.txt" \
     "aviso.dejar=Deixes aquesta divisió? Prem un altre cop per començar-ne una altra" \
     "aviso.dejada=Deixada sense acabar; en gris, les xifres que faltaven" \
     "aviso.cambiada={m}; comença {D} : {d}" \
-    "aviso.lista=ejercicios/lista.txt: {n} línies saltades; la primera, la {l}: {m}" \
+    "aviso.lista=ejercicios/lista.txt: {n, plural, one {# línia saltada, la {l}} other {# línies saltades; la primera, la {l}}}: {m}" \
     "aviso.no_son_dos_numeros=No són un dividend i un divisor" \
     "aviso.mas_de_8_cifras=Un nombre té més de 8 xifres" \
     "aviso.dividendo_pequeno=El dividend ha de ser 2 o més" \
     "aviso.divisor_pequeno=El divisor ha de ser 2 o més" \
-    "aviso.divisor_no_menor=El divisor ha de ser més petit que el dividend"
+    "aviso.divisor_no_menor=El divisor ha de ser més petit que el dividend" \
+    "titulo.version=VERSIÓ 2.0" \
+    "titulo.programa=Programa per practicar la divisió" \
+    "titulo.gratuito=Programari gratuït" \
+    "titulo.resolucion=Resolució mínima 800x600" \
+    "titulo.equipo=Fet per l'equip de Repartix"

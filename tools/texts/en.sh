@@ -71,14 +71,14 @@ write_lines "$out/explicaciones.txt" \
     "ayuda.boton=?" \
     "ayuda.consejo=What do I do now? (F1)" \
     "# Kinds of mistake, for the notebook: \"2 when subtracting, 1 quotient too big\"." \
-    "tipo.grande=quotient too big" \
-    "tipo.pequeno=quotient too small" \
-    "tipo.cero=zero left out of the quotient" \
+    "tipo.grande={n, plural, one {# quotient too big} other {# quotients too big}}" \
+    "tipo.pequeno={n, plural, one {# quotient too small} other {# quotients too small}}" \
+    "tipo.cero={n, plural, one {# zero left out of the quotient} other {# zeros left out of the quotient}}" \
     "tipo.resta=when subtracting" \
     "tipo.baja=when bringing a digit down" \
     "tipo.nada=where no digit goes" \
-    "cuaderno.ayuda=help asked for {n} times" \
-    "cuaderno.pasos={n} worked steps seen" \
+    "cuaderno.ayuda=help asked for {n, plural, one {once} other {# times}}" \
+    "cuaderno.pasos={n, plural, one {# worked step seen} other {# worked steps seen}}" \
     "cuaderno.totales=Mistakes this session by kind:" \
     "cuaderno.sinfallos=no mistakes" \
     "# Notebook: a division left; the notes of the way out and of refused problems: {m} why, {D} dividend, {d} divisor, {n} how many, {l} line." \
@@ -87,9 +87,14 @@ write_lines "$out/explicaciones.txt" \
     "aviso.dejar=Leave this division? Press again to start another one" \
     "aviso.dejada=Left unfinished; in grey, the digits that were missing" \
     "aviso.cambiada={m}; starting {D} : {d}" \
-    "aviso.lista=ejercicios/lista.txt: {n} lines skipped; the first, line {l}: {m}" \
+    "aviso.lista=ejercicios/lista.txt: {n, plural, one {# line skipped, line {l}} other {# lines skipped; the first, line {l}}}: {m}" \
     "aviso.no_son_dos_numeros=These are not a dividend and a divisor" \
     "aviso.mas_de_8_cifras=A number has more than 8 digits" \
     "aviso.dividendo_pequeno=The dividend must be 2 or more" \
     "aviso.divisor_pequeno=The divisor must be 2 or more" \
-    "aviso.divisor_no_menor=The divisor must be less than the dividend"
+    "aviso.divisor_no_menor=The divisor must be less than the dividend" \
+    "titulo.version=VERSION 2.0" \
+    "titulo.programa=A program to practise long division" \
+    "titulo.gratuito=Free software" \
+    "titulo.resolucion=Minimum resolution 800x600" \
+    "titulo.equipo=Made by the Repartix team"

@@ -71,14 +71,14 @@ write_lines "$out/explicaciones.txt" \
     "ayuda.boton=?" \
     "ayuda.consejo=¿Qué hago ahora? (F1)" \
     "# Tipos de error, para el cuaderno: \"2 al restar, 1 cociente demasiado grande\"." \
-    "tipo.grande=cociente demasiado grande" \
-    "tipo.pequeno=cociente demasiado pequeño" \
-    "tipo.cero=cero olvidado en el cociente" \
+    "tipo.grande={n, plural, one {# cociente demasiado grande} other {# cocientes demasiado grandes}}" \
+    "tipo.pequeno={n, plural, one {# cociente demasiado pequeño} other {# cocientes demasiado pequeños}}" \
+    "tipo.cero={n, plural, one {# cero olvidado en el cociente} other {# ceros olvidados en el cociente}}" \
     "tipo.resta=al restar" \
     "tipo.baja=al bajar una cifra" \
     "tipo.nada=donde no va cifra" \
-    "cuaderno.ayuda=ayuda pedida {n} veces" \
-    "cuaderno.pasos={n} pasos resueltos vistos" \
+    "cuaderno.ayuda=ayuda pedida {n, plural, one {# vez} other {# veces}}" \
+    "cuaderno.pasos={n, plural, one {# paso resuelto visto} other {# pasos resueltos vistos}}" \
     "cuaderno.totales=Errores de la sesión por tipo:" \
     "cuaderno.sinfallos=ningún error" \
     "# Cuaderno: división dejada; avisos de la salida y de los problemas rechazados: {m} motivo, {D} dividendo, {d} divisor, {n} cuántas, {l} línea." \
@@ -87,9 +87,14 @@ write_lines "$out/explicaciones.txt" \
     "aviso.dejar=¿Dejas esta división? Presiona otra vez para empezar otra" \
     "aviso.dejada=Dejada sin terminar; en gris, las cifras que faltaban" \
     "aviso.cambiada={m}; empieza {D} : {d}" \
-    "aviso.lista=ejercicios/lista.txt: {n} líneas omitidas; la primera, la {l}: {m}" \
+    "aviso.lista=ejercicios/lista.txt: {n, plural, one {# línea omitida, la {l}} other {# líneas omitidas; la primera, la {l}}}: {m}" \
     "aviso.no_son_dos_numeros=No son un dividendo y un divisor" \
     "aviso.mas_de_8_cifras=Un número tiene más de 8 cifras" \
     "aviso.dividendo_pequeno=El dividendo tiene que ser 2 o más" \
     "aviso.divisor_pequeno=El divisor tiene que ser 2 o más" \
-    "aviso.divisor_no_menor=El divisor tiene que ser menor que el dividendo"
+    "aviso.divisor_no_menor=El divisor tiene que ser menor que el dividendo" \
+    "titulo.version=VERSIÓN 2.0" \
+    "titulo.programa=Programa para practicar la división" \
+    "titulo.gratuito=Software gratuito" \
+    "titulo.resolucion=Resolución mínima 800x600" \
+    "titulo.equipo=Hecho por el equipo de Repartix"

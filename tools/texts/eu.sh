@@ -71,14 +71,14 @@ write_lines "$out/explicaciones.txt" \
     "ayuda.boton=?" \
     "ayuda.consejo=Zer egin behar dut orain? (F1)" \
     "# Akats motak, koadernorako: \"2 kentzean, 1 zatidura handiegia\"." \
-    "tipo.grande=zatidura handiegia" \
-    "tipo.pequeno=zatidura txikiegia" \
-    "tipo.cero=zatiduran ahaztutako zeroa" \
+    "tipo.grande={n, plural, one {# zatidura handiegia} other {# zatidura handiegi}}" \
+    "tipo.pequeno={n, plural, one {# zatidura txikiegia} other {# zatidura txikiegi}}" \
+    "tipo.cero={n, plural, one {zatiduran ahaztutako # zeroa} other {zatiduran ahaztutako # zero}}" \
     "tipo.resta=kentzean" \
     "tipo.baja=zifra bat jaistean" \
     "tipo.nada=zifrarik ez doan lekuan" \
     "cuaderno.ayuda=laguntza {n} aldiz eskatua" \
-    "cuaderno.pasos={n} urrats ebatzi ikusiak" \
+    "cuaderno.pasos={n, plural, one {# urrats ebatzi ikusia} other {# urrats ebatzi ikusiak}}" \
     "cuaderno.totales=Saioko akatsak, motaka:" \
     "cuaderno.sinfallos=akatsik ez" \
     "# Koadernoa: utzitako zatiketa; irteeraren eta baztertutako ariketen oharrak: {m} zergatia, {D} zatikizuna, {d} zatitzailea, {n} zenbat, {l} lerroa." \
@@ -87,9 +87,14 @@ write_lines "$out/explicaciones.txt" \
     "aviso.dejar=Zatiketa hau utzi nahi duzu? Sakatu berriro beste bat hasteko" \
     "aviso.dejada=Amaitu gabe utzia; grisez, falta ziren zifrak" \
     "aviso.cambiada={m}; {D} : {d} hasten da" \
-    "aviso.lista=ejercicios/lista.txt: {n} lerro saltatuta; lehenengoa, {l}.a: {m}" \
+    "aviso.lista=ejercicios/lista.txt: {n, plural, one {# lerro saltatuta, {l}.a} other {# lerro saltatuta; lehenengoa, {l}.a}}: {m}" \
     "aviso.no_son_dos_numeros=Ez dira zatikizun bat eta zatitzaile bat" \
     "aviso.mas_de_8_cifras=Zenbaki batek 8 zifra baino gehiago ditu" \
     "aviso.dividendo_pequeno=Zatikizunak 2 edo gehiago izan behar du" \
     "aviso.divisor_pequeno=Zatitzaileak 2 edo gehiago izan behar du" \
-    "aviso.divisor_no_menor=Zatitzaileak zatikizuna baino txikiagoa izan behar du"
+    "aviso.divisor_no_menor=Zatitzaileak zatikizuna baino txikiagoa izan behar du" \
+    "titulo.version=2.0 BERTSIOA" \
+    "titulo.programa=Zatiketa lantzeko programa" \
+    "titulo.gratuito=Doako softwarea" \
+    "titulo.resolucion=Gutxieneko bereizmena: 800x600" \
+    "titulo.equipo=Repartix taldeak egina"

@@ -72,14 +72,14 @@ write_lines "$out/explicaciones.txt" \
     "ayuda.boton=?" \
     "ayuda.consejo=Qu'est-ce que je fais maintenant ? (F1)" \
     "# Types d'erreur, pour le cahier : « 2 en soustrayant, 1 quotient trop grand »." \
-    "tipo.grande=quotient trop grand" \
-    "tipo.pequeno=quotient trop petit" \
-    "tipo.cero=zéro oublié au quotient" \
+    "tipo.grande={n, plural, one {# quotient trop grand} other {# quotients trop grands}}" \
+    "tipo.pequeno={n, plural, one {# quotient trop petit} other {# quotients trop petits}}" \
+    "tipo.cero={n, plural, one {# zéro oublié au quotient} other {# zéros oubliés au quotient}}" \
     "tipo.resta=en soustrayant" \
     "tipo.baja=en abaissant un chiffre" \
     "tipo.nada=là où ne va aucun chiffre" \
     "cuaderno.ayuda=aide demandée {n} fois" \
-    "cuaderno.pasos={n} étapes résolues vues" \
+    "cuaderno.pasos={n, plural, one {# étape résolue vue} other {# étapes résolues vues}}" \
     "cuaderno.totales=Erreurs de la séance par type :" \
     "cuaderno.sinfallos=aucune erreur" \
     "# Cahier : division laissée ; messages de la sortie et des problèmes refusés : {m} raison, {D} dividende, {d} diviseur, {n} combien, {l} ligne." \
@@ -88,9 +88,14 @@ write_lines "$out/explicaciones.txt" \
     "aviso.dejar=Tu laisses cette division ? Appuie encore une fois pour en commencer une autre" \
     "aviso.dejada=Laissée inachevée ; en gris, les chiffres qui manquaient" \
     "aviso.cambiada={m} ; on commence {D} : {d}" \
-    "aviso.lista=ejercicios/lista.txt : {n} lignes sautées ; la première, la {l} : {m}" \
+    "aviso.lista=ejercicios/lista.txt : {n, plural, one {# ligne sautée, la {l}} other {# lignes sautées ; la première, la {l}}} : {m}" \
     "aviso.no_son_dos_numeros=Ce ne sont pas un dividende et un diviseur" \
     "aviso.mas_de_8_cifras=Un nombre a plus de 8 chiffres" \
     "aviso.dividendo_pequeno=Le dividende doit être 2 ou plus" \
     "aviso.divisor_pequeno=Le diviseur doit être 2 ou plus" \
-    "aviso.divisor_no_menor=Le diviseur doit être plus petit que le dividende"
+    "aviso.divisor_no_menor=Le diviseur doit être plus petit que le dividende" \
+    "titulo.version=VERSION 2.0" \
+    "titulo.programa=Programme pour s'entraîner à la division" \
+    "titulo.gratuito=Logiciel gratuit" \
+    "titulo.resolucion=Résolution minimale 800x600" \
+    "titulo.equipo=Fait par l'équipe de Repartix"

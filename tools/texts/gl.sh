@@ -71,14 +71,14 @@ write_lines "$out/explicaciones.txt" \
     "ayuda.boton=?" \
     "ayuda.consejo=Que fago agora? (F1)" \
     "# Tipos de erro, para o caderno: \"2 ao restar, 1 cociente grande de máis\"." \
-    "tipo.grande=cociente grande de máis" \
-    "tipo.pequeno=cociente pequeno de máis" \
-    "tipo.cero=cero esquecido no cociente" \
+    "tipo.grande={n, plural, one {# cociente grande de máis} other {# cocientes grandes de máis}}" \
+    "tipo.pequeno={n, plural, one {# cociente pequeno de máis} other {# cocientes pequenos de máis}}" \
+    "tipo.cero={n, plural, one {# cero esquecido no cociente} other {# ceros esquecidos no cociente}}" \
     "tipo.resta=ao restar" \
     "tipo.baja=ao baixar unha cifra" \
     "tipo.nada=onde non vai cifra" \
-    "cuaderno.ayuda=axuda pedida {n} veces" \
-    "cuaderno.pasos={n} pasos resoltos vistos" \
+    "cuaderno.ayuda=axuda pedida {n, plural, one {# vez} other {# veces}}" \
+    "cuaderno.pasos={n, plural, one {# paso resolto visto} other {# pasos resoltos vistos}}" \
     "cuaderno.totales=Erros da sesión por tipo:" \
     "cuaderno.sinfallos=ningún erro" \
     "# Caderno: división deixada; avisos da saída e dos problemas rexeitados: {m} motivo, {D} dividendo, {d} divisor, {n} cantas, {l} liña." \
@@ -87,9 +87,14 @@ write_lines "$out/explicaciones.txt" \
     "aviso.dejar=Deixas esta división? Preme outra vez para comezar outra" \
     "aviso.dejada=Deixada sen rematar; en gris, as cifras que faltaban" \
     "aviso.cambiada={m}; comeza {D} : {d}" \
-    "aviso.lista=ejercicios/lista.txt: {n} liñas saltadas; a primeira, a {l}: {m}" \
+    "aviso.lista=ejercicios/lista.txt: {n, plural, one {# liña saltada, a {l}} other {# liñas saltadas; a primeira, a {l}}}: {m}" \
     "aviso.no_son_dos_numeros=Non son un dividendo e un divisor" \
     "aviso.mas_de_8_cifras=Un número ten máis de 8 cifras" \
     "aviso.dividendo_pequeno=O dividendo ten que ser 2 ou máis" \
     "aviso.divisor_pequeno=O divisor ten que ser 2 ou máis" \
-    "aviso.divisor_no_menor=O divisor ten que ser menor ca o dividendo"
+    "aviso.divisor_no_menor=O divisor ten que ser menor ca o dividendo" \
+    "titulo.version=VERSIÓN 2.0" \
+    "titulo.programa=Programa para practicar a división" \
+    "titulo.gratuito=Software gratuíto" \
+    "titulo.resolucion=Resolución mínima 800x600" \
+    "titulo.equipo=Feito polo equipo de Repartix"

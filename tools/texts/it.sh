@@ -71,14 +71,14 @@ write_lines "$out/explicaciones.txt" \
     "ayuda.boton=?" \
     "ayuda.consejo=Che cosa faccio adesso? (F1)" \
     "# Tipi di errore, per il quaderno: \"2 nella sottrazione, 1 quoziente troppo grande\"." \
-    "tipo.grande=quoziente troppo grande" \
-    "tipo.pequeno=quoziente troppo piccolo" \
-    "tipo.cero=zero dimenticato nel quoziente" \
+    "tipo.grande={n, plural, one {# quoziente troppo grande} other {# quozienti troppo grandi}}" \
+    "tipo.pequeno={n, plural, one {# quoziente troppo piccolo} other {# quozienti troppo piccoli}}" \
+    "tipo.cero={n, plural, one {# zero dimenticato nel quoziente} other {# zeri dimenticati nel quoziente}}" \
     "tipo.resta=nella sottrazione" \
     "tipo.baja=abbassando una cifra" \
     "tipo.nada=dove non va nessuna cifra" \
-    "cuaderno.ayuda=aiuto chiesto {n} volte" \
-    "cuaderno.pasos={n} passi risolti visti" \
+    "cuaderno.ayuda=aiuto chiesto {n, plural, one {# volta} other {# volte}}" \
+    "cuaderno.pasos={n, plural, one {# passo risolto visto} other {# passi risolti visti}}" \
     "cuaderno.totales=Errori della sessione per tipo:" \
     "cuaderno.sinfallos=nessun errore" \
     "# Quaderno: divisione lasciata; avvisi dell'uscita e dei problemi rifiutati: {m} motivo, {D} dividendo, {d} divisore, {n} quante, {l} riga." \
@@ -87,9 +87,14 @@ write_lines "$out/explicaciones.txt" \
     "aviso.dejar=Lasci questa divisione? Premi di nuovo per cominciarne un'altra" \
     "aviso.dejada=Lasciata a metà; in grigio, le cifre che mancavano" \
     "aviso.cambiada={m}; si comincia {D} : {d}" \
-    "aviso.lista=ejercicios/lista.txt: {n} righe saltate; la prima, la {l}: {m}" \
+    "aviso.lista=ejercicios/lista.txt: {n, plural, one {# riga saltata, la {l}} other {# righe saltate; la prima, la {l}}}: {m}" \
     "aviso.no_son_dos_numeros=Non sono un dividendo e un divisore" \
     "aviso.mas_de_8_cifras=Un numero ha più di 8 cifre" \
     "aviso.dividendo_pequeno=Il dividendo deve essere 2 o più" \
     "aviso.divisor_pequeno=Il divisore deve essere 2 o più" \
-    "aviso.divisor_no_menor=Il divisore deve essere minore del dividendo"
+    "aviso.divisor_no_menor=Il divisore deve essere minore del dividendo" \
+    "titulo.version=VERSIONE 2.0" \
+    "titulo.programa=Programma per esercitarsi con la divisione" \
+    "titulo.gratuito=Software gratuito" \
+    "titulo.resolucion=Risoluzione minima 800x600" \
+    "titulo.equipo=Realizzato dal team di Repartix"

@@ -71,14 +71,14 @@ write_lines "$out/explicaciones.txt" \
     "ayuda.boton=?" \
     "ayuda.consejo=O que eu faço agora? (F1)" \
     "# Tipos de erro, para o caderno: \"2 na subtração, 1 quociente grande demais\"." \
-    "tipo.grande=quociente grande demais" \
-    "tipo.pequeno=quociente pequeno demais" \
-    "tipo.cero=zero esquecido no quociente" \
+    "tipo.grande={n, plural, one {# quociente grande demais} other {# quocientes grandes demais}}" \
+    "tipo.pequeno={n, plural, one {# quociente pequeno demais} other {# quocientes pequenos demais}}" \
+    "tipo.cero={n, plural, one {# zero esquecido no quociente} other {# zeros esquecidos no quociente}}" \
     "tipo.resta=na subtração" \
     "tipo.baja=ao abaixar um algarismo" \
     "tipo.nada=onde não vai algarismo" \
-    "cuaderno.ayuda=ajuda pedida {n} vezes" \
-    "cuaderno.pasos={n} passos resolvidos vistos" \
+    "cuaderno.ayuda=ajuda pedida {n, plural, one {# vez} other {# vezes}}" \
+    "cuaderno.pasos={n, plural, one {# passo resolvido visto} other {# passos resolvidos vistos}}" \
     "cuaderno.totales=Erros da sessão por tipo:" \
     "cuaderno.sinfallos=nenhum erro" \
     "# Caderno: divisão deixada; avisos da saída e dos problemas recusados: {m} motivo, {D} dividendo, {d} divisor, {n} quantas, {l} linha." \
@@ -87,9 +87,14 @@ write_lines "$out/explicaciones.txt" \
     "aviso.dejar=Vai deixar esta divisão? Aperte de novo para começar outra" \
     "aviso.dejada=Deixada sem terminar; em cinza, os algarismos que faltavam" \
     "aviso.cambiada={m}; começa {D} : {d}" \
-    "aviso.lista=ejercicios/lista.txt: {n} linhas ignoradas; a primeira, a {l}: {m}" \
+    "aviso.lista=ejercicios/lista.txt: {n, plural, one {# linha ignorada, a {l}} other {# linhas ignoradas; a primeira, a {l}}}: {m}" \
     "aviso.no_son_dos_numeros=Não são um dividendo e um divisor" \
     "aviso.mas_de_8_cifras=Um número tem mais de 8 algarismos" \
     "aviso.dividendo_pequeno=O dividendo tem que ser 2 ou mais" \
     "aviso.divisor_pequeno=O divisor tem que ser 2 ou mais" \
-    "aviso.divisor_no_menor=O divisor tem que ser menor que o dividendo"
+    "aviso.divisor_no_menor=O divisor tem que ser menor que o dividendo" \
+    "titulo.version=VERSÃO 2.0" \
+    "titulo.programa=Programa para praticar a divisão" \
+    "titulo.gratuito=Software gratuito" \
+    "titulo.resolucion=Resolução mínima 800x600" \
+    "titulo.equipo=Feito pela equipe do Repartix"

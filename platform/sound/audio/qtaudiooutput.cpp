@@ -6,6 +6,7 @@
 #include <QAudioFormat>
 #include <QAudioSink>
 #include <QBuffer>
+#include <QDebug>
 #include <QMediaDevices>
 #include <QTimer>
 #include <QtGlobal>
@@ -61,11 +62,20 @@ public:
     void start(const WavSound &sound) override
     {
         stop();
+        const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+        if (device.isNull()) {
+            // No sound card or sound server: the cues stay silent. Qt would say so at every cue;
+            // once a run is enough for whoever reads standard error.
+            if (!m_toldNoDevice)
+                qWarning().noquote() << "repartix: no sound device; the cues are silent";
+            m_toldNoDevice = true;
+            return;
+        }
         const QAudioFormat format = audioFormat(sound);
         m_playing = std::make_unique<QBuffer>();
         m_playing->setData(sound.samples);
         m_playing->open(QIODevice::ReadOnly);
-        m_sink = std::make_unique<QAudioSink>(QMediaDevices::defaultAudioOutput(), format);
+        m_sink = std::make_unique<QAudioSink>(device, format);
         m_sink->setBufferSize(format.bytesForDuration(BufferUs));
         m_sink->start(m_playing.get());
         const qint64 playUs = format.durationForBytes(qint32(sound.samples.size()))
@@ -87,6 +97,7 @@ private:
     std::unique_ptr<QAudioSink> m_sink;
     std::unique_ptr<QBuffer> m_playing;
     QTimer m_release; // stops the stream once the cue has played out
+    bool m_toldNoDevice = false;
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Runs without an audio device as well: the files are still read, playing is silently skipped.
 #include "platform/sound/soundcues.h"
+#include "tests/support/messagecapture.h"
 #include "tests/support/testfiles.h"
 
 #include <QDir>
@@ -305,6 +306,22 @@ private slots:
             QCOMPARE(started.size(), cue);
         }
         QCOMPARE(beeps, 0);
+    }
+
+    // A computer without a sound device (none here, or no sound server) hears nothing, and its
+    // standard error says so once a run, not at every cue.
+    void aMissingSoundDeviceIsToldAtMostOnceARun()
+    {
+        QTemporaryDir folder;
+        QVERIFY(writeFile(folder.filePath(QStringLiteral("bien.wav")), wav(WavShape())));
+        MessageCapture messages;
+        {
+            SystemSoundCues cues(folder.path(), builtAudioOutput(), [] { });
+            for (int cue = 0; cue < 5; ++cue)
+                cues.play(QStringLiteral("bien.wav"));
+        }
+        const QByteArray said = messages.take();
+        QVERIFY2(said.count('\n') <= 1, said.constData());
     }
 
     // A file is named afresh at every cue: replacing it on disk changes what the next cue plays.
