@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/notekeeper.h"
 #include "core/recordline.h"
-#include "core/tutor.h"
 #include "results/notebookpdf.h"
 #include "results/saveddivisions.h"
 

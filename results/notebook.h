@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "core/tutor.h"
+#include "core/notekeeper.h"
 #include "results/notebookpdf.h"
 
 #include <QDateTime>

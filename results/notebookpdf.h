@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "core/explanations.h"
+#include "core/notetexts.h"
 
 #include <QDateTime>
 #include <QHash>

@@ -3,8 +3,8 @@
 
 #include "board/board.h"
 #include "core/exercise.h"
+#include "core/notekeeper.h"
 #include "core/problemrules.h"
-#include "core/tutor.h"
 #include "platform/support/randomsource.h"
 #include "results/divisionrecord.h"
 #include "results/saveddivisions.h"

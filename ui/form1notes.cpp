@@ -3,8 +3,8 @@
 // cells the note talks about tinted. Drawn on screen only, like the keyboard cursor, so neither a
 // saved picture nor the notebook shows it.
 #include "core/boardcursor.h"
-#include "platform/controls/announcement.h"
 #include "platform/controls/picturebox.h"
+#include "platform/controls/spokennote.h"
 #include "platform/controls/twips.h"
 #include "ui/form1.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/controls/marginnote.h"
+#include "platform/controls/notepaper.h"
 
 #include <QHash>
 #include <QImage>

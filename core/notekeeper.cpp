@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/tutor.h"
+#include "core/notekeeper.h"
 
 #include <algorithm>
 

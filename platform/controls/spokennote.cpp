@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/controls/announcement.h"
+#include "platform/controls/spokennote.h"
 
 #include "platform/controls/accessiblerole.h"
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/controls/marginnote.h"
+#include "platform/controls/notepaper.h"
 
 #include <QFont>
 #include <QFontMetrics>

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/celljobs.h"
-#include "core/explanations.h"
+#include "core/notetexts.h"
 #include "core/placementrules.h"
 
 #include <optional>

@@ -23,7 +23,8 @@ using ExplanationTexts = std::map<std::string, std::string, std::less<>>;
 const ExplanationTexts &BuiltInExplanations();
 
 // The lines of a texts file: "key=text", lines starting with "#" and lines without "=" skipped,
-// spaces round key and text dropped. A key with an empty text is left out, so its built-in text stays.
+// spaces round key and text dropped. A key with an empty text is left out, so its built-in text
+// stays.
 ExplanationTexts ParseExplanations(const std::vector<std::string> &lines);
 
 // The built-in keys that texts lacks, in their order.

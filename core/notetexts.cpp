@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/explanations.h"
+#include "core/notetexts.h"
 
 #include <algorithm>
 

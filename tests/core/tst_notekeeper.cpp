@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/exercisestart.h"
-#include "core/tutor.h"
+#include "core/notekeeper.h"
 
 #include <QTest>
 
@@ -267,4 +267,4 @@ void TstTutor::parseTextsFile()
 }
 
 QTEST_APPLESS_MAIN(TstTutor)
-#include "tst_tutor.moc"
+#include "tst_notekeeper.moc"
