@@ -61,7 +61,7 @@ void DivisionRecord::exerciseStarted()
 
 FinishedDivision DivisionRecord::finishedNow(const QString &dividend, const QString &divisor,
                                              int digitsToWrite, int wrongDigits,
-                                             const TutorCounts &notes) const
+                                             const NoteCounts &notes) const
 {
     const qint64 finished = m_clock.steadyMilliseconds();
     return {
@@ -80,7 +80,7 @@ FinishedDivision DivisionRecord::finishedNow(const QString &dividend, const QStr
 
 bool DivisionRecord::divisionFinished(const QString &dividend, const QString &divisor,
                                       int digitsToWrite, int wrongDigits,
-                                      const QString &pictureName, const TutorCounts &notes)
+                                      const QString &pictureName, const NoteCounts &notes)
 {
     FinishedDivision division = finishedNow(dividend, divisor, digitsToWrite, wrongDigits, notes);
     division.pictureName = pictureName.toStdString();

@@ -73,14 +73,14 @@ public:
     // picture's name, which the saving adds. Texts are those the division was laid out from;
     // notes holds the mistakes by kind, the help asked and the worked steps shown.
     FinishedDivision finishedNow(const QString &dividend, const QString &divisor, int digitsToWrite,
-                                 int wrongDigits, const TutorCounts &notes) const;
+                                 int wrongDigits, const NoteCounts &notes) const;
 
     // After the last digit and the saving of the picture: appends the division's line at once.
     // pictureName is empty when no picture was saved. False, after one line on standard error,
     // when the line could not be written. A record begun before the later columns existed is
     // appended to as it is: its header line is never rewritten.
     bool divisionFinished(const QString &dividend, const QString &divisor, int digitsToWrite,
-                          int wrongDigits, const QString &pictureName, const TutorCounts &notes);
+                          int wrongDigits, const QString &pictureName, const NoteCounts &notes);
 
 private:
     QString m_folder;

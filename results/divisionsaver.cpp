@@ -92,8 +92,7 @@ void DivisionSaver::Shared::saveOne(FinishedWork &work)
                            work.ErrorCount, work.notes, places.explanationTexts, work.finished);
     if (left) {
         page.left = true;
-        page.result
-            = QString::fromStdString(ExplanationText(places.explanationTexts, "aviso.dejada"));
+        page.result = QString::fromStdString(NoteText(places.explanationTexts, "aviso.dejada"));
     }
     notebook->add(std::move(page));
     std::function<void(const SavedPicture &)> post;

@@ -31,7 +31,7 @@ struct FinishedWork
     QString divisor;
     std::int16_t ErrorCount = 0;
     QDateTime finished;
-    TutorCounts notes; // the mistakes by kind and the help, for the notebook
+    NoteCounts notes; // the mistakes by kind and the help, for the notebook
 };
 
 // Saves finished divisions off the window's thread, so that the completing press paints, sounds
@@ -55,7 +55,7 @@ public:
         QString recordFolder; // where "registro.csv" is kept; empty when there is none
         QString programFolder; // the result texts for the notebook
         NotebookWords notebookWords;
-        ExplanationTexts explanationTexts; // the words of the mistakes by kind
+        NoteTexts explanationTexts; // the words of the mistakes by kind
     };
 
     DivisionSaver(Places places, std::int16_t SavedCount, QObject *context, Saved saved);

@@ -21,12 +21,12 @@ namespace repartix {
 
 NotebookDivision finishedDivision(const QString &programFolder, const QImage &board,
                                   const QString &dividend, const QString &divisor,
-                                  std::int16_t ErrorCount, const TutorCounts &notes,
-                                  const ExplanationTexts &texts, const QDateTime &finished)
+                                  std::int16_t ErrorCount, const NoteCounts &notes,
+                                  const NoteTexts &texts, const QDateTime &finished)
 {
     std::string words = MistakeSummary(notes.Mistakes, texts);
     const auto count = [&](const char *key, int n) {
-        return FillIn(ExplanationText(texts, key), {{"n", std::to_string(n)}});
+        return FillIn(NoteText(texts, key), {{"n", std::to_string(n)}});
     };
     if (notes.HelpAsked > 0 || notes.WorkedSteps > 0) {
         words += (words.empty() ? "" : "; ") + count("cuaderno.ayuda", notes.HelpAsked) + ", "
@@ -46,7 +46,7 @@ struct Notebook::Shared
 {
     QString path;
     NotebookWords words;
-    ExplanationTexts texts; // the words of the mistakes by kind
+    NoteTexts texts; // the words of the mistakes by kind
     std::mutex mutex;
     std::condition_variable changed;
     QList<NotebookDivision> divisions;
@@ -73,7 +73,7 @@ void setPolicy(pthread_t thread, int policy)
 
 } // namespace
 
-Notebook::Notebook(QString folder, NotebookWords words, ExplanationTexts texts)
+Notebook::Notebook(QString folder, NotebookWords words, NoteTexts texts)
     : m_path(folder + QLatin1Char('/') + QLatin1String(FileName))
     , m_shared(std::make_shared<Shared>())
 {

@@ -19,8 +19,8 @@ namespace repartix {
 // mistakes by kind with the help used, in the words of texts.
 NotebookDivision finishedDivision(const QString &programFolder, const QImage &board,
                                   const QString &dividend, const QString &divisor,
-                                  std::int16_t ErrorCount, const TutorCounts &notes,
-                                  const ExplanationTexts &texts,
+                                  std::int16_t ErrorCount, const NoteCounts &notes,
+                                  const NoteTexts &texts,
                                   const QDateTime &finished = QDateTime::currentDateTime());
 
 // The run's notebook "cuaderno.pdf": every division added is kept, and after each addition one
@@ -36,8 +36,7 @@ public:
     using Deadline = std::chrono::steady_clock::time_point;
 
     // texts gives the words of the run's mistakes by kind.
-    explicit Notebook(QString folder, NotebookWords words = NotebookWords(),
-                      ExplanationTexts texts = {});
+    explicit Notebook(QString folder, NotebookWords words = NotebookWords(), NoteTexts texts = {});
     // finish() with two seconds, unless it has run.
     ~Notebook();
     Notebook(const Notebook &) = delete;

@@ -11,6 +11,7 @@
 #include <QString>
 #include <iterator>
 #include <optional>
+#include <span>
 
 namespace repartix {
 
@@ -89,16 +90,45 @@ void checkSound(const QString &programFolder, const char *fileName)
         reportProblem(QStringLiteral("%1: %2").arg(path, problem));
 }
 
+// The lines of a file of the language set. A file that cannot serve is named in one line on
+// standard error, with what is used instead (nothing to add when instead is empty), unless the
+// reader has named it already.
+std::optional<QStringList> languageLines(const QString &programFolder, const QString &fileName,
+                                         QStringView instead)
+{
+    std::optional<QStringList> lines = readLanguageFile(programFolder, fileName);
+    const QString path = languageFilePath(programFolder, fileName);
+    if (!lines && !readerToldWhy(path)) {
+        const QString problem = whatIsWrong(path);
+        reportProblem(QStringLiteral("%1: %2%3")
+                          .arg(path, problem.isEmpty() ? QStringLiteral("cannot be read") : problem,
+                               instead));
+    }
+    return lines;
+}
+
+// Line i, when there and not empty, replaces *words[i]; the numbers (from 1) of the lines that
+// did not are returned.
+QStringList fillWords(const QStringList &lines, std::span<QString *const> words)
+{
+    QStringList kept;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const QString text = lines.value(qsizetype(i)).trimmed();
+        if (text.isEmpty())
+            kept.append(QString::number(i + 1));
+        else
+            *words[i] = text;
+    }
+    return kept;
+}
+
 // A line that is there and not empty replaces the built-in word; the rest keep theirs.
 void readAccessibleTexts(const QString &programFolder, AccessibleTexts &texts)
 {
-    const QString path = languageFilePath(programFolder, QStringLiteral("accesible.txt"));
     const std::optional<QStringList> lines
-        = readLanguageFile(programFolder, QStringLiteral("accesible.txt"));
-    if (!lines) {
-        reportMissing(path);
+        = languageLines(programFolder, QStringLiteral("accesible.txt"), {});
+    if (!lines)
         return;
-    }
     QString *const words[] = {&texts.BoardName,    &texts.Row,
                               &texts.Column,       &texts.Empty,
                               &texts.Right,        &texts.Wrong,
@@ -106,40 +136,31 @@ void readAccessibleTexts(const QString &programFolder, AccessibleTexts &texts)
                               &texts.Divisor,      &texts.PreviousDivision,
                               &texts.NextDivision, &texts.Between,
                               &texts.TitleWindow};
-    for (qsizetype i = 0; i < qsizetype(std::size(words)) && i < lines->size(); ++i) {
-        if (!lines->at(i).trimmed().isEmpty())
-            *words[i] = lines->at(i).trimmed();
-    }
+    fillWords(*lines, words);
 }
 
 // Every "key=text" line there; a missing file or key keeps the built-in Spanish text, told in one
 // line on standard error.
-ExplanationTexts readExplanations(const QString &programFolder)
+NoteTexts readNoteTexts(const QString &programFolder)
 {
-    const QString path = languageFilePath(programFolder, QStringLiteral("explicaciones.txt"));
+    const QString fileName = QStringLiteral("explicaciones.txt");
     const std::optional<QStringList> lines
-        = readLanguageFile(programFolder, QStringLiteral("explicaciones.txt"));
-    if (!lines) {
-        if (readerToldWhy(path))
-            return {};
-        const QString problem = whatIsWrong(path);
-        reportProblem(
-            QStringLiteral("%1: %2, the Spanish notes are used")
-                .arg(path, problem.isEmpty() ? QStringLiteral("cannot be read") : problem));
+        = languageLines(programFolder, fileName, u", the Spanish notes are used");
+    if (!lines)
         return {};
-    }
     std::vector<std::string> utf8;
     utf8.reserve(std::size_t(lines->size()));
     for (const QString &line : *lines)
         utf8.push_back(line.toStdString());
-    ExplanationTexts texts = ParseExplanations(utf8);
-    const std::vector<std::string> missing = MissingExplanationKeys(texts);
+    NoteTexts texts = ParseNoteTexts(utf8);
+    const std::vector<std::string> missing = MissingNoteKeys(texts);
     if (!missing.empty()) {
         QStringList keys;
         for (const std::string &key : missing)
             keys.append(QString::fromStdString(key));
-        reportProblem(QStringLiteral("%1: no text for %2, the Spanish one is used")
-                          .arg(path, keys.join(QStringLiteral(", "))));
+        reportProblem(
+            QStringLiteral("%1: no text for %2, the Spanish one is used")
+                .arg(languageFilePath(programFolder, fileName), keys.join(QStringLiteral(", "))));
     }
     return texts;
 }
@@ -148,33 +169,20 @@ ExplanationTexts readExplanations(const QString &programFolder)
 // after the start, by someone who may not know that it could have been in another language.
 void readNotebookWords(const QString &programFolder, NotebookWords &words)
 {
-    const QString path = languageFilePath(programFolder, QStringLiteral("cuaderno.txt"));
+    const QString fileName = QStringLiteral("cuaderno.txt");
     const std::optional<QStringList> lines
-        = readLanguageFile(programFolder, QStringLiteral("cuaderno.txt"));
-    if (!lines) {
-        if (readerToldWhy(path))
-            return;
-        const QString problem = whatIsWrong(path);
-        reportProblem(
-            QStringLiteral("%1: %2; the notebook is written in Spanish")
-                .arg(path, problem.isEmpty() ? QStringLiteral("cannot be read") : problem));
+        = languageLines(programFolder, fileName, u"; the notebook is written in Spanish");
+    if (!lines)
         return;
-    }
     QString *const texts[]
         = {&words.Title,        &words.Heading,    &words.Finished,  &words.WithoutMistakes,
            &words.ChartCaption, &words.FinishedAt, &words.DateLocale};
-    QStringList missing;
-    for (qsizetype i = 0; i < qsizetype(std::size(texts)); ++i) {
-        const QString text = lines->value(i).trimmed();
-        if (text.isEmpty())
-            missing.append(QString::number(i + 1));
-        else
-            *texts[i] = text;
-    }
+    const QStringList missing = fillWords(*lines, texts);
     if (!missing.isEmpty())
         reportProblem(
             QStringLiteral("%1: %2 %3 missing or empty; kept in Spanish")
-                .arg(path, missing.size() == 1 ? QStringLiteral("line") : QStringLiteral("lines"),
+                .arg(languageFilePath(programFolder, fileName),
+                     missing.size() == 1 ? QStringLiteral("line") : QStringLiteral("lines"),
                      missing.join(QStringLiteral(", "))));
 }
 
@@ -214,7 +222,7 @@ LoadedAssets LoadAssets(const QString &programFolder)
     reportMissing(resultFile);
 
     readAccessibleTexts(programFolder, assets.Accessible);
-    assets.Explanations = readExplanations(programFolder);
+    assets.Notes = readNoteTexts(programFolder);
     readNotebookWords(programFolder, assets.Notebook);
 
     for (const char *sound :

@@ -14,28 +14,31 @@ namespace repartix {
 
 void Form1::leavePress()
 {
-    if (!m_inDivision)
+    switch (m_division.leavePress()) {
+    case DivisionInProgress::LeaveStep::Nothing:
         return;
-    if (m_leaveQuestion.isActive()) {
+    case DivisionInProgress::LeaveStep::Left:
         leaveDivision();
         return;
+    case DivisionInProgress::LeaveStep::Asked:
+        // A single press by mistake does nothing but ask.
+        showNote(noteWords("aviso.dejar"), {});
+        m_leaveQuestion.start(LeaveSecondPressMilliseconds);
+        return;
     }
-    // A single press by mistake does nothing but ask.
-    showNote(noteWords("aviso.dejar"), {});
-    m_leaveQuestion.start(LeaveSecondPressMilliseconds);
 }
 
 void Form1::leaveDivision()
 {
     m_leaveQuestion.stop();
     clearNote();
-    m_inDivision = false;
+    const Exercise &exercise = m_division.exercise();
     // Every digit still missing, a wrong one in its cell included, in a style of its own: the
     // division shown solved, and plainly not by the child.
     for (int row = 1; row < TableSize; ++row) {
         for (int column = 0; column < TableSize; ++column) {
-            const int digit = m_exercise.ExpectedDigit[row][column];
-            if (digit == NoDigit || m_exercise.CellFilled[row][column])
+            const int digit = exercise.ExpectedDigit[row][column];
+            if (digit == NoDigit || exercise.CellFilled[row][column])
                 continue;
             board().PaintBlankCell(row, column);
             board().PaintDigit(m_solution[digit], *Image2, row, column);
@@ -53,11 +56,12 @@ void Form1::saveLeftDivision()
     if (!m_saver)
         return;
     FinishedDivision line
-        = m_record.finishedNow(Text1->text(), Text2->text(), m_exercise.CellsToFill,
-                               m_exercise.ErrorCount, m_tutor.counts());
+        = m_record.finishedNow(Text1->text(), Text2->text(), exercise().CellsToFill,
+                               exercise().ErrorCount, m_division.notes().counts());
     line.left = true;
     m_saver->save({Picture1->image(), std::move(line), Text1->text(), Text2->text(),
-                   m_exercise.ErrorCount, QDateTime::currentDateTime(), m_tutor.counts()});
+                   exercise().ErrorCount, QDateTime::currentDateTime(),
+                   m_division.notes().counts()});
 }
 
 void Form1::restBoard()
@@ -70,8 +74,8 @@ void Form1::closeEvent(QCloseEvent *event)
 {
     // Closed during a division: its line and page are kept, marked as left; the saver writes
     // them before the window goes.
-    if (m_inDivision) {
-        m_inDivision = false;
+    if (m_division.running()) {
+        m_division.leave();
         saveLeftDivision();
     }
     QWidget::closeEvent(event);
@@ -80,7 +84,7 @@ void Form1::closeEvent(QCloseEvent *event)
 QString Form1::noteWords(std::string_view key,
                          const std::vector<std::pair<std::string_view, std::string>> &values) const
 {
-    return QString::fromStdString(FillIn(ExplanationText(m_tutor.texts(), key), values));
+    return QString::fromStdString(FillIn(NoteText(m_division.notes().texts(), key), values));
 }
 
 QString Form1::refusalWords(ProblemRefusal why) const

@@ -46,7 +46,7 @@ struct LoadedAssets
     QString Command2ToolTip;
     ProblemList Problems; // a teacher's list; empty for random problems
     AccessibleTexts Accessible;
-    ExplanationTexts Explanations; // from "idioma/explicaciones.txt"; the built-ins fill the gaps
+    NoteTexts Notes; // from "idioma/explicaciones.txt"; the built-ins fill the gaps
     NotebookWords Notebook;
 };
 

@@ -130,7 +130,7 @@ void TstDivisionRecord::eachDivisionAddsOneLineAndARestartAddsMore()
         time.advance(20'000);
         record.exerciseStarted();
         time.advance(41'600);
-        const TutorCounts notes {{0, 1, 0, 2, 0, 0}, 4, 1};
+        const NoteCounts notes {{0, 1, 0, 2, 0, 0}, 4, 1};
         QVERIFY(record.divisionFinished(QStringLiteral("845"), QStringLiteral("23"), 7, 3,
                                         QStringLiteral("2.bmp"), notes));
     }

@@ -132,13 +132,13 @@ private slots:
         const QImage board(720, 360, QImage::Format_RGB32);
         const NotebookDivision first
             = finishedDivision(folder.path(), board, QStringLiteral("9876"), QStringLiteral("7"), 3,
-                               {{1, 0, 0, 2, 0, 0}, 2, 1}, BuiltInExplanations());
+                               {{1, 0, 0, 2, 0, 0}, 2, 1}, BuiltInNoteTexts());
         QCOMPARE(first.notes,
                  QStringLiteral("1 cociente demasiado grande, 2 al restar; ayuda pedida 2 veces, "
                                 "1 pasos resueltos vistos"));
         const NotebookDivision second
             = finishedDivision(folder.path(), board, QStringLiteral("845"), QStringLiteral("13"), 3,
-                               {{0, 0, 0, 3, 0, 0}, 0, 1}, BuiltInExplanations());
+                               {{0, 0, 0, 3, 0, 0}, 0, 1}, BuiltInNoteTexts());
         // Three wrong digits in one cell reach the worked step without any help asked.
         QCOMPARE(second.notes,
                  QStringLiteral("3 al restar; ayuda pedida 0 veces, 1 pasos resueltos vistos"));
