@@ -11,6 +11,7 @@
 #include <QString>
 #include <iterator>
 #include <optional>
+#include <span>
 
 namespace repartix {
 
@@ -89,16 +90,47 @@ void checkSound(const QString &programFolder, const char *fileName)
         reportProblem(QStringLiteral("%1: %2").arg(path, problem));
 }
 
+// The lines of a file of the language set. A file that cannot serve is named in one line on
+// standard error, with what is used instead (nothing to add when instead is empty), unless the
+// reader has named it already.
+using LanguageReader = std::optional<QStringList> (*)(const QString &, const QString &);
+std::optional<QStringList> languageLines(const QString &programFolder, const QString &fileName,
+                                         QStringView instead,
+                                         LanguageReader read = readLanguageFile)
+{
+    std::optional<QStringList> lines = read(programFolder, fileName);
+    const QString path = languageFilePath(programFolder, fileName);
+    if (!lines && !readerToldWhy(path)) {
+        const QString problem = whatIsWrong(path);
+        reportProblem(QStringLiteral("%1: %2%3")
+                          .arg(path, problem.isEmpty() ? QStringLiteral("cannot be read") : problem,
+                               instead));
+    }
+    return lines;
+}
+
+// Line i, when there and not empty, replaces *words[i]; the numbers (from 1) of the lines that
+// did not are returned.
+QStringList fillWords(const QStringList &lines, std::span<QString *const> words)
+{
+    QStringList kept;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const QString text = lines.value(qsizetype(i)).trimmed();
+        if (text.isEmpty())
+            kept.append(QString::number(i + 1));
+        else
+            *words[i] = text;
+    }
+    return kept;
+}
+
 // A line that is there and not empty replaces the built-in word; the rest keep theirs.
 void readAccessibleTexts(const QString &programFolder, AccessibleTexts &texts)
 {
-    const QString path = languageFilePath(programFolder, QStringLiteral("accesible.txt"));
     const std::optional<QStringList> lines
-        = readLanguageFile(programFolder, QStringLiteral("accesible.txt"));
-    if (!lines) {
-        reportMissing(path);
+        = languageLines(programFolder, QStringLiteral("accesible.txt"), {});
+    if (!lines)
         return;
-    }
     QString *const words[] = {&texts.BoardName,    &texts.Row,
                               &texts.Column,       &texts.Empty,
                               &texts.Right,        &texts.Wrong,
@@ -106,46 +138,39 @@ void readAccessibleTexts(const QString &programFolder, AccessibleTexts &texts)
                               &texts.Divisor,      &texts.PreviousDivision,
                               &texts.NextDivision, &texts.Between,
                               &texts.TitleWindow};
-    for (qsizetype i = 0; i < qsizetype(std::size(words)) && i < lines->size(); ++i) {
-        if (!lines->at(i).trimmed().isEmpty())
-            *words[i] = lines->at(i).trimmed();
-    }
+    fillWords(*lines, words);
 }
 
 // Every "key=text" line there; a missing file or key keeps the built-in Spanish text, told in one
 // line on standard error.
-ExplanationTexts readExplanations(const QString &programFolder)
+NoteTexts readNoteTexts(const QString &programFolder)
 {
-    const QString path = languageFilePath(programFolder, QStringLiteral("explicaciones.txt"));
+    const QString fileName = QStringLiteral("explicaciones.txt");
     const std::optional<QStringList> lines
-        = readLanguageKeyFile(programFolder, QStringLiteral("explicaciones.txt"));
-    if (!lines) {
-        if (readerToldWhy(path))
-            return {};
-        const QString problem = whatIsWrong(path);
-        reportProblem(
-            QStringLiteral("%1: %2, the Spanish notes are used")
-                .arg(path, problem.isEmpty() ? QStringLiteral("cannot be read") : problem));
+        = languageLines(programFolder, fileName, u", the Spanish notes are used",
+                        readLanguageKeyFile);
+    if (!lines)
         return {};
-    }
     const auto parse = [](const QStringList &from) {
         std::vector<std::string> utf8;
         utf8.reserve(std::size_t(from.size()));
         for (const QString &line : from)
             utf8.push_back(line.toStdString());
-        return ParseExplanations(utf8);
+        return ParseNoteTexts(utf8);
     };
-    ExplanationTexts texts = parse(*lines);
+    NoteTexts texts = parse(*lines);
     // A set's own file is named for the keys it lacks, even where the Spanish file has them.
+    const QString path = languageFilePath(programFolder, fileName);
     const bool ownFile = path != programFolder + QStringLiteral("/idioma/explicaciones.txt");
-    const std::vector<std::string> missing = MissingExplanationKeys(
-        ownFile ? parse(readTextLines(path).value_or(QStringList())) : texts);
+    const std::vector<std::string> missing
+        = MissingNoteKeys(ownFile ? parse(readTextLines(path).value_or(QStringList())) : texts);
     if (!missing.empty()) {
         QStringList keys;
         for (const std::string &key : missing)
             keys.append(QString::fromStdString(key));
-        reportProblem(QStringLiteral("%1: no text for %2, the Spanish one is used")
-                          .arg(path, keys.join(QStringLiteral(", "))));
+        reportProblem(
+            QStringLiteral("%1: no text for %2, the Spanish one is used")
+                .arg(languageFilePath(programFolder, fileName), keys.join(QStringLiteral(", "))));
     }
     return texts;
 }
@@ -154,33 +179,20 @@ ExplanationTexts readExplanations(const QString &programFolder)
 // after the start, by someone who may not know that it could have been in another language.
 void readNotebookWords(const QString &programFolder, NotebookWords &words)
 {
-    const QString path = languageFilePath(programFolder, QStringLiteral("cuaderno.txt"));
+    const QString fileName = QStringLiteral("cuaderno.txt");
     const std::optional<QStringList> lines
-        = readLanguageFile(programFolder, QStringLiteral("cuaderno.txt"));
-    if (!lines) {
-        if (readerToldWhy(path))
-            return;
-        const QString problem = whatIsWrong(path);
-        reportProblem(
-            QStringLiteral("%1: %2; the notebook is written in Spanish")
-                .arg(path, problem.isEmpty() ? QStringLiteral("cannot be read") : problem));
+        = languageLines(programFolder, fileName, u"; the notebook is written in Spanish");
+    if (!lines)
         return;
-    }
     QString *const texts[]
         = {&words.Title,        &words.Heading,    &words.Finished,  &words.WithoutMistakes,
            &words.ChartCaption, &words.FinishedAt, &words.DateLocale};
-    QStringList missing;
-    for (qsizetype i = 0; i < qsizetype(std::size(texts)); ++i) {
-        const QString text = lines->value(i).trimmed();
-        if (text.isEmpty())
-            missing.append(QString::number(i + 1));
-        else
-            *texts[i] = text;
-    }
+    const QStringList missing = fillWords(*lines, texts);
     if (!missing.isEmpty())
         reportProblem(
             QStringLiteral("%1: %2 %3 missing or empty; kept in Spanish")
-                .arg(path, missing.size() == 1 ? QStringLiteral("line") : QStringLiteral("lines"),
+                .arg(languageFilePath(programFolder, fileName),
+                     missing.size() == 1 ? QStringLiteral("line") : QStringLiteral("lines"),
                      missing.join(QStringLiteral(", "))));
 }
 
@@ -188,7 +200,7 @@ void readNotebookWords(const QString &programFolder, NotebookWords &words)
 
 QStringList ReadTitleWords(const QString &programFolder)
 {
-    ExplanationTexts texts;
+    NoteTexts texts;
     // The readers name a file that is no ordinary file, or too long to read whole, each time they
     // meet it; LoadAssets reads these files again and names it then, so the title keeps its
     // built-in words rather than have it named twice.
@@ -203,12 +215,12 @@ QStringList ReadTitleWords(const QString &programFolder)
              readLanguageKeyFile(programFolder, QStringLiteral("explicaciones.txt"))
                  .value_or(QStringList()))
             utf8.push_back(line.toStdString());
-        texts = ParseExplanations(utf8);
+        texts = ParseNoteTexts(utf8);
     }
     QStringList words;
     for (const char *key : {"titulo.version", "titulo.programa", "titulo.gratuito",
                             "titulo.resolucion", "titulo.equipo"})
-        words.append(QString::fromStdString(ExplanationText(texts, key)));
+        words.append(QString::fromStdString(NoteText(texts, key)));
     return words;
 }
 
@@ -246,7 +258,7 @@ LoadedAssets LoadAssets(const QString &programFolder)
     reportMissing(resultFile);
 
     readAccessibleTexts(programFolder, assets.Accessible);
-    assets.Explanations = readExplanations(programFolder);
+    assets.Notes = readNoteTexts(programFolder);
     readNotebookWords(programFolder, assets.Notebook);
 
     for (const char *sound :

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A press on the board, by mouse or key: judged, painted, heard, and when it completes the
 // division, the picture saved, the division recorded and its result shown.
-#include "core/placementrules.h"
 #include "platform/controls/imagecontrol.h"
 #include "platform/controls/picturebox.h"
 #include "platform/sound/soundcues.h"
@@ -15,8 +14,9 @@ namespace repartix {
 void Form1::Picture1_MouseDown(QPointF twips)
 {
     const GridGeometry &grid = board().geometry();
+    const bool wasInDivision = m_division.running();
     const PlacementOutcome outcome
-        = JudgePlacement(twips.x(), twips.y(), grid.CellWidth, grid.CellHeight, m_exercise);
+        = m_division.press(twips.x(), twips.y(), grid.CellWidth, grid.CellHeight);
 
     const ImageControl *carrier = nullptr;
     switch (outcome.Verdict) {
@@ -33,30 +33,28 @@ void Form1::Picture1_MouseDown(QPointF twips)
         break;
     }
     // Writing on goes on with the division: the way out's question goes, and the note after the
-    // placement is the tutor's (kept, not shown anew, when it stays: a screen reader would speak
-    // it again).
-    if (m_inDivision)
-        m_leaveQuestion.stop();
+    // placement is the note keeper's (kept, not shown anew, when it stays: a screen reader would
+    // speak it again).
+    m_leaveQuestion.stop();
     board().PaintBlankCell(outcome.Row, outcome.Column);
     board().PaintDigit(carrier->picture(), *carrier, outcome.Row, outcome.Column);
     m_sounds.play(outcome.Verdict == PlacementVerdict::WrongDigit ? QStringLiteral("fallo.wav")
                                                                   : QStringLiteral("pulsa.wav"));
-    m_keyboard.recordPlacement(outcome, m_exercise.SelectedDigit);
-    notePlacement(outcome, m_exercise.SelectedDigit);
+    m_keyboard.placementJudged(outcome);
+    showKeptNote();
 
-    if (!outcome.Completed)
+    if (!outcome.Completed || !wasInDivision)
         return;
-    m_inDivision = false;
     Image2->hide();
     // Picture, record line and notebook are written by the saver's thread, in that order: the
     // window goes on at once, however slow the disk.
     if (m_saver)
         m_saver->save(m_record.finishedNow(Picture1->image(), Text1->text(), Text2->text(),
-                                           m_exercise.CellsToFill, m_exercise.ErrorCount,
-                                           m_tutor.counts()));
+                                           exercise().CellsToFill, exercise().ErrorCount,
+                                           m_division.notes().counts()));
     m_sounds.play(QStringLiteral("acierto.wav"));
     // The commands come back when the window closes; no event loop runs inside this handler.
-    m_showResult(m_exercise.ErrorCount, [this] { EnableCommands(); });
+    m_showResult(exercise().ErrorCount, [this] { EnableCommands(); });
 }
 
 } // namespace repartix

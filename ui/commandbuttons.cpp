@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The six picture buttons: random problems, digit counts, browsing, and the start of an m_exercise.
-#include "core/exercisestart.h"
+// The six picture buttons: random problems, digit counts, browsing, and the start of a division.
 #include "platform/controls/imagecontrol.h"
 #include "platform/controls/picturebox.h"
 #include "platform/sound/soundcues.h"
@@ -25,14 +24,15 @@ template<typename Rewrite> void rewriteBox(QLineEdit &box, Rewrite &&rewrite)
 void Form1::newDividend()
 {
     rewriteBox(*Text1, [this](std::string &text) {
-        NewDividend(text, m_exercise.DividendExtraDigits, m_random, statementDigitStep());
+        NewDividend(text, m_division.exercise().DividendExtraDigits, m_random,
+                    statementDigitStep());
     });
 }
 
 void Form1::newDivisor()
 {
     rewriteBox(*Text2, [this](std::string &text) {
-        NewDivisor(text, m_exercise.DivisorDigits, m_random, statementDigitStep());
+        NewDivisor(text, m_division.exercise().DivisorDigits, m_random, statementDigitStep());
     });
 }
 
@@ -55,7 +55,7 @@ DigitStep Form1::statementDigitStep()
 void Form1::Command1_Click(int Index)
 {
     m_sounds.play(QStringLiteral("boton.wav"));
-    if (m_inDivision) {
+    if (m_division.running()) {
         // Only the new-division button is enabled during a division: it is the way out.
         if (Index == 0)
             leavePress();
@@ -80,12 +80,12 @@ void Form1::Command1_Click(int Index)
         newDivisor();
         break;
     case 1:
-        if (CycleDividendDigits(m_exercise.DividendExtraDigits))
+        if (CycleDividendDigits(m_division.exercise().DividendExtraDigits))
             board().BlankLongestDividend();
         newDividend();
         break;
     case 2:
-        if (CycleDivisorDigits(m_exercise.DivisorDigits))
+        if (CycleDivisorDigits(m_division.exercise().DivisorDigits))
             board().BlankLongestDivisor();
         newDivisor();
         break;
@@ -104,12 +104,10 @@ void Form1::Command2_Click()
 {
     const std::string typedDividend = Text1->text().toStdString();
     const std::string typedDivisor = Text2->text().toStdString();
-    const ExerciseProblem problem
-        = StartExercise(typedDividend, typedDivisor, m_random, m_exercise);
+    const ExerciseProblem problem = m_division.start(typedDividend, typedDivisor, m_random);
     Text1->setText(QString::fromStdString(problem.Dividend));
     Text2->setText(QString::fromStdString(problem.Divisor));
     m_leaveQuestion.stop();
-    m_inDivision = true;
     m_record.exerciseStarted();
 
     board().PaintClearBoard();
@@ -121,7 +119,7 @@ void Form1::Command2_Click()
     DisableCommands();
     m_sounds.play(QStringLiteral("empezar.wav"));
     startBoardCursor();
-    startNotes();
+    showKeptNote();
     // Why the typed problem cannot start, and which one starts instead, in one line.
     if (problem.Replaced)
         showNote(

@@ -85,11 +85,7 @@ QPushButton *pictureButton(QWidget *parent, const char *name, const char *icon, 
     setGeometryTwips(*button, left, 0, 735, 735);
     button->setIconSize(button->size() - QSize(10, 10));
     // Graphical style: only the picture, centred on white.
-    button->setStyleSheet(QStringLiteral(
-        "QPushButton { background: white; border: 1px solid #a0a0a0; border-radius: 3px; }"
-        "QPushButton:pressed { background: #dde8ff; }"
-        "QPushButton:focus { border: 2px solid #3070d0; }"
-        "QPushButton:disabled { background: #f0f0f0; }"));
+    button->setStyleSheet(topButtonStyle());
     return button;
 }
 
@@ -141,8 +137,8 @@ Form1::Form1(QString programFolder, SoundCues &sounds, QWidget *parent)
 
     createControls();
     m_board = std::make_unique<Board>(
-        BoardControls {*Picture1, *Picture2, *Image2, *Image3, *Image5, *Image7}, m_exercise,
-        Image8);
+        BoardControls {*Picture1, *Picture2, *Image2, *Image3, *Image5, *Image7},
+        m_division.exercise(), Image8);
     setResultPresenter({});
 }
 
@@ -234,7 +230,10 @@ void Form1::createControls()
     }
     // The way out's question goes unanswered: the note it covered, if any, comes back.
     m_leaveQuestion.setSingleShot(true);
-    connect(&m_leaveQuestion, &QTimer::timeout, this, [this] { showTutorNote(); });
+    connect(&m_leaveQuestion, &QTimer::timeout, this, [this] {
+        m_division.leaveQuestionUnanswered();
+        showKeptNote();
+    });
 
     m_paletteFrame = new FrameControl(this, KeyboardOrange, 3);
     m_paletteFrame->setObjectName(QStringLiteral("PaletteFrame"));

@@ -2,9 +2,7 @@
 #pragma once
 
 #include "board/board.h"
-#include "core/exercise.h"
-#include "core/problemrules.h"
-#include "core/tutor.h"
+#include "core/divisioninprogress.h"
 #include "platform/support/randomsource.h"
 #include "results/pictures/saveddivisions.h"
 #include "results/record/divisionrecord.h"
@@ -30,7 +28,7 @@ class QPushButton;
 namespace repartix {
 
 class AccessibleGrid;
-class Announcement;
+class SpokenNote;
 class DivisionSaver;
 class ImageControl;
 class PictureBox;
@@ -89,11 +87,11 @@ public:
     }
 
     // Read-only views of the state, for tests and the benchmark.
-    const Exercise &exercise() const { return m_exercise; }
+    const Exercise &exercise() const { return m_division.exercise(); }
     const SavedDivisions &savedDivisions() const { return m_savedDivisions; }
     const GridGeometry &gridGeometry() const { return m_board->geometry(); }
     // True from the start button until the last digit is written or the division is left.
-    bool inDivision() const { return m_inDivision; }
+    bool inDivision() const { return m_division.running(); }
 
     // How long the way out's question waits for its second press.
     static constexpr int LeaveSecondPressMilliseconds = 4000;
@@ -147,10 +145,8 @@ private:
     // The notes that explain a wrong digit, and help on request (the help control, F1, "?").
     void createHelpControl();
     void setHelpTexts();
-    void startNotes(); // at every start of an exercise
-    void notePlacement(const PlacementOutcome &outcome, std::uint8_t digit);
     void helpRequested();
-    void showTutorNote();
+    void showKeptNote();
     void updateBoardDescription();
 
     void DisableCommands();
@@ -192,7 +188,7 @@ private:
     std::array<ImageControl *, 10> Image1 {}; // the palette, Plain style
     QWidget *m_paletteFrame = nullptr; // around the picked digit of the palette
     QPushButton *m_helpButton = nullptr; // right of the notebook buttons
-    Announcement *m_noteAnnouncement = nullptr; // the note, spoken once as it appears
+    SpokenNote *m_spokenNote = nullptr; // the note, spoken once as it appears
     // The hidden style arrays hold only pictures, element k showing digit k.
     std::array<QImage, 10> Image6; // Corrected
     std::array<QImage, 10> Image4; // Wrong
@@ -201,7 +197,8 @@ private:
 
     QString m_programFolder;
     SoundCues &m_sounds;
-    Exercise m_exercise;
+    // The division on the board: its tables, its notes, the way out, the keyboard cursor.
+    DivisionInProgress m_division;
     SavedDivisions m_savedDivisions;
     // Writes the pictures, the record and cuaderno.pdf beside the pictures; made by Form_Load.
     std::unique_ptr<DivisionSaver> m_saver;
@@ -217,13 +214,11 @@ private:
     QString m_statementDividend; // as drawn on row 0 at the start of the exercise
     QString m_statementDivisor;
 
-    KeyboardPlay m_keyboard {*this};
-    Tutor m_tutor;
+    KeyboardPlay m_keyboard {*this, m_division};
     QString m_statementDescription; // the problem as a screen reader reads it
     QString m_noteText; // the note shown, empty for none
 
-    bool m_inDivision = false;
-    QTimer m_leaveQuestion; // running while the way out's question waits for its second press
+    QTimer m_leaveQuestion; // how long the way out's question waits for its second press
 };
 
 } // namespace repartix

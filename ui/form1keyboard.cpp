@@ -28,7 +28,7 @@ bool Form1::boardEvent(const QEvent &event)
 {
     switch (event.type()) {
     case QEvent::KeyPress:
-        if (static_cast<const QKeyEvent &>(event).key() == Qt::Key_Escape && m_inDivision) {
+        if (static_cast<const QKeyEvent &>(event).key() == Qt::Key_Escape && m_division.running()) {
             leavePress();
             return true;
         }

@@ -35,12 +35,13 @@ void Form1::placeOnScreen()
 void Form1::Form_Load()
 {
     m_randomSource.seedFromClock();
-    m_exercise.DividendExtraDigits = 4;
-    m_exercise.DivisorDigits = 1;
+    Exercise &exercise = m_division.exercise();
+    exercise.DividendExtraDigits = 4;
+    exercise.DivisorDigits = 1;
     board().ClearBoard();
     Image2->setPicture(Image1[0]->picture());
     Image5->setPicture(Image4[0]);
-    m_exercise.CellsToFill = 0;
+    exercise.CellsToFill = 0;
     Picture1->setEnabled(false);
     Image2->hide();
     // A teacher's list starts in the boxes, so that the start button begins with its first
@@ -65,7 +66,7 @@ void Form1::Form_Load()
     m_saver = std::make_unique<DivisionSaver>(
         DivisionSaver::Places {m_savedDivisions.folderForWriter(), m_savedDivisions.folder(),
                                m_record.folder(), m_programFolder, m_notebookWords,
-                               m_tutor.texts()},
+                               m_division.notes().texts()},
         m_savedDivisions.SavedCount(), this,
         [this](const SavedPicture &picture) { m_savedDivisions.pictureSaved(picture); });
 }
@@ -85,7 +86,7 @@ void Form1::LoadAssets(LoadedAssets assets)
         setButtonToolTip(*Command1[i], assets.Command1ToolTips[i]);
     setButtonToolTip(*Command2, assets.Command2ToolTip);
     m_problemList = std::move(assets.Problems);
-    m_tutor = Tutor(std::move(assets.Explanations));
+    m_division.setNoteTexts(std::move(assets.Notes));
     setHelpTexts();
     m_notebookWords = std::move(assets.Notebook);
     m_accessibleTexts = std::move(assets.Accessible);

@@ -3,11 +3,12 @@
 // cells the note talks about tinted. Drawn on screen only, like the keyboard cursor, so neither a
 // saved picture nor the notebook shows it.
 #include "core/boardcursor.h"
-#include "platform/controls/announcement.h"
 #include "platform/controls/picturebox.h"
 #include "platform/controls/plaintooltip.h"
+#include "platform/controls/spokennote.h"
 #include "platform/controls/twips.h"
 #include "ui/form1.h"
+#include "ui/uiresources.h"
 
 #include <QKeySequence>
 #include <QLineEdit>
@@ -22,9 +23,9 @@ namespace {
 constexpr int HelpLeft = 10560;
 constexpr int HelpSize = 735;
 
-QString text(const ExplanationTexts &texts, std::string_view key)
+QString text(const NoteTexts &texts, std::string_view key)
 {
-    return QString::fromStdString(ExplanationText(texts, key));
+    return QString::fromStdString(NoteText(texts, key));
 }
 
 } // namespace
@@ -38,17 +39,15 @@ void Form1::createHelpControl()
     font.setPixelSize(30);
     font.setBold(true);
     m_helpButton->setFont(font);
-    m_helpButton->setStyleSheet(
-        QStringLiteral("QPushButton { background: white; color: #3070d0; border: 1px solid #a0a0a0;"
-                       " border-radius: 3px; }"
-                       "QPushButton:pressed { background: #dde8ff; }"
-                       "QPushButton:focus { border: 2px solid #3070d0; }"));
+    // As the picture buttons, its "?" in the focus frame's blue.
+    m_helpButton->setStyleSheet(topButtonStyle()
+                                + QStringLiteral("QPushButton { color: #3070d0; }"));
     // Outside the Tab ring, which keeps its order (the board after the start button): from the
     // keyboard, help is F1 or "?", and a click on it leaves the focus where the child writes.
     m_helpButton->setFocusPolicy(Qt::NoFocus);
     connect(m_helpButton, &QPushButton::clicked, this, &Form1::helpRequested);
-    m_noteAnnouncement = new Announcement(this);
-    m_noteAnnouncement->setObjectName(QStringLiteral("NoteAnnouncement"));
+    m_spokenNote = new SpokenNote(this);
+    m_spokenNote->setObjectName(QStringLiteral("NoteAnnouncement"));
     for (const QKeySequence &keys : {QKeySequence(Qt::Key_F1), QKeySequence(Qt::Key_Question)}) {
         auto *shortcut = new QShortcut(keys, this);
         connect(shortcut, &QShortcut::activated, this, &Form1::helpRequested);
@@ -58,37 +57,28 @@ void Form1::createHelpControl()
 
 void Form1::setHelpTexts()
 {
-    const ExplanationTexts &texts = m_tutor.texts();
+    const NoteTexts &texts = m_division.notes().texts();
     m_helpButton->setText(text(texts, "ayuda.boton"));
     setPlainToolTip(*m_helpButton, text(texts, "ayuda.consejo"));
     m_helpButton->setAccessibleName(text(texts, "ayuda.consejo"));
 }
 
-void Form1::startNotes()
-{
-    m_tutor.start(DivisionGuide(Text1->text().toStdString(), Text2->text().toStdString()));
-    showTutorNote();
-}
-
-void Form1::notePlacement(const PlacementOutcome &outcome, std::uint8_t digit)
-{
-    m_tutor.afterPlacement(outcome, digit, m_exercise);
-    showTutorNote();
-}
-
 void Form1::helpRequested()
 {
-    const std::optional<Note> &note = m_tutor.help(m_exercise);
-    showTutorNote();
-    if (note && m_tutor.guide().job(note->About.Row, note->About.Column) != CellJob::None)
-        m_keyboard.placeCursor(note->About.Row, note->About.Column);
+    // A division that is over has nothing to help with: no note, no cursor, nothing counted.
+    if (!m_division.running())
+        return;
+    const bool cursorSent = m_division.help();
+    showKeptNote();
+    if (cursorSent)
+        m_keyboard.cursorSent();
     if (Picture1->isEnabled())
         Picture1->setFocus(Qt::OtherFocusReason);
 }
 
-void Form1::showTutorNote()
+void Form1::showKeptNote()
 {
-    const std::optional<Note> &note = m_tutor.note();
+    const std::optional<Note> &note = m_division.notes().note();
     if (note)
         showNote(QString::fromStdString(note->Text), note->Cells);
     else
@@ -108,7 +98,7 @@ void Form1::showNote(const QString &text, const std::vector<BoardCell> &cells)
     Picture1->showOverlayNote(area, text, tinted);
     m_noteText = text;
     const QRect drawn = Picture1->overlayNote().area; // in pixels, as the note is painted
-    m_noteAnnouncement->announce(text, QRect(Picture1->mapTo(this, drawn.topLeft()), drawn.size()));
+    m_spokenNote->announce(text, QRect(Picture1->mapTo(this, drawn.topLeft()), drawn.size()));
     updateBoardDescription();
 }
 
@@ -116,7 +106,7 @@ void Form1::clearNote()
 {
     Picture1->showOverlayNote({}, {}, {});
     m_noteText.clear();
-    m_noteAnnouncement->withdraw();
+    m_spokenNote->withdraw();
     updateBoardDescription();
 }
 

@@ -47,42 +47,41 @@ bool KeyboardPlay::keyPress(const QKeyEvent &event)
     const BoardKey key = boardKeyOf(event);
     if (std::holds_alternative<std::monostate>(key))
         return true;
-    if (const auto *step = std::get_if<CursorStep>(&key))
-        moveTo(MoveCursor(m_cursor, *step));
-    else
-        m_window.placeDigitAt(std::get<int>(key), m_cursor.Row, m_cursor.Column);
+    if (const auto *step = std::get_if<CursorStep>(&key)) {
+        m_division.moveCursor(*step);
+        cursorMoved();
+    } else {
+        m_window.placeDigitAt(std::get<int>(key), m_division.cursor().Row,
+                              m_division.cursor().Column);
+    }
     return true;
 }
 
 void KeyboardPlay::start()
 {
-    m_marks = {};
-    moveTo(BoardCursor {});
+    cursorMoved();
 }
 
-void KeyboardPlay::recordPlacement(const PlacementOutcome &outcome, std::uint8_t digit)
+void KeyboardPlay::placementJudged(const PlacementOutcome &outcome)
 {
-    RecordPlacement(m_marks, outcome, digit);
-    if (!isCursorCell(outcome.Row, outcome.Column))
+    if (outcome.Verdict == PlacementVerdict::Ignored || !isCursorCell(outcome.Row, outcome.Column))
         return;
     // The new words first: a screen reader that follows the cursor there reads them.
     m_window.cellChanged(outcome.Row, outcome.Column);
-    moveTo(BoardCursor {outcome.Row, outcome.Column});
+    cursorMoved();
 }
 
-void KeyboardPlay::placeCursor(int row, int column)
+void KeyboardPlay::cursorSent()
 {
-    if (!isCursorCell(row, column))
-        return;
     m_cursorShown = true;
-    moveTo(BoardCursor {row, column});
+    cursorMoved();
 }
 
 QString KeyboardPlay::cellName(int row, int column) const
 {
     if (!insideTables(row, column))
         return {};
-    return QString::fromStdString(CellName(m_marks[row][column], m_cellWords));
+    return QString::fromStdString(CellName(m_division.marks()[row][column], m_cellWords));
 }
 
 QString KeyboardPlay::cellPlace(int row, int column) const
@@ -90,11 +89,10 @@ QString KeyboardPlay::cellPlace(int row, int column) const
     return QString::fromStdString(CellPlace(row, column, m_cellWords));
 }
 
-void KeyboardPlay::moveTo(BoardCursor cursor)
+void KeyboardPlay::cursorMoved()
 {
-    m_cursor = cursor;
     drawCursor();
-    m_window.cursorMovedTo(m_cursor.Row, m_cursor.Column);
+    m_window.cursorMovedTo(m_division.cursor().Row, m_division.cursor().Column);
 }
 
 void KeyboardPlay::showCursor()
@@ -106,7 +104,7 @@ void KeyboardPlay::showCursor()
 void KeyboardPlay::drawCursor()
 {
     if (m_cursorShown)
-        m_window.showCursorAt(m_cursor.Row, m_cursor.Column);
+        m_window.showCursorAt(m_division.cursor().Row, m_division.cursor().Column);
 }
 
 } // namespace repartix

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/boardcursor.h"
+#include "core/divisioninprogress.h"
 #include "core/placementrules.h"
 
 #include <QString>
@@ -12,8 +13,9 @@ class QKeyEvent;
 namespace repartix {
 
 // Play without a mouse: a cursor cell on the board, moved by the arrow keys; a digit key writes
-// that digit into the cursor's cell. It keeps the cursor and what each cell shows, and tells the
-// window only where the cursor stands, which digit goes where and which cell's words changed.
+// that digit into the cursor's cell. The division keeps the cursor and what each cell shows; this
+// turns keys into its steps and tells the window where the cursor stands, which digit goes where
+// and which cell's words changed.
 class KeyboardPlay
 {
 public:
@@ -34,19 +36,22 @@ public:
         ~Window() = default;
     };
 
-    explicit KeyboardPlay(Window &window) : m_window(window) { }
+    KeyboardPlay(Window &window, DivisionInProgress &division)
+        : m_window(window), m_division(division)
+    { }
 
     // A key pressed on the board; true when it stops there (every key but Tab and Backtab).
     bool keyPress(const QKeyEvent &event);
 
-    // At every start of an exercise: the marks cleared, the cursor home.
+    // At every start of an exercise: the cursor, home again, drawn and told.
     void start();
 
-    // After every judged press, by mouse or key: the cursor moves to its cell and tells it.
-    void recordPlacement(const PlacementOutcome &outcome, std::uint8_t digit);
+    // After every judged press, by mouse or key: the cell's new words told, the cursor drawn
+    // where the division put it.
+    void placementJudged(const PlacementOutcome &outcome);
 
-    // Help sends the cursor to a cell, shown from then on.
-    void placeCursor(int row, int column);
+    // Help has sent the cursor to a cell: shown from then on.
+    void cursorSent();
 
     // The words of the cells, in the child's language.
     void setCellWords(CellWords words) { m_cellWords = std::move(words); }
@@ -56,17 +61,14 @@ public:
     QString cellName(int row, int column) const;
     QString cellPlace(int row, int column) const;
 
-    const BoardCursor &cursor() const { return m_cursor; }
-
 private:
-    void moveTo(BoardCursor cursor);
+    void cursorMoved();
     void showCursor();
     void drawCursor(); // on screen only, once shown
 
     Window &m_window;
-    BoardCursor m_cursor;
+    DivisionInProgress &m_division;
     bool m_cursorShown = false; // from the first key on the board, for the rest of the run
-    CellMarks m_marks {}; // what each cell shows, for a screen reader
     CellWords m_cellWords;
 };
 

@@ -7,14 +7,14 @@ namespace {
 
 // Keys that edit, move the caret or the focus without typing a character. X11 and Wayland attach
 // control characters to some of them (Delete "\x7f", Tab "\t"); those are not typed characters.
-// Enter and Escape do carry a code (13, 27), which the filter cancels.
+// Enter and Escape do carry a code (13, 27), which the filter cancels. Function, modifier, lock and
+// menu keys and Insert come with no text at all, so the length check below already gives them 0.
 bool carriesNoCharacter(int key)
 {
     switch (key) {
     case Qt::Key_Delete:
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
-    case Qt::Key_Insert:
     case Qt::Key_Home:
     case Qt::Key_End:
     case Qt::Key_Left:
@@ -27,15 +27,10 @@ bool carriesNoCharacter(int key)
     case Qt::Key_Pause:
     case Qt::Key_Print:
     case Qt::Key_SysReq:
-    case Qt::Key_Menu:
         return true;
     default:
-        break;
+        return false;
     }
-    // Function keys, modifiers and lock keys share one contiguous block of codes.
-    return (key >= Qt::Key_F1 && key <= Qt::Key_F35)
-        || (key >= Qt::Key_Shift && key <= Qt::Key_ScrollLock)
-        || (key >= Qt::Key_Super_L && key <= Qt::Key_Direction_R);
 }
 
 } // namespace

@@ -9,35 +9,37 @@
 #include "ui/form1.h"
 
 #include <QCloseEvent>
-#include <QDateTime>
 #include <QLineEdit>
 
 namespace repartix {
 
 void Form1::leavePress()
 {
-    if (!m_inDivision)
+    switch (m_division.leavePress()) {
+    case DivisionInProgress::LeaveStep::Nothing:
         return;
-    if (m_leaveQuestion.isActive()) {
+    case DivisionInProgress::LeaveStep::Left:
         leaveDivision();
         return;
+    case DivisionInProgress::LeaveStep::Asked:
+        // A single press by mistake does nothing but ask.
+        showNote(noteWords("aviso.dejar"), {});
+        m_leaveQuestion.start(LeaveSecondPressMilliseconds);
+        return;
     }
-    // A single press by mistake does nothing but ask.
-    showNote(noteWords("aviso.dejar"), {});
-    m_leaveQuestion.start(LeaveSecondPressMilliseconds);
 }
 
 void Form1::leaveDivision()
 {
     m_leaveQuestion.stop();
     clearNote();
-    m_inDivision = false;
+    const Exercise &exercise = m_division.exercise();
     // Every digit still missing, a wrong one in its cell included, in a style of its own: the
     // division shown solved, and plainly not by the child.
     for (int row = 1; row < TableSize; ++row) {
         for (int column = 0; column < TableSize; ++column) {
-            const int digit = m_exercise.ExpectedDigit[row][column];
-            if (digit == NoDigit || m_exercise.CellFilled[row][column])
+            const int digit = exercise.ExpectedDigit[row][column];
+            if (digit == NoDigit || exercise.CellFilled[row][column])
                 continue;
             board().PaintBlankCell(row, column);
             board().PaintDigit(m_solution[digit], *Image2, row, column);
@@ -56,7 +58,8 @@ void Form1::saveLeftDivision()
         return;
     FinishedWork work
         = m_record.finishedNow(Picture1->image(), Text1->text(), Text2->text(),
-                               m_exercise.CellsToFill, m_exercise.ErrorCount, m_tutor.counts());
+                               exercise().CellsToFill, exercise().ErrorCount,
+                               m_division.notes().counts());
     work.left = true;
     m_saver->save(std::move(work));
 }
@@ -71,8 +74,8 @@ void Form1::closeEvent(QCloseEvent *event)
 {
     // Closed during a division: its line and page are kept, marked as left; the saver writes
     // them before the program ends.
-    if (m_inDivision) {
-        m_inDivision = false;
+    if (m_division.running()) {
+        m_division.leave();
         saveLeftDivision();
     }
     QWidget::closeEvent(event);
@@ -81,8 +84,8 @@ void Form1::closeEvent(QCloseEvent *event)
 QString Form1::noteWords(std::string_view key,
                          const std::vector<std::pair<std::string_view, std::string>> &values) const
 {
-    return QString::fromStdString(
-        FillIn(ExplanationText(m_tutor.texts(), key), values, countFormsFor(textLanguage())));
+    return QString::fromStdString(FillIn(NoteText(m_division.notes().texts(), key), values,
+                                         countFormsFor(textLanguage())));
 }
 
 QString Form1::refusalWords(ProblemRefusal why) const

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "core/explanations.h"
+#include "core/notetexts.h"
 #include "core/problemlist.h"
 #include "results/notebook/notebookpdf.h"
 
@@ -46,7 +46,7 @@ struct LoadedAssets
     QString Command2ToolTip;
     ProblemList Problems; // a teacher's list; empty for random problems
     AccessibleTexts Accessible;
-    ExplanationTexts Explanations; // from "idioma/explicaciones.txt"; the built-ins fill the gaps
+    NoteTexts Notes; // from "idioma/explicaciones.txt"; the built-ins fill the gaps
     NotebookWords Notebook;
 };
 

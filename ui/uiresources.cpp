@@ -28,4 +28,13 @@ QIcon windowIcon()
     return iconFromSizedFiles(std::move(files));
 }
 
+QString topButtonStyle()
+{
+    return QStringLiteral(
+        "QPushButton { background: white; border: 1px solid #a0a0a0; border-radius: 3px; }"
+        "QPushButton:pressed { background: #dde8ff; }"
+        "QPushButton:focus { border: 2px solid #3070d0; }"
+        "QPushButton:disabled { background: #f0f0f0; }");
+}
+
 } // namespace repartix

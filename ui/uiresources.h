@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QIcon>
+#include <QString>
 
 namespace repartix {
 
@@ -10,5 +11,9 @@ void registerUiResources();
 
 // The program's icon, shared by all its windows.
 QIcon windowIcon();
+
+// The buttons of the top strip: white with a thin grey border, pale blue while pressed, a blue
+// border while focused, grey while disabled.
+QString topButtonStyle();
 
 } // namespace repartix

@@ -171,7 +171,7 @@ void PictureBox::showOverlayFrame(int x, int y, int width, int height, QColor co
 void PictureBox::showOverlayNote(const QRect &areaTwips, const QString &text,
                                  const QList<QRect> &tintedTwips)
 {
-    MarginNote note;
+    PaperNote note;
     note.text = text;
     if (!text.isEmpty())
         note.area
@@ -180,18 +180,18 @@ void PictureBox::showOverlayNote(const QRect &areaTwips, const QString &text,
         note.tints.append(twipsToPixels(cell.x(), cell.y(), cell.width(), cell.height()));
     if (note.text == m_note.text && note.area == m_note.area && note.tints == m_note.tints)
         return;
-    update(marginNoteBounds(m_note));
+    update(paperNoteBounds(m_note));
     m_note = std::move(note);
-    update(marginNoteBounds(m_note));
+    update(paperNoteBounds(m_note));
 }
 
 void PictureBox::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     painter.drawImage(event->rect(), m_image, event->rect());
-    if (!m_note.isEmpty() && event->rect().intersects(marginNoteBounds(m_note))) {
+    if (!m_note.isEmpty() && event->rect().intersects(paperNoteBounds(m_note))) {
         painter.setClipRect(event->rect());
-        paintMarginNote(painter, m_note);
+        paintPaperNote(painter, m_note);
     }
     if (m_overlayRect.isEmpty() || !event->rect().intersects(m_overlayRect))
         return;

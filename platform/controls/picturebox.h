@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/controls/marginnote.h"
+#include "platform/controls/notepaper.h"
 
 #include <QHash>
 #include <QImage>
@@ -52,7 +52,7 @@ public:
     // the frame: neither ever enters the image. An empty text and no cells take it away.
     void showOverlayNote(const QRect &areaTwips, const QString &text,
                          const QList<QRect> &tintedTwips);
-    const MarginNote &overlayNote() const { return m_note; } // pixels
+    const PaperNote &overlayNote() const { return m_note; } // pixels
 
 signals:
     void mouseDown(QPointF twips);
@@ -73,7 +73,7 @@ private:
     QRect m_overlayRect; // pixels
     QColor m_overlayColour;
     int m_overlayThickness = 0;
-    MarginNote m_note; // pixels
+    PaperNote m_note; // pixels
     // Stretched copies of the few pictures painted over and over (blank cell, digits).
     QHash<QPair<qint64, quint64>, QImage> m_scaledCache;
 };

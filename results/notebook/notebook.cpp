@@ -11,7 +11,7 @@
 
 namespace repartix {
 
-Notebook::Notebook(QString folder, NotebookWords words, ExplanationTexts texts)
+Notebook::Notebook(QString folder, NotebookWords words, NoteTexts texts)
     : m_path(folder + QLatin1Char('/') + QLatin1String(FileName))
     , m_words(std::move(words))
     , m_texts(std::move(texts))

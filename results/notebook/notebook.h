@@ -20,7 +20,7 @@ public:
 
     // texts gives the words of the run's mistakes by kind.
     explicit Notebook(QString folder, NotebookWords words = NotebookWords(),
-                      ExplanationTexts texts = {});
+                      NoteTexts texts = {});
 
     const QString &path() const { return m_path; }
 
@@ -39,7 +39,7 @@ public:
 private:
     QString m_path;
     NotebookWords m_words;
-    ExplanationTexts m_texts;
+    NoteTexts m_texts;
     QList<NotebookDivision> m_divisions;
     BoardTiles m_tiles;
     int m_written = 0;

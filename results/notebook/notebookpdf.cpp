@@ -139,7 +139,7 @@ QString followed(const QString &text, const QString &value)
 }
 
 void drawFirstPage(QPainter &painter, const QRectF &page, const QList<NotebookDivision> &divisions,
-                   const QDateTime &made, const NotebookWords &words, const ExplanationTexts &texts)
+                   const QDateTime &made, const NotebookWords &words, const NoteTexts &texts)
 {
     double y = page.top();
     y = line(painter, page.left(), y, QStringLiteral("Repartix"), font(30, true));
@@ -160,7 +160,7 @@ void drawFirstPage(QPainter &painter, const QRectF &page, const QList<NotebookDi
              followed(words.WithoutMistakes, QString::number(withoutMistakes)), font(14));
     if (left > 0)
         y = line(painter, page.left(), y,
-                 followed(QString::fromStdString(ExplanationText(texts, "cuaderno.dejadas")),
+                 followed(QString::fromStdString(NoteText(texts, "cuaderno.dejadas")),
                           QString::number(left)),
                  font(14));
     y += mm(10);
@@ -176,19 +176,19 @@ void drawFirstPage(QPainter &painter, const QRectF &page, const QList<NotebookDi
     }
     const std::string summary = MistakeSummary(totals, texts, countFormsFor(textLanguage()));
     y = chart.bottom() + mm(12);
-    y = line(painter, page.left(), y,
-             QString::fromStdString(ExplanationText(texts, "cuaderno.totales")), font(14));
+    y = line(painter, page.left(), y, QString::fromStdString(NoteText(texts, "cuaderno.totales")),
+             font(14));
     painter.setFont(font(12));
     painter.setPen(QColor(Ink));
-    painter.drawText(QRectF(page.left(), y + mm(1), page.width(), mm(40)),
-                     Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-                     QString::fromStdString(
-                         summary.empty() ? ExplanationText(texts, "cuaderno.sinfallos") : summary));
+    painter.drawText(
+        QRectF(page.left(), y + mm(1), page.width(), mm(40)),
+        Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+        QString::fromStdString(summary.empty() ? NoteText(texts, "cuaderno.sinfallos") : summary));
 }
 
 void drawDivision(QPainter &painter, const QRectF &block, int number,
                   const NotebookDivision &division, BoardTiles &tiles, const NotebookWords &words,
-                  const ExplanationTexts &texts)
+                  const NoteTexts &texts)
 {
     // Its number and the problem, the time on the right; the board; the result beside it.
     const QFont numberFont = font(12);
@@ -205,7 +205,7 @@ void drawDivision(QPainter &painter, const QRectF &block, int number,
     painter.drawText(QPointF(problemLeft, baseline), division.problem);
     const QFont timeFont = font(10);
     const QString time
-        = followed(division.left ? QString::fromStdString(ExplanationText(texts, "cuaderno.dejada"))
+        = followed(division.left ? QString::fromStdString(NoteText(texts, "cuaderno.dejada"))
                                  : words.FinishedAt,
                    division.finished.time().toString(QStringLiteral("HH:mm:ss")));
     painter.setFont(timeFont);
@@ -281,7 +281,7 @@ QList<BoardTile> BoardTiles::cut(const QImage &board)
 
 bool writeNotebookPdf(const QList<NotebookDivision> &divisions, const QDateTime &made,
                       QIODevice &device, BoardTiles *tiles, const NotebookWords &words,
-                      const ExplanationTexts &texts)
+                      const NoteTexts &texts)
 {
     BoardTiles ownTiles;
     BoardTiles &boardTiles = tiles ? *tiles : ownTiles;

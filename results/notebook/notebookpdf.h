@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "core/explanations.h"
+#include "core/notetexts.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -78,7 +78,6 @@ inline constexpr int NotebookDivisionsPerPage = 3;
 // take it.
 bool writeNotebookPdf(const QList<NotebookDivision> &divisions, const QDateTime &made,
                       QIODevice &device, BoardTiles *tiles = nullptr,
-                      const NotebookWords &words = NotebookWords(),
-                      const ExplanationTexts &texts = {});
+                      const NotebookWords &words = NotebookWords(), const NoteTexts &texts = {});
 
 } // namespace repartix

@@ -81,7 +81,7 @@ void DivisionRecord::exerciseStarted()
 
 FinishedWork DivisionRecord::finishedNow(const QImage &board, const QString &dividend,
                                          const QString &divisor, int digitsToWrite,
-                                         std::int16_t wrongDigits, const TutorCounts &notes) const
+                                         std::int16_t wrongDigits, const NoteCounts &notes) const
 {
     const qint64 finished = m_clock.steadyMilliseconds();
     return {board,

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/notekeeper.h"
 #include "core/recordline.h"
-#include "core/tutor.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -31,7 +31,7 @@ struct FinishedWork
     std::int16_t ErrorCount = 0; // wrong digits placed
     QDateTime finished; // local date and time, with its offset from UTC
     qint64 millisecondsTaken = 0; // from the start button to the end
-    TutorCounts notes; // the mistakes by kind, the help asked and the worked steps shown
+    NoteCounts notes; // the mistakes by kind, the help asked and the worked steps shown
     bool left = false; // given up before its last digit
 
     // "9876 : 7", for the notebook and for messages.
@@ -103,7 +103,7 @@ public:
     // mistakes by kind, the help asked and the worked steps shown.
     FinishedWork finishedNow(const QImage &board, const QString &dividend, const QString &divisor,
                              int digitsToWrite, std::int16_t wrongDigits,
-                             const TutorCounts &notes) const;
+                             const NoteCounts &notes) const;
 
 private:
     QString m_folder;

@@ -17,7 +17,7 @@
 namespace repartix {
 
 NotebookDivision notebookPage(const FinishedWork &work, const QString &programFolder,
-                              const ExplanationTexts &texts)
+                              const NoteTexts &texts)
 {
     const auto forms = countFormsFor(textLanguage());
     std::string words = MistakeSummary(work.notes.Mistakes, texts, forms);
@@ -27,7 +27,7 @@ NotebookDivision notebookPage(const FinishedWork &work, const QString &programFo
                                  std::pair {"cuaderno.pasos", work.notes.WorkedSteps}}) {
         if (n > 0)
             help += (help.empty() ? "" : ", ")
-                + FillIn(ExplanationText(texts, key), {{"n", std::to_string(n)}}, forms);
+                + FillIn(NoteText(texts, key), {{"n", std::to_string(n)}}, forms);
     }
     if (!help.empty())
         words += (words.empty() ? "" : "; ") + help;
@@ -42,7 +42,7 @@ NotebookDivision notebookPage(const FinishedWork &work, const QString &programFo
     // A division left shows the board with the digits that were missing, and says so.
     if (work.left) {
         page.left = true;
-        page.result = QString::fromStdString(ExplanationText(texts, "aviso.dejada"));
+        page.result = QString::fromStdString(NoteText(texts, "aviso.dejada"));
     }
     return page;
 }
@@ -85,7 +85,7 @@ struct DivisionSaver::Shared
         : places(std::move(from))
         , SavedCount(count)
         , record(places.recordFolder)
-        , notebook(places.picturesPath, places.notebookWords, places.explanationTexts)
+        , notebook(places.picturesPath, places.notebookWords, places.noteTexts)
     { }
 
     // On the worker's thread.
@@ -151,7 +151,7 @@ void DivisionSaver::Shared::takeWaiting()
 
         if (!mayGo(Step::Notebook))
             return;
-        notebook.add(notebookPage(work, places.programFolder, places.explanationTexts));
+        notebook.add(notebookPage(work, places.programFolder, places.noteTexts));
         bool more = false;
         {
             std::lock_guard lock(mutex);

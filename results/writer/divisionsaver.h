@@ -20,7 +20,7 @@ namespace repartix {
 // (from the language file in the program folder), and the mistakes by kind with the help used,
 // in the words of texts.
 NotebookDivision notebookPage(const FinishedWork &work, const QString &programFolder,
-                              const ExplanationTexts &texts);
+                              const NoteTexts &texts);
 
 // Saves finished divisions off the window's thread, so that the completing press paints, sounds
 // and shows the result at once, whatever the disk does. One worker on a thread of idle priority
@@ -44,7 +44,7 @@ public:
         QString recordFolder; // where "registro.csv" is kept; empty when there is none
         QString programFolder; // the result texts for the notebook
         NotebookWords notebookWords;
-        ExplanationTexts explanationTexts; // the words of the mistakes by kind
+        NoteTexts noteTexts; // the words of the mistakes by kind
     };
 
     // On the context's thread, once a division's picture is through: the picture (an empty name

@@ -54,7 +54,7 @@ FinishedDivision division(const char *dividend, const char *divisor, const char 
 // record.
 bool finishedAndAppended(const DivisionRecord &record, const QString &dividend,
                          const QString &divisor, int digitsToWrite, std::int16_t wrongDigits,
-                         const QString &pictureName, const TutorCounts &notes)
+                         const QString &pictureName, const NoteCounts &notes)
 {
     RecordWriter writer(record.folder());
     return writer.append(recordLine(
@@ -167,7 +167,7 @@ void TstDivisionRecord::eachDivisionAddsOneLineAndARestartAddsMore()
         time.advance(20'000);
         record.exerciseStarted();
         time.advance(41'600);
-        const TutorCounts notes {{0, 1, 0, 2, 0, 0}, 4, 1};
+        const NoteCounts notes {{0, 1, 0, 2, 0, 0}, 4, 1};
         QVERIFY(finishedAndAppended(record, QStringLiteral("845"), QStringLiteral("23"), 7, 3,
                                     QStringLiteral("2.bmp"), notes));
     }

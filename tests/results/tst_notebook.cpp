@@ -37,7 +37,7 @@ QImage boardPicture(const QString &dividend, const QString &divisor, const QStri
 
 // A division as the window hands it to the writer.
 FinishedWork work(const QString &dividend, const QString &divisor, std::int16_t errors,
-                  const TutorCounts &notes, const QDateTime &finished = Made)
+                  const NoteCounts &notes, const QDateTime &finished = Made)
 {
     FinishedWork finishedWork;
     finishedWork.board = QImage(720, 360, QImage::Format_RGB32);
@@ -144,13 +144,13 @@ private slots:
         QVERIFY(folder.isValid());
         const NotebookDivision first = notebookPage(
             work(QStringLiteral("9876"), QStringLiteral("7"), 3, {{1, 0, 0, 2, 0, 0}, 2, 1}),
-            folder.path(), BuiltInExplanations());
+            folder.path(), BuiltInNoteTexts());
         QCOMPARE(first.notes,
                  QStringLiteral("1 cociente demasiado grande, 2 al restar; ayuda pedida 2 veces, "
                                 "1 paso resuelto visto"));
         const NotebookDivision second = notebookPage(
             work(QStringLiteral("845"), QStringLiteral("13"), 3, {{0, 0, 0, 3, 0, 0}, 0, 1}),
-            folder.path(), BuiltInExplanations());
+            folder.path(), BuiltInNoteTexts());
         // Three wrong digits in one cell reach the worked step without any help asked: no
         // word of help then.
         QCOMPARE(second.notes, QStringLiteral("3 al restar; 1 paso resuelto visto"));

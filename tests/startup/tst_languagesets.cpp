@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/explanations.h"
+#include "core/notetexts.h"
 #include "platform/support/countforms.h"
 #include "startup/language.h"
 #include "tests/support/messagecapture.h"
@@ -241,13 +241,13 @@ void TstLanguageSets::countsTakeTheirLanguagesForm()
     std::vector<std::string> utf8;
     for (const QString &line : *lines)
         utf8.push_back(line.toStdString());
-    const ExplanationTexts texts = ParseExplanations(utf8);
+    const NoteTexts texts = ParseNoteTexts(utf8);
     QVERIFY2(texts.contains(key.toStdString()), qPrintable(key));
 
     const auto countForms = countFormsFor(set);
     QStringList shown;
     for (const int n : {0, 1, 2, 5})
-        shown << QString::fromStdString(FillIn(ExplanationText(texts, key.toStdString()),
+        shown << QString::fromStdString(FillIn(NoteText(texts, key.toStdString()),
                                                {{"n", std::to_string(n)}, {"l", "3"}}, countForms));
     QCOMPARE(shown, forms);
 }

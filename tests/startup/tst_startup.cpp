@@ -275,9 +275,9 @@ void TestStartup::explanationsFallBackKeyByKey()
     const LoadedAssets assets = LoadAssets(folder.path());
     setTextLanguage(QStringLiteral("es"));
 
-    QCOMPARE(ExplanationText(assets.Explanations, "aviso.dejar"), "Diese Division verlassen?");
-    QCOMPARE(ExplanationText(assets.Explanations, "ayuda.consejo"), "Was mache ich jetzt? (F1)");
-    QCOMPARE(ExplanationText(assets.Explanations, "cociente.pregunta"),
+    QCOMPARE(NoteText(assets.Notes, "aviso.dejar"), "Diese Division verlassen?");
+    QCOMPARE(NoteText(assets.Notes, "ayuda.consejo"), "Was mache ich jetzt? (F1)");
+    QCOMPARE(NoteText(assets.Notes, "cociente.pregunta"),
              "¿Cuántas veces cabe el {d} en el {P}?");
     // One line names the keys taken from Spanish.
     const QByteArray said = messages.take();

@@ -81,7 +81,12 @@ void write(const MainWindow &window, int row, int column, int digit)
     window.press(row, column);
 }
 
+// How a division comes to be over.
+enum class Over { Left, Finished, SavedOneBrowsed };
+
 } // namespace
+
+Q_DECLARE_METATYPE(Over)
 
 class TestNotes : public QObject
 {
@@ -92,6 +97,8 @@ private slots:
     void threeLevelsInOneCellThenTheRightDigit();
     void helpShowsTheNextCellAndCountsNothing_data();
     void helpShowsTheNextCellAndCountsNothing();
+    void noHelpOnceTheDivisionIsOver_data();
+    void noHelpOnceTheDivisionIsOver();
     void noteIsOnScreenOnly();
     void noteForScreenReader();
     void textsFile_data();
@@ -102,7 +109,7 @@ void TestNotes::threeLevelsInOneCellThenTheRightDigit()
 {
     MainWindow window;
     window.start(QStringLiteral("452"), QStringLiteral("7"));
-    const MarginNote &note = window.board()->overlayNote();
+    const PaperNote &note = window.board()->overlayNote();
     QVERIFY(note.isEmpty());
 
     write(window, 1, 10, 7);
@@ -160,7 +167,7 @@ void TestNotes::helpShowsTheNextCellAndCountsNothing()
     };
 
     ask();
-    const MarginNote &note = window.board()->overlayNote();
+    const PaperNote &note = window.board()->overlayNote();
     QCOMPARE(note.text, QStringLiteral("¿Cuánto va de 6 x 7 a 45?"));
     // The cursor went to that cell: a digit key now writes there.
     QCOMPARE(focusedCell(window.board()), QStringLiteral("fila 2, columna 2: vacía"));
@@ -178,6 +185,44 @@ void TestNotes::helpShowsTheNextCellAndCountsNothing()
     QTest::keyClick(window.board(), Qt::Key_3);
     QCOMPARE(window.exercise().CellsFilled, before.CellsFilled + 1);
     QVERIFY(note.isEmpty());
+}
+
+void TestNotes::noHelpOnceTheDivisionIsOver_data()
+{
+    QTest::addColumn<Over>("over");
+    QTest::newRow("a division left with two presses") << Over::Left;
+    QTest::newRow("a division finished") << Over::Finished;
+    QTest::newRow("a saved division shown after it") << Over::SavedOneBrowsed;
+}
+
+void TestNotes::noHelpOnceTheDivisionIsOver()
+{
+    QFETCH(Over, over);
+    MainWindow window;
+    if (over == Over::Left) {
+        window.start(QStringLiteral("9876"), QStringLiteral("7"));
+        write(window, 1, 10, 1);
+        QTest::mouseClick(window.command1(0), Qt::LeftButton);
+        QTest::mouseClick(window.command1(0), Qt::LeftButton);
+    } else {
+        window.start(QStringLiteral("452"), QStringLiteral("7"));
+        window.solve();
+        QCOMPARE(window.resultsShown.size(), 1u);
+        if (over == Over::SavedOneBrowsed) {
+            QVERIFY(window.waitUntilSaved());
+            QTest::mouseClick(window.command1(4), Qt::LeftButton);
+        }
+    }
+    QVERIFY(!window.form.inDivision());
+    QVERIFY(window.board()->overlayNote().isEmpty());
+    const QString cellBefore = focusedCell(window.board());
+    const QString descriptionBefore = description(window.board());
+
+    QTest::keyClick(&window.form, Qt::Key_F1);
+    QTest::mouseClick(helpButton(window), Qt::LeftButton);
+    QVERIFY(window.board()->overlayNote().isEmpty());
+    QCOMPARE(focusedCell(window.board()), cellBefore);
+    QCOMPARE(description(window.board()), descriptionBefore);
 }
 
 void TestNotes::noteIsOnScreenOnly()

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/controls/marginnote.h"
+#include "platform/controls/notepaper.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -20,7 +20,7 @@ QFont noteFont()
 }
 
 // The paper: the area's width, as tall as the wrapped text, never taller than the area.
-QRect paperRect(const MarginNote &note)
+QRect paperRect(const PaperNote &note)
 {
     if (note.text.isEmpty() || note.area.isEmpty())
         return {};
@@ -33,7 +33,7 @@ QRect paperRect(const MarginNote &note)
 
 } // namespace
 
-QRect marginNoteBounds(const MarginNote &note)
+QRect paperNoteBounds(const PaperNote &note)
 {
     QRect bounds = paperRect(note);
     for (const QRect &tint : note.tints)
@@ -41,7 +41,7 @@ QRect marginNoteBounds(const MarginNote &note)
     return bounds;
 }
 
-void paintMarginNote(QPainter &painter, const MarginNote &note)
+void paintPaperNote(QPainter &painter, const PaperNote &note)
 {
     painter.save();
     painter.setCompositionMode(QPainter::CompositionMode_Multiply);

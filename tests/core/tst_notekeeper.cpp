@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/exercisestart.h"
-#include "core/tutor.h"
+#include "core/notekeeper.h"
 
 #include <QTest>
 
@@ -11,14 +11,14 @@ namespace {
 struct Play
 {
     Exercise exercise;
-    Tutor tutor;
+    NoteKeeper keeper;
 
-    Play(const std::string &dividend, const std::string &divisor, ExplanationTexts texts = {})
-        : tutor(std::move(texts))
+    Play(const std::string &dividend, const std::string &divisor, NoteTexts texts = {})
+        : keeper(std::move(texts))
     {
         StartExercise(
             dividend, divisor, [] { return 0.0; }, exercise);
-        tutor.start(DivisionGuide(dividend, divisor));
+        keeper.start(DivisionGuide(dividend, divisor));
     }
 
     // Writes digit into the cell as a press there would, and returns the note then shown.
@@ -28,13 +28,13 @@ struct Play
         const PlacementOutcome outcome
             = JudgePlacement(column * 600 + 300, row * 600 + 300, 600, 600, exercise);
         const std::optional<Note> &note
-            = tutor.afterPlacement(outcome, static_cast<std::uint8_t>(digit), exercise);
+            = keeper.afterPlacement(outcome, static_cast<std::uint8_t>(digit), exercise);
         return note ? QString::fromStdString(note->Text) : QString();
     }
 
     QString help()
     {
-        const std::optional<Note> &note = tutor.help(exercise);
+        const std::optional<Note> &note = keeper.help(exercise);
         return note ? QString::fromStdString(note->Text) : QString();
     }
 };
@@ -58,7 +58,7 @@ std::string oneOrOther(std::string_view message, std::int64_t n)
 
 } // namespace
 
-class TstTutor : public QObject
+class TstNoteKeeper : public QObject
 {
     Q_OBJECT
 
@@ -78,7 +78,7 @@ private slots:
     void parseTextsFile();
 };
 
-void TstTutor::messages_data()
+void TstNoteKeeper::messages_data()
 {
     QTest::addColumn<QString>("dividend");
     QTest::addColumn<QString>("divisor");
@@ -124,7 +124,7 @@ void TstTutor::messages_data()
     // clang-format on
 }
 
-void TstTutor::messages()
+void TstNoteKeeper::messages()
 {
     QFETCH(QString, dividend);
     QFETCH(QString, divisor);
@@ -138,27 +138,27 @@ void TstTutor::messages()
     const CellTable<bool> filled {};
     const std::optional<std::uint8_t> digit
         = wrong < 0 ? std::nullopt : std::optional(static_cast<std::uint8_t>(wrong));
-    const Note note = ExplainCell(guide, {row, column}, static_cast<NoteLevel>(level), digit,
-                                  filled, BuiltInExplanations());
+    const Note note = CellNote(guide, {row, column}, static_cast<NoteLevel>(level), digit, filled,
+                               BuiltInNoteTexts());
     QCOMPARE(QString::fromStdString(note.Text), text);
 }
 
-void TstTutor::threeLevelsInOneCellThenTheRightDigitClearsIt()
+void TstNoteKeeper::threeLevelsInOneCellThenTheRightDigitClearsIt()
 {
     Play play("452", "7");
     QCOMPARE(play.write(1, 10, 7), "¿Cuántas veces cabe el 7 en el 45?");
     QCOMPARE(play.write(1, 10, 5), "5 x 7 = 35 y de 35 a 45 van 10: aún cabe otra vez.");
     QCOMPARE(play.write(1, 10, 9), "6 x 7 = 42, de 42 a 45 van 3: es un 6.");
-    QCOMPARE(play.tutor.note()->Level, NoteLevel::WorkedStep);
+    QCOMPARE(play.keeper.note()->Level, NoteLevel::WorkedStep);
     QCOMPARE(play.write(1, 10, 8), "6 x 7 = 42, de 42 a 45 van 3: es un 6.");
-    QCOMPARE(play.tutor.counts().WorkedSteps, 2);
+    QCOMPARE(play.keeper.counts().WorkedSteps, 2);
 
     QCOMPARE(play.write(1, 10, 6), QString());
-    QVERIFY(!play.tutor.note());
+    QVERIFY(!play.keeper.note());
     QCOMPARE(play.exercise.ErrorCount, 4);
 }
 
-void TstTutor::levelsAreKeptPerCell()
+void TstNoteKeeper::levelsAreKeptPerCell()
 {
     Play play("452", "7");
     play.write(1, 10, 7);
@@ -168,14 +168,14 @@ void TstTutor::levelsAreKeptPerCell()
     QCOMPARE(play.write(1, 10, 7), "6 x 7 = 42, de 42 a 45 van 3: es un 6.");
     // A right digit somewhere else leaves the note alone.
     play.write(1, 2, 2);
-    QVERIFY(play.tutor.note());
+    QVERIFY(play.keeper.note());
 
-    play.tutor.start(DivisionGuide("452", "7"));
-    QVERIFY(!play.tutor.note());
+    play.keeper.start(DivisionGuide("452", "7"));
+    QVERIFY(!play.keeper.note());
     QCOMPARE(play.write(1, 10, 7), "¿Cuántas veces cabe el 7 en el 45?");
 }
 
-void TstTutor::mistakesAreCountedByKind()
+void TstNoteKeeper::mistakesAreCountedByKind()
 {
     Play play("8050", "4");
     play.write(1, 10, 3); // too big
@@ -188,14 +188,14 @@ void TstTutor::mistakesAreCountedByKind()
     play.write(1, 10, 2); // right
     const MistakeCounts expected {1, 1, 1, 2, 1, 1};
     QCOMPARE(play.tutor.counts().Mistakes, expected);
-    QCOMPARE(QString::fromStdString(MistakeSummary(expected, BuiltInExplanations(), oneOrOther)),
+    QCOMPARE(QString::fromStdString(MistakeSummary(expected, BuiltInNoteTexts(), oneOrOther)),
              "1 cociente demasiado grande, 1 cociente demasiado pequeño, 1 cero olvidado en el "
              "cociente, 2 al restar, 1 al bajar una cifra, 1 donde no va cifra");
-    QCOMPARE(QString::fromStdString(MistakeSummary({}, BuiltInExplanations(), oneOrOther)),
+    QCOMPARE(QString::fromStdString(MistakeSummary({}, BuiltInNoteTexts(), oneOrOther)),
              QString());
     // Each kind in the form for its own count.
     QCOMPARE(QString::fromStdString(
-                 MistakeSummary({2, 1, 3, 0, 0, 0}, BuiltInExplanations(), oneOrOther)),
+                 MistakeSummary({2, 1, 3, 0, 0, 0}, BuiltInNoteTexts(), oneOrOther)),
              "2 cocientes demasiado grandes, 1 cociente demasiado pequeño, 3 ceros olvidados en "
              "el cociente");
     // A file of an older version has one form without {n}: the count goes before it.
@@ -204,18 +204,18 @@ void TstTutor::mistakesAreCountedByKind()
              "2 cociente demasiado grande");
 }
 
-void TstTutor::helpPointsAtTheNextCellAndChangesNoTable()
+void TstNoteKeeper::helpPointsAtTheNextCellAndChangesNoTable()
 {
     Play play("452", "7");
     play.write(1, 10, 6);
     const Exercise before = play.exercise;
 
     QCOMPARE(play.help(), "¿Cuánto va de 6 x 7 a 45?");
-    QCOMPARE(play.tutor.note()->About, (BoardCell {1, 1}));
+    QCOMPARE(play.keeper.note()->About, (BoardCell {1, 1}));
     QCOMPARE(play.help(), "6 x 7 = 42. Lo que queda es lo que va de 42 a 45.");
     QCOMPARE(play.help(), "De 42 a 45 van 3: aquí va un 3.");
 
-    const TutorCounts &counts = play.tutor.counts();
+    const NoteCounts &counts = play.keeper.counts();
     QCOMPARE(counts.HelpAsked, 3);
     QCOMPARE(counts.WorkedSteps, 1);
     QCOMPARE(counts.Mistakes, MistakeCounts {});
@@ -230,7 +230,7 @@ void TstTutor::helpPointsAtTheNextCellAndChangesNoTable()
     QCOMPARE(play.help(), "Bajamos la cifra del dividendo que está arriba, en la misma columna.");
 }
 
-void TstTutor::missingLeadingZerosAreNamedOnceEveryRowIsEnded()
+void TstNoteKeeper::missingLeadingZerosAreNamedOnceEveryRowIsEnded()
 {
     // 845 : 13 = 65 written as "65" and "0": the zeros of "065" and "00" missing.
     Play play("845", "13");
@@ -242,7 +242,7 @@ void TstTutor::missingLeadingZerosAreNamedOnceEveryRowIsEnded()
     QCOMPARE(note,
              "Faltan 2 cifras por escribir: están marcadas. Los ceros de delante también se "
              "escriben.");
-    QCOMPARE(play.tutor.note()->Cells, (std::vector<BoardCell> {{1, 0}, {2, 1}}));
+    QCOMPARE(play.keeper.note()->Cells, (std::vector<BoardCell> {{1, 0}, {2, 1}}));
 
     QCOMPARE(play.write(1, 0, 0),
              "Falta una cifra por escribir: está marcada. Los ceros de "
@@ -251,30 +251,30 @@ void TstTutor::missingLeadingZerosAreNamedOnceEveryRowIsEnded()
     QCOMPARE(play.exercise.CellsFilled, play.exercise.CellsToFill);
 }
 
-void TstTutor::noDigitNoteGoesWhenTheDivisionGoesOn()
+void TstNoteKeeper::noDigitNoteGoesWhenTheDivisionGoesOn()
 {
     Play play("452", "7");
     play.write(5, 14, 1);
-    QCOMPARE(play.tutor.note()->Cells, (std::vector<BoardCell> {{1, 10}}));
+    QCOMPARE(play.keeper.note()->Cells, (std::vector<BoardCell> {{1, 10}}));
     QCOMPARE(play.write(1, 10, 6), QString());
 }
 
-void TstTutor::textsFromAFileWithBuiltInFallback()
+void TstNoteKeeper::textsFromAFileWithBuiltInFallback()
 {
-    ExplanationTexts texts {{"cociente.pregunta", "How many times does {d} go into {P}?"}};
+    NoteTexts texts {{"cociente.pregunta", "How many times does {d} go into {P}?"}};
     Play play("452", "7", texts);
     QCOMPARE(play.write(1, 10, 7), "How many times does 7 go into 45?");
     QCOMPARE(play.write(1, 10, 7), "7 x 7 = 49, que es más que 45: nos pasamos.");
 }
 
-void TstTutor::fillInLeavesUnknownNames()
+void TstNoteKeeper::fillInLeavesUnknownNames()
 {
     QCOMPARE(QString::fromStdString(FillIn("{a} y {b} {c}", {{"a", "1"}, {"c", "3"}})),
              "1 y {b} 3");
     QCOMPARE(QString::fromStdString(FillIn("abierta {a", {{"a", "1"}})), "abierta {a");
 }
 
-void TstTutor::fillInCounts_data()
+void TstNoteKeeper::fillInCounts_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("n");
@@ -295,7 +295,7 @@ void TstTutor::fillInCounts_data()
     // clang-format on
 }
 
-void TstTutor::fillInCounts()
+void TstNoteKeeper::fillInCounts()
 {
     QFETCH(QString, text);
     QFETCH(QString, n);
@@ -306,9 +306,9 @@ void TstTutor::fillInCounts()
              filled);
 }
 
-void TstTutor::parseTextsFile()
+void TstNoteKeeper::parseTextsFile()
 {
-    const ExplanationTexts texts = ParseExplanations({
+    const NoteTexts texts = ParseNoteTexts({
         "# cociente.pregunta=a comment",
         "baja.paso = Bring down the {b}.",
         "  resta.paso=From {qd} to {P}: {R} = x",
@@ -317,15 +317,15 @@ void TstTutor::parseTextsFile()
         "=a text without a key",
         "",
     });
-    const ExplanationTexts expected {{"baja.paso", "Bring down the {b}."},
-                                     {"resta.paso", "From {qd} to {P}: {R} = x"}};
+    const NoteTexts expected {{"baja.paso", "Bring down the {b}."},
+                              {"resta.paso", "From {qd} to {P}: {R} = x"}};
     QVERIFY(texts == expected);
 
-    const std::vector<std::string> missing = MissingExplanationKeys(texts);
-    QCOMPARE(missing.size() + 2, BuiltInExplanations().size());
+    const std::vector<std::string> missing = MissingNoteKeys(texts);
+    QCOMPARE(missing.size() + 2, BuiltInNoteTexts().size());
     QVERIFY(std::find(missing.begin(), missing.end(), "baja.razon") != missing.end());
     QVERIFY(std::find(missing.begin(), missing.end(), "baja.paso") == missing.end());
 }
 
-QTEST_APPLESS_MAIN(TstTutor)
-#include "tst_tutor.moc"
+QTEST_APPLESS_MAIN(TstNoteKeeper)
+#include "tst_notekeeper.moc"

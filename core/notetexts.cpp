@@ -1,15 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/explanations.h"
+#include "core/notetexts.h"
 
 #include <algorithm>
+#include <array>
 
 namespace repartix {
 
-const ExplanationTexts &BuiltInExplanations()
+const NoteTexts &BuiltInNoteTexts()
 {
     // Plain sentences a 9-year-old reads, in the words Spanish schools use for the steps; they
     // speak about the division, never about the child, and a question never gives the digit.
-    static const ExplanationTexts texts {
+    static const NoteTexts texts {
         {"cociente.pregunta", "¿Cuántas veces cabe el {d} en el {P}?"},
         {"cociente.grande", "{w} x {d} = {wd}, que es más que {P}: nos pasamos."},
         {"cociente.pequeno", "{w} x {d} = {wd} y de {wd} a {P} van {wr}: aún cabe otra vez."},
@@ -74,7 +75,7 @@ const ExplanationTexts &BuiltInExplanations()
     return texts;
 }
 
-ExplanationTexts ParseExplanations(const std::vector<std::string> &lines)
+NoteTexts ParseNoteTexts(const std::vector<std::string> &lines)
 {
     const auto trimmed = [](std::string_view text) {
         const std::size_t first = text.find_first_not_of(" \t");
@@ -82,7 +83,7 @@ ExplanationTexts ParseExplanations(const std::vector<std::string> &lines)
             return std::string_view();
         return text.substr(first, text.find_last_not_of(" \t") - first + 1);
     };
-    ExplanationTexts texts;
+    NoteTexts texts;
     for (const std::string &line : lines) {
         const std::string_view text = trimmed(line);
         const std::size_t equals = text.find('=');
@@ -96,21 +97,21 @@ ExplanationTexts ParseExplanations(const std::vector<std::string> &lines)
     return texts;
 }
 
-std::vector<std::string> MissingExplanationKeys(const ExplanationTexts &texts)
+std::vector<std::string> MissingNoteKeys(const NoteTexts &texts)
 {
     std::vector<std::string> missing;
-    for (const auto &[key, text] : BuiltInExplanations()) {
+    for (const auto &[key, text] : BuiltInNoteTexts()) {
         if (!texts.contains(key))
             missing.push_back(key);
     }
     return missing;
 }
 
-std::string ExplanationText(const ExplanationTexts &texts, std::string_view key)
+std::string NoteText(const NoteTexts &texts, std::string_view key)
 {
     if (const auto found = texts.find(key); found != texts.end())
         return found->second;
-    const ExplanationTexts &builtIn = BuiltInExplanations();
+    const NoteTexts &builtIn = BuiltInNoteTexts();
     if (const auto found = builtIn.find(key); found != builtIn.end())
         return found->second;
     return {};
@@ -196,56 +197,45 @@ bool isLeadingZero(const CellFacts &facts)
     return facts.Place >= 0 && static_cast<std::size_t>(facts.Place) < leadingZeros;
 }
 
-std::string_view quotientKey(const CellFacts &facts, NoteLevel level,
-                             std::optional<std::uint8_t> wrongDigit)
-{
-    const bool zero = facts.QuotientDigit == 0;
-    switch (level) {
-    case NoteLevel::Question:
-        return "cociente.pregunta";
-    case NoteLevel::Reason:
-        if (zero)
-            return "cociente.cero";
-        if (!wrongDigit)
-            return "cociente.pista";
-        return *wrongDigit > facts.QuotientDigit ? "cociente.grande" : "cociente.pequeno";
-    case NoteLevel::WorkedStep:
-        return zero ? "cociente.cero.paso" : "cociente.paso";
-    }
-    return "cociente.pregunta";
-}
+// A job's keys at the three levels: the question, the reason, the worked step.
+using LevelKeys = std::array<std::string_view, 3>;
 
-std::string_view remainderKey(const CellFacts &facts, NoteLevel level)
-{
-    switch (level) {
-    case NoteLevel::Question:
-        return isLeadingZero(facts) ? "resta.cero" : "resta.pregunta";
-    case NoteLevel::Reason:
-        return "resta.razon";
-    case NoteLevel::WorkedStep:
-        return "resta.paso";
-    }
-    return "resta.pregunta";
-}
+constexpr LevelKeys QuotientKeys {"cociente.pregunta", "cociente.pista", "cociente.paso"};
+constexpr LevelKeys ZeroQuotientKeys {"cociente.pregunta", "cociente.cero", "cociente.cero.paso"};
+constexpr LevelKeys RemainderKeys {"resta.pregunta", "resta.razon", "resta.paso"};
+constexpr LevelKeys LeadingZeroKeys {"resta.cero", "resta.razon", "resta.paso"};
+constexpr LevelKeys BroughtDownKeys {"baja.pregunta", "baja.razon", "baja.paso"};
 
-std::string_view broughtDownKey(NoteLevel level)
+std::string_view noteKey(const CellFacts &facts, NoteLevel level,
+                         std::optional<std::uint8_t> wrongDigit)
 {
-    switch (level) {
-    case NoteLevel::Question:
-        return "baja.pregunta";
-    case NoteLevel::Reason:
-        return "baja.razon";
-    case NoteLevel::WorkedStep:
-        return "baja.paso";
+    const LevelKeys *keys = &BroughtDownKeys;
+    switch (facts.Job) {
+    case CellJob::QuotientDigit:
+        if (facts.QuotientDigit == 0) {
+            keys = &ZeroQuotientKeys;
+        } else {
+            // The reason for a wrong digit says which way it missed.
+            if (level == NoteLevel::Reason && wrongDigit)
+                return *wrongDigit > facts.QuotientDigit ? "cociente.grande" : "cociente.pequeno";
+            keys = &QuotientKeys;
+        }
+        break;
+    case CellJob::RemainderDigit:
+        keys = isLeadingZero(facts) ? &LeadingZeroKeys : &RemainderKeys;
+        break;
+    case CellJob::BroughtDownDigit:
+    case CellJob::None:
+        break;
     }
-    return "baja.pregunta";
+    return (*keys)[static_cast<std::size_t>(level) - 1];
 }
 
 } // namespace
 
-Note ExplainCell(const DivisionGuide &guide, BoardCell cell, NoteLevel level,
-                 std::optional<std::uint8_t> wrongDigit, const CellTable<bool> &filled,
-                 const ExplanationTexts &texts)
+Note CellNote(const DivisionGuide &guide, BoardCell cell, NoteLevel level,
+              std::optional<std::uint8_t> wrongDigit, const CellTable<bool> &filled,
+              const NoteTexts &texts)
 {
     Note note;
     note.About = cell;
@@ -253,7 +243,7 @@ Note ExplainCell(const DivisionGuide &guide, BoardCell cell, NoteLevel level,
     const CellFacts facts = guide.facts(cell.Row, cell.Column);
     if (facts.Job == CellJob::None) {
         const std::optional<BoardCell> next = guide.nextCell(filled);
-        note.Text = ExplanationText(texts, next ? "nada.sigue" : "nada.fin");
+        note.Text = NoteText(texts, next ? "nada.sigue" : "nada.fin");
         note.PointsElsewhere = true;
         if (next)
             note.Cells.push_back(*next);
@@ -275,45 +265,32 @@ Note ExplainCell(const DivisionGuide &guide, BoardCell cell, NoteLevel level,
         {"e", std::to_string(facts.Expected)},
         {"b", std::to_string(facts.Expected)},
     };
-    std::string_view key;
-    switch (facts.Job) {
-    case CellJob::QuotientDigit:
-        key = quotientKey(facts, level, wrongDigit);
-        break;
-    case CellJob::RemainderDigit:
-        key = remainderKey(facts, level);
-        break;
-    case CellJob::BroughtDownDigit:
-    case CellJob::None:
-        key = broughtDownKey(level);
-        break;
-    }
-    note.Text = FillIn(ExplanationText(texts, key), values);
+    note.Text = FillIn(NoteText(texts, noteKey(facts, level, wrongDigit)), values);
     note.Cells = guide.cellsToTint(cell.Row, cell.Column);
     return note;
 }
 
-Note ExplainMissing(const std::vector<BoardCell> &missing, const ExplanationTexts &texts)
+Note MissingCellsNote(const std::vector<BoardCell> &missing, const NoteTexts &texts)
 {
     Note note;
     note.Cells = missing;
     note.PointsElsewhere = true;
     if (!missing.empty())
         note.About = missing.front();
-    note.Text = FillIn(ExplanationText(texts, missing.size() == 1 ? "faltan.una" : "faltan.varias"),
+    note.Text = FillIn(NoteText(texts, missing.size() == 1 ? "faltan.una" : "faltan.varias"),
                        {{"n", std::to_string(missing.size())}});
     return note;
 }
 
-std::string MistakeWords(MistakeKind kind, const ExplanationTexts &texts)
+std::string MistakeWords(MistakeKind kind, const NoteTexts &texts)
 {
     static constexpr std::string_view keys[MistakeKindCount] {
         "tipo.grande", "tipo.pequeno", "tipo.cero", "tipo.resta", "tipo.baja", "tipo.nada",
     };
-    return ExplanationText(texts, keys[static_cast<int>(kind)]);
+    return NoteText(texts, keys[static_cast<int>(kind)]);
 }
 
-std::string MistakeSummary(const MistakeCounts &counts, const ExplanationTexts &texts,
+std::string MistakeSummary(const MistakeCounts &counts, const NoteTexts &texts,
                            const CountForms &forms)
 {
     std::string summary;

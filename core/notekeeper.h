@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/celljobs.h"
-#include "core/explanations.h"
+#include "core/notetexts.h"
 #include "core/placementrules.h"
 
 #include <optional>
@@ -10,7 +10,7 @@
 namespace repartix {
 
 // What the notes of one exercise counted, for the record and the notebook.
-struct TutorCounts
+struct NoteCounts
 {
     MistakeCounts Mistakes {}; // wrong digits by kind
     int HelpAsked = 0;
@@ -21,10 +21,10 @@ struct TutorCounts
 // wrong digit written there, and every request for help about it, shows the next level (the
 // third then stays). It reads the judged placements and the tables; it changes no table, counter
 // or verdict.
-class Tutor
+class NoteKeeper
 {
 public:
-    explicit Tutor(ExplanationTexts texts = {});
+    explicit NoteKeeper(NoteTexts texts = {});
 
     // A new exercise: levels, counts and the note start afresh.
     void start(DivisionGuide guide);
@@ -42,18 +42,18 @@ public:
     const std::optional<Note> &help(const Exercise &exercise);
 
     const std::optional<Note> &note() const { return m_note; }
-    const TutorCounts &counts() const { return m_counts; }
+    const NoteCounts &counts() const { return m_counts; }
     const DivisionGuide &guide() const { return m_guide; }
-    const ExplanationTexts &texts() const { return m_texts; }
+    const NoteTexts &texts() const { return m_texts; }
 
 private:
     NoteLevel nextLevel(BoardCell cell);
 
-    ExplanationTexts m_texts;
+    NoteTexts m_texts;
     DivisionGuide m_guide;
     bool m_running = false;
     CellTable<std::uint8_t> m_levels {}; // the last level shown per cell, 0 for none
-    TutorCounts m_counts;
+    NoteCounts m_counts;
     std::optional<Note> m_note;
 };
 

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/controls/announcement.h"
+#include "platform/controls/spokennote.h"
 
 #include "platform/controls/accessiblerole.h"
 
 namespace repartix {
 
-Announcement::Announcement(QWidget *parent) : QWidget(parent)
+SpokenNote::SpokenNote(QWidget *parent) : QWidget(parent)
 {
     setAccessibleRole(*this, QAccessible::Notification);
     // Over the board, it paints nothing (a plain widget does not) and lets every press through.
@@ -13,7 +13,7 @@ Announcement::Announcement(QWidget *parent) : QWidget(parent)
     hide();
 }
 
-void Announcement::announce(const QString &text, const QRect &where)
+void SpokenNote::announce(const QString &text, const QRect &where)
 {
     if (!isHidden() && accessibleName() == text)
         return;
@@ -24,7 +24,7 @@ void Announcement::announce(const QString &text, const QRect &where)
     show();
 }
 
-void Announcement::withdraw()
+void SpokenNote::withdraw()
 {
     hide();
     setAccessibleName({});

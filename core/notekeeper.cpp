@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/tutor.h"
+#include "core/notekeeper.h"
 
 #include <algorithm>
 
 namespace repartix {
 
-Tutor::Tutor(ExplanationTexts texts) : m_texts(std::move(texts)) { }
+NoteKeeper::NoteKeeper(NoteTexts texts) : m_texts(std::move(texts)) { }
 
-void Tutor::start(DivisionGuide guide)
+void NoteKeeper::start(DivisionGuide guide)
 {
     m_guide = std::move(guide);
     m_running = true;
@@ -16,21 +16,21 @@ void Tutor::start(DivisionGuide guide)
     m_note.reset();
 }
 
-void Tutor::stop()
+void NoteKeeper::stop()
 {
     m_running = false;
     m_note.reset();
 }
 
-NoteLevel Tutor::nextLevel(BoardCell cell)
+NoteLevel NoteKeeper::nextLevel(BoardCell cell)
 {
     std::uint8_t &level = m_levels[cell.Row][cell.Column];
     level = static_cast<std::uint8_t>(std::min(3, level + 1));
     return static_cast<NoteLevel>(level);
 }
 
-const std::optional<Note> &Tutor::afterPlacement(const PlacementOutcome &outcome,
-                                                 std::uint8_t digit, const Exercise &exercise)
+const std::optional<Note> &NoteKeeper::afterPlacement(const PlacementOutcome &outcome,
+                                                      std::uint8_t digit, const Exercise &exercise)
 {
     if (!m_running || outcome.Verdict == PlacementVerdict::Ignored
         || !insideTables(outcome.Row, outcome.Column))
@@ -43,7 +43,7 @@ const std::optional<Note> &Tutor::afterPlacement(const PlacementOutcome &outcome
         const NoteLevel level = nextLevel(cell);
         if (level == NoteLevel::WorkedStep && m_guide.job(cell.Row, cell.Column) != CellJob::None)
             ++m_counts.WorkedSteps;
-        m_note = ExplainCell(m_guide, cell, level, digit, exercise.CellFilled, m_texts);
+        m_note = CellNote(m_guide, cell, level, digit, exercise.CellFilled, m_texts);
         return m_note;
     }
 
@@ -61,11 +61,11 @@ const std::optional<Note> &Tutor::afterPlacement(const PlacementOutcome &outcome
     }
     const std::vector<BoardCell> missing = m_guide.missingCells(exercise.CellFilled);
     if (!missing.empty() && (!m_note || outcome.NewlyFilled))
-        m_note = ExplainMissing(missing, m_texts);
+        m_note = MissingCellsNote(missing, m_texts);
     return m_note;
 }
 
-const std::optional<Note> &Tutor::help(const Exercise &exercise)
+const std::optional<Note> &NoteKeeper::help(const Exercise &exercise)
 {
     if (!m_running)
         return m_note;
@@ -73,14 +73,14 @@ const std::optional<Note> &Tutor::help(const Exercise &exercise)
     const std::optional<BoardCell> next = m_guide.nextCell(exercise.CellFilled);
     if (!next) {
         Note done;
-        done.Text = ExplanationText(m_texts, "ayuda.fin");
+        done.Text = NoteText(m_texts, "ayuda.fin");
         m_note = done;
         return m_note;
     }
     const NoteLevel level = nextLevel(*next);
     if (level == NoteLevel::WorkedStep)
         ++m_counts.WorkedSteps;
-    m_note = ExplainCell(m_guide, *next, level, std::nullopt, exercise.CellFilled, m_texts);
+    m_note = CellNote(m_guide, *next, level, std::nullopt, exercise.CellFilled, m_texts);
     return m_note;
 }
 

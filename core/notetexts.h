@@ -18,21 +18,21 @@ namespace repartix {
 // divided at the step, {q} its quotient digit, {qd} = q x d, {r} the remainder P - q x d, {R} the
 // remainder as the board writes it (leading zeros), {w} the wrong digit, {wd} = w x d,
 // {wr} = P - w x d, {e} the cell's digit, {b} the digit brought down, {n} a count.
-using ExplanationTexts = std::map<std::string, std::string, std::less<>>;
+using NoteTexts = std::map<std::string, std::string, std::less<>>;
 
 // Every key the program uses, with its Spanish text.
-const ExplanationTexts &BuiltInExplanations();
+const NoteTexts &BuiltInNoteTexts();
 
 // The lines of a texts file: "key=text", lines starting with "#" and lines without "=" skipped,
 // spaces round key and text dropped. A key with an empty text is left out, so its built-in text
 // stays.
-ExplanationTexts ParseExplanations(const std::vector<std::string> &lines);
+NoteTexts ParseNoteTexts(const std::vector<std::string> &lines);
 
 // The built-in keys that texts lacks, in their order.
-std::vector<std::string> MissingExplanationKeys(const ExplanationTexts &texts);
+std::vector<std::string> MissingNoteKeys(const NoteTexts &texts);
 
 // The text of key from texts, else the built-in one; empty for a key nobody knows.
-std::string ExplanationText(const ExplanationTexts &texts, std::string_view key);
+std::string NoteText(const NoteTexts &texts, std::string_view key);
 
 // The form of a count's words that a language uses for n: message is ICU's plural syntax,
 // "{n, plural, one {# paso resuelto} other {# pasos resueltos}}", and the result the chosen form
@@ -65,20 +65,20 @@ struct Note
 
 // The note about cell at the level. wrongDigit is the digit just written there, nothing when the
 // child asked for help; filled tells where the division goes on for a cell that takes no digit.
-Note ExplainCell(const DivisionGuide &guide, BoardCell cell, NoteLevel level,
-                 std::optional<std::uint8_t> wrongDigit, const CellTable<bool> &filled,
-                 const ExplanationTexts &texts);
+Note CellNote(const DivisionGuide &guide, BoardCell cell, NoteLevel level,
+              std::optional<std::uint8_t> wrongDigit, const CellTable<bool> &filled,
+              const NoteTexts &texts);
 
 // "Faltan 2 cifras ...", tinting the cells; missing is not empty.
-Note ExplainMissing(const std::vector<BoardCell> &missing, const ExplanationTexts &texts);
+Note MissingCellsNote(const std::vector<BoardCell> &missing, const NoteTexts &texts);
 
 // The words of a kind of mistake ("al restar").
-std::string MistakeWords(MistakeKind kind, const ExplanationTexts &texts);
+std::string MistakeWords(MistakeKind kind, const NoteTexts &texts);
 
 // "2 al restar, 1 cociente demasiado grande": the kinds that occurred, in their order, each in
 // the form for its count; empty when none did. A kind's words without {n} (an older file) get the
 // count put before them.
-std::string MistakeSummary(const MistakeCounts &counts, const ExplanationTexts &texts,
+std::string MistakeSummary(const MistakeCounts &counts, const NoteTexts &texts,
                            const CountForms &forms = {});
 
 } // namespace repartix

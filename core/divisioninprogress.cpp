@@ -1,0 +1,84 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/divisioninprogress.h"
+
+#include <utility>
+
+namespace repartix {
+
+DivisionInProgress::DivisionInProgress(NoteTexts texts) : m_notes(std::move(texts)) { }
+
+void DivisionInProgress::setNoteTexts(NoteTexts texts)
+{
+    m_notes = NoteKeeper(std::move(texts));
+}
+
+ExerciseProblem DivisionInProgress::start(std::string_view dividend, std::string_view divisor,
+                                          const RandomDraw &random)
+{
+    ExerciseProblem problem = StartExercise(dividend, divisor, random, m_exercise);
+    m_running = true;
+    m_leaveAsked = false;
+    m_notes.start(DivisionGuide(problem.Dividend, problem.Divisor));
+    m_cursor = {};
+    m_marks = {};
+    return problem;
+}
+
+PlacementOutcome DivisionInProgress::press(double x, double y, int cellWidth, int cellHeight)
+{
+    // A finished division's board still takes presses, judged as before; only its notes are over.
+    const PlacementOutcome outcome = JudgePlacement(x, y, cellWidth, cellHeight, m_exercise);
+    if (outcome.Verdict == PlacementVerdict::Ignored)
+        return outcome;
+    m_leaveAsked = false;
+    RecordPlacement(m_marks, outcome, m_exercise.SelectedDigit);
+    if (isCursorCell(outcome.Row, outcome.Column))
+        m_cursor = {outcome.Row, outcome.Column};
+    m_notes.afterPlacement(outcome, m_exercise.SelectedDigit, m_exercise);
+    if (outcome.Completed && m_running)
+        end();
+    return outcome;
+}
+
+DivisionInProgress::LeaveStep DivisionInProgress::leavePress()
+{
+    if (!m_running)
+        return LeaveStep::Nothing;
+    if (m_leaveAsked) {
+        leave();
+        return LeaveStep::Left;
+    }
+    m_leaveAsked = true;
+    return LeaveStep::Asked;
+}
+
+void DivisionInProgress::leave()
+{
+    end();
+}
+
+void DivisionInProgress::end()
+{
+    m_running = false;
+    m_leaveAsked = false;
+    m_notes.stop();
+}
+
+bool DivisionInProgress::help()
+{
+    if (!m_running)
+        return false;
+    const std::optional<Note> &note = m_notes.help(m_exercise);
+    return note && m_notes.guide().job(note->About.Row, note->About.Column) != CellJob::None
+        && placeCursor(note->About.Row, note->About.Column);
+}
+
+bool DivisionInProgress::placeCursor(int row, int column)
+{
+    if (!isCursorCell(row, column))
+        return false;
+    m_cursor = {row, column};
+    return true;
+}
+
+} // namespace repartix

@@ -1,0 +1,73 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "core/boardcursor.h"
+#include "core/exercise.h"
+#include "core/exercisestart.h"
+#include "core/notekeeper.h"
+#include "core/placementrules.h"
+#include "core/problemrules.h"
+
+#include <optional>
+#include <string_view>
+
+namespace repartix {
+
+// One division from its start to its end, without a window: the board's tables and counters, the
+// note keeper, the way out's question and the keyboard cursor with what each cell shows. The
+// window shows what it holds and hands it the presses; notes and help live exactly as long as the
+// division does.
+class DivisionInProgress
+{
+public:
+    explicit DivisionInProgress(NoteTexts texts = {});
+
+    // The start button: the typed problem, or the one drawn in its place, laid out on cleared
+    // tables; the notes start afresh, the cursor goes home and the cells show nothing.
+    ExerciseProblem start(std::string_view dividend, std::string_view divisor,
+                          const RandomDraw &random);
+
+    // A press at (x, y), twips from the board's corner, with the digit in hand: judged, shown in
+    // the cell's marks, the note updated. Writing on cancels the way out's question; the press that
+    // completes the division ends it.
+    PlacementOutcome press(double x, double y, int cellWidth, int cellHeight);
+
+    // The way out: a first press asks, a second one while the question is open leaves.
+    enum class LeaveStep { Nothing, Asked, Left };
+    LeaveStep leavePress();
+    // The question went unanswered for long enough: the next press asks again.
+    void leaveQuestionUnanswered() { m_leaveAsked = false; }
+    bool leaveQuestionOpen() const { return m_leaveAsked; }
+    // The division ends unfinished (left, or the window closed); what it counted stays readable.
+    void leave();
+
+    // Help: the note about the cell the method writes next (notes().note()), the cursor sent
+    // there; true when the cursor went. Nothing at all when no division runs.
+    bool help();
+
+    // The keyboard cursor: one step, or straight to a cell it may stand on.
+    void moveCursor(CursorStep step) { m_cursor = MoveCursor(m_cursor, step); }
+    bool placeCursor(int row, int column);
+
+    // The notes' texts, for the words of a language set.
+    void setNoteTexts(NoteTexts texts);
+
+    bool running() const { return m_running; }
+    Exercise &exercise() { return m_exercise; }
+    const Exercise &exercise() const { return m_exercise; }
+    const NoteKeeper &notes() const { return m_notes; }
+    const BoardCursor &cursor() const { return m_cursor; }
+    const CellMarks &marks() const { return m_marks; }
+
+private:
+    void end();
+
+    Exercise m_exercise;
+    NoteKeeper m_notes;
+    BoardCursor m_cursor;
+    CellMarks m_marks {};
+    bool m_running = false;
+    bool m_leaveAsked = false;
+};
+
+} // namespace repartix

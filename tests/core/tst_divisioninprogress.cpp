@@ -1,0 +1,163 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// One division without a window: the notes and help live as long as it does, the way out's two
+// presses, the keyboard cursor following presses and help.
+#include "core/divisioninprogress.h"
+
+#include <QTest>
+
+using namespace repartix;
+
+namespace {
+
+constexpr int Cell = 600; // twips
+
+// 452 : 7 = 64 remainder 4, written as the board has it.
+struct Division
+{
+    DivisionInProgress division;
+
+    Division()
+    {
+        division.start("452", "7", [] { return 0.0; });
+    }
+
+    PlacementOutcome write(int row, int column, int digit)
+    {
+        division.exercise().SelectedDigit = static_cast<std::uint8_t>(digit);
+        return division.press(column * Cell + Cell / 2, row * Cell + Cell / 2, Cell, Cell);
+    }
+
+    void finish()
+    {
+        const Exercise &exercise = division.exercise();
+        for (int row = 1; row < TableSize; ++row)
+            for (int column = 0; column < TableSize; ++column)
+                if (exercise.ExpectedDigit[row][column] != NoDigit
+                    && !exercise.CellFilled[row][column])
+                    write(row, column, exercise.ExpectedDigit[row][column]);
+    }
+};
+
+enum class Ending { Left, Finished };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Ending)
+
+class TstDivisionInProgress : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void helpWhileTheDivisionRuns();
+    void noNoteNoHelpOnceItIsOver_data();
+    void noNoteNoHelpOnceItIsOver();
+    void wayOutTakesTwoPresses();
+    void writingOrWaitingCancelsTheQuestion();
+    void cursorFollowsPressesAndStartsHome();
+};
+
+void TstDivisionInProgress::helpWhileTheDivisionRuns()
+{
+    Division play;
+    QVERIFY(play.division.running());
+    play.write(1, 10, 6);
+    // The next cell the method writes is the remainder's units under 45: the cursor goes there.
+    QVERIFY(play.division.help());
+    QCOMPARE(play.division.cursor().Row, 1);
+    QCOMPARE(play.division.cursor().Column, 1);
+    QVERIFY(play.division.notes().note());
+    QCOMPARE(play.division.notes().counts().HelpAsked, 1);
+}
+
+void TstDivisionInProgress::noNoteNoHelpOnceItIsOver_data()
+{
+    QTest::addColumn<Ending>("ending");
+    QTest::newRow("left with two presses") << Ending::Left;
+    QTest::newRow("finished") << Ending::Finished;
+}
+
+void TstDivisionInProgress::noNoteNoHelpOnceItIsOver()
+{
+    QFETCH(Ending, ending);
+    Division play;
+    play.write(1, 10, 3); // wrong: 3 x 7 leaves more than 7
+    play.division.help();
+    if (ending == Ending::Left) {
+        QCOMPARE(play.division.leavePress(), DivisionInProgress::LeaveStep::Asked);
+        QCOMPARE(play.division.leavePress(), DivisionInProgress::LeaveStep::Left);
+    } else {
+        play.finish();
+        QCOMPARE(play.division.exercise().CellsFilled, play.division.exercise().CellsToFill);
+    }
+    QVERIFY(!play.division.running());
+    QVERIFY(!play.division.notes().note());
+    // What the division counted stays for its record line.
+    const NoteCounts counted = play.division.notes().counts();
+    QCOMPARE(counted.HelpAsked, 1);
+    const BoardCursor cursor = play.division.cursor();
+
+    QVERIFY(!play.division.help());
+    QCOMPARE(play.division.cursor().Row, cursor.Row);
+    QCOMPARE(play.division.cursor().Column, cursor.Column);
+    play.write(2, 5, 9); // a press on the board after the end: judged, never explained
+    QVERIFY(!play.division.notes().note());
+    QCOMPARE(play.division.notes().counts().HelpAsked, counted.HelpAsked);
+    QCOMPARE(play.division.notes().counts().Mistakes, counted.Mistakes);
+    QCOMPARE(play.division.leavePress(), DivisionInProgress::LeaveStep::Nothing);
+
+    // The next start brings the notes back.
+    play.division.start("452", "7", [] { return 0.0; });
+    QVERIFY(play.division.help());
+    QCOMPARE(play.division.notes().counts().HelpAsked, 1);
+}
+
+void TstDivisionInProgress::wayOutTakesTwoPresses()
+{
+    DivisionInProgress idle;
+    QCOMPARE(idle.leavePress(), DivisionInProgress::LeaveStep::Nothing);
+    QVERIFY(!idle.leaveQuestionOpen());
+
+    Division play;
+    QCOMPARE(play.division.leavePress(), DivisionInProgress::LeaveStep::Asked);
+    QVERIFY(play.division.leaveQuestionOpen());
+    QVERIFY(play.division.running());
+    QCOMPARE(play.division.leavePress(), DivisionInProgress::LeaveStep::Left);
+    QVERIFY(!play.division.running());
+    QVERIFY(!play.division.leaveQuestionOpen());
+}
+
+void TstDivisionInProgress::writingOrWaitingCancelsTheQuestion()
+{
+    Division play;
+    play.division.leavePress();
+    play.write(1, 10, 6);
+    QVERIFY(!play.division.leaveQuestionOpen());
+    QCOMPARE(play.division.leavePress(), DivisionInProgress::LeaveStep::Asked);
+    play.division.leaveQuestionUnanswered();
+    QCOMPARE(play.division.leavePress(), DivisionInProgress::LeaveStep::Asked);
+    // A press on the statement row is no writing: the question stays.
+    play.write(0, 1, 5);
+    QCOMPARE(play.division.leavePress(), DivisionInProgress::LeaveStep::Left);
+}
+
+void TstDivisionInProgress::cursorFollowsPressesAndStartsHome()
+{
+    Division play;
+    play.division.moveCursor(CursorStep::Down);
+    QCOMPARE(play.division.cursor().Row, 2);
+    play.write(2, 3, 7);
+    QCOMPARE(play.division.cursor().Row, 2);
+    QCOMPARE(play.division.cursor().Column, 3);
+    QCOMPARE(play.division.marks()[2][3].Verdict, PlacementVerdict::WrongDigit);
+    QVERIFY(!play.division.placeCursor(0, 3)); // the statement row takes no cursor
+    QCOMPARE(play.division.cursor().Row, 2);
+
+    play.division.start("9876", "7", [] { return 0.0; });
+    QCOMPARE(play.division.cursor().Row, BoardCursor {}.Row);
+    QCOMPARE(play.division.cursor().Column, BoardCursor {}.Column);
+    QCOMPARE(play.division.marks()[2][3].Verdict, PlacementVerdict::Ignored);
+}
+
+QTEST_APPLESS_MAIN(TstDivisionInProgress)
+#include "tst_divisioninprogress.moc"
