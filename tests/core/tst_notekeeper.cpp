@@ -187,7 +187,7 @@ void TstNoteKeeper::mistakesAreCountedByKind()
     play.write(6, 15, 0); // free area
     play.write(1, 10, 2); // right
     const MistakeCounts expected {1, 1, 1, 2, 1, 1};
-    QCOMPARE(play.tutor.counts().Mistakes, expected);
+    QCOMPARE(play.keeper.counts().Mistakes, expected);
     QCOMPARE(QString::fromStdString(MistakeSummary(expected, BuiltInNoteTexts(), oneOrOther)),
              "1 cociente demasiado grande, 1 cociente demasiado pequeño, 1 cero olvidado en el "
              "cociente, 2 al restar, 1 al bajar una cifra, 1 donde no va cifra");
