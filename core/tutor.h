@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "core/celljobs.h"
+#include "core/divisionguide.h"
 #include "core/explanations.h"
 #include "core/placementrules.h"
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/celljobs.h"
+#include "core/divisionguide.h"
 #include "core/exercisestart.h"
 #include "core/problemrules.h"
 #include "tests/core/boardpicture.h"
@@ -49,7 +49,7 @@ CellTable<bool> filledFrom(const std::vector<BoardCell> &cells)
 
 } // namespace
 
-class TstCellJobs : public QObject
+class TstDivisionGuide : public QObject
 {
     Q_OBJECT
 
@@ -69,7 +69,7 @@ private slots:
     void missingCellsOnlyOnceEveryRowIsEnded();
 };
 
-void TstCellJobs::jobsOfEveryCell_data()
+void TstDivisionGuide::jobsOfEveryCell_data()
 {
     QTest::addColumn<QString>("dividend");
     QTest::addColumn<QString>("divisor");
@@ -134,7 +134,7 @@ rb........qqqqqqqq
 )";
 }
 
-void TstCellJobs::jobsOfEveryCell()
+void TstDivisionGuide::jobsOfEveryCell()
 {
     QFETCH(QString, dividend);
     QFETCH(QString, divisor);
@@ -147,7 +147,7 @@ void TstCellJobs::jobsOfEveryCell()
     QVERIFY2(actual == expected, pictureMismatch(expected, actual).c_str());
 }
 
-void TstCellJobs::numbersOfAJob_data()
+void TstDivisionGuide::numbersOfAJob_data()
 {
     QTest::addColumn<QString>("dividend");
     QTest::addColumn<QString>("divisor");
@@ -188,7 +188,7 @@ void TstCellJobs::numbersOfAJob_data()
     // clang-format on
 }
 
-void TstCellJobs::numbersOfAJob()
+void TstDivisionGuide::numbersOfAJob()
 {
     QFETCH(QString, dividend);
     QFETCH(QString, divisor);
@@ -216,7 +216,7 @@ void TstCellJobs::numbersOfAJob()
     QCOMPARE(facts.SourceColumn, job == CellJob::BroughtDownDigit ? column : -1);
 }
 
-void TstCellJobs::kinds_data()
+void TstDivisionGuide::kinds_data()
 {
     QTest::addColumn<QString>("dividend");
     QTest::addColumn<QString>("divisor");
@@ -241,7 +241,7 @@ void TstCellJobs::kinds_data()
     // clang-format on
 }
 
-void TstCellJobs::kinds()
+void TstDivisionGuide::kinds()
 {
     QFETCH(QString, dividend);
     QFETCH(QString, divisor);
@@ -256,7 +256,7 @@ void TstCellJobs::kinds()
 
 // For every cell of many random divisions and every digit, the kind's claim holds with the
 // numbers the cell names, and the guide agrees with the board's ExpectedDigit.
-void TstCellJobs::everyKindHoldsOverRandomProblems()
+void TstDivisionGuide::everyKindHoldsOverRandomProblems()
 {
     std::mt19937 generator(2126);
     std::uniform_real_distribution<double> uniform(0.0, 1.0);
@@ -332,7 +332,7 @@ void TstCellJobs::everyKindHoldsOverRandomProblems()
     QVERIFY(divisions > 500);
 }
 
-void TstCellJobs::writingOrderFromEmptyToComplete()
+void TstDivisionGuide::writingOrderFromEmptyToComplete()
 {
     // 845 : 13 = 65, remainders "06" and "00": each quotient digit, its remainder from the
     // units leftwards, the digit brought down.
@@ -350,7 +350,7 @@ void TstCellJobs::writingOrderFromEmptyToComplete()
     QCOMPARE(cellList(visited), expectedOrder);
 }
 
-void TstCellJobs::nextCellAfterOutOfOrderWriting_data()
+void TstDivisionGuide::nextCellAfterOutOfOrderWriting_data()
 {
     QTest::addColumn<QString>("filled");
     QTest::addColumn<QString>("next");
@@ -368,7 +368,7 @@ void TstCellJobs::nextCellAfterOutOfOrderWriting_data()
                                            << "(2,1)";
 }
 
-void TstCellJobs::nextCellAfterOutOfOrderWriting()
+void TstDivisionGuide::nextCellAfterOutOfOrderWriting()
 {
     QFETCH(QString, filled);
     QFETCH(QString, next);
@@ -388,7 +388,7 @@ void TstCellJobs::nextCellAfterOutOfOrderWriting()
     QVERIFY(!guide.nextCell(table));
 }
 
-void TstCellJobs::cellsToTint_data()
+void TstDivisionGuide::cellsToTint_data()
 {
     QTest::addColumn<QString>("dividend");
     QTest::addColumn<QString>("divisor");
@@ -411,7 +411,7 @@ void TstCellJobs::cellsToTint_data()
                                                               << "7" << 4 << 12 << "";
 }
 
-void TstCellJobs::cellsToTint()
+void TstDivisionGuide::cellsToTint()
 {
     QFETCH(QString, dividend);
     QFETCH(QString, divisor);
@@ -423,7 +423,7 @@ void TstCellJobs::cellsToTint()
     QCOMPARE(QString::fromStdString(cellList(guide.cellsToTint(row, column))), cells);
 }
 
-void TstCellJobs::missingCellsOnlyOnceEveryRowIsEnded()
+void TstDivisionGuide::missingCellsOnlyOnceEveryRowIsEnded()
 {
     // 845 : 13 written as a child writes remainders, without the leading zeros.
     const DivisionGuide guide("845", "13");
@@ -441,5 +441,5 @@ void TstCellJobs::missingCellsOnlyOnceEveryRowIsEnded()
     QVERIFY(guide.missingCells(filled).empty());
 }
 
-QTEST_APPLESS_MAIN(TstCellJobs)
-#include "tst_celljobs.moc"
+QTEST_APPLESS_MAIN(TstDivisionGuide)
+#include "tst_divisionguide.moc"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/celljobs.h"
+#include "core/divisionguide.h"
 
 #include "core/digits.h"
 
