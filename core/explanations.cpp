@@ -2,6 +2,7 @@
 #include "core/explanations.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace repartix {
 
@@ -16,11 +17,23 @@ const ExplanationTexts &BuiltInExplanations()
         {"cociente.cero", "El {P} es menor que el {d}: el {d} no cabe ninguna vez."},
         {"cociente.pista", "Busca el número más grande que, por {d}, no pase de {P}."},
         {"cociente.paso", "{q} x {d} = {qd}, de {qd} a {P} van {r}: es un {q}."},
-        {"cociente.cero.paso", "El {d} no cabe en el {P}: en el cociente va un 0."},
+        {"cociente.cero.paso",
+         "El {d} no cabe en el {P}: ponemos 0 en el cociente y bajamos la cifra siguiente."},
+        {"cociente.cero.ultimo", "El {d} no cabe en el {P}: en el cociente va un 0."},
         {"resta.pregunta", "¿Cuánto va de {q} x {d} a {P}?"},
         {"resta.cero", "Aquí va el 0 de delante: de {qd} a {P} van {R}."},
         {"resta.razon", "{q} x {d} = {qd}. Lo que queda es lo que va de {qd} a {P}."},
         {"resta.paso", "De {qd} a {P} van {R}: aquí va un {e}."},
+        {"restas.pregunta", "¿Cuánto es {P} - {qd}?"},
+        // The product worked in parts from the units, {partes} the parts joined: {c} a digit of
+        // the divisor, {p} = q x c, {l} the carry, {s} = p + l.
+        {"producto.pregunta", "¿Cuánto es {q} x {d}?"},
+        {"producto.parte", "{q} x {c} = {p}"},
+        {"producto.parte.lleva", "{q} x {c} = {p} y {l}, {s}"},
+        {"producto.llevo", ", me llevo {l}"},
+        {"producto.separa", "; "},
+        {"producto.razon", "{partes}: {qd}"},
+        {"producto.paso", "{q} x {d} = {qd}: aquí va un {e}."},
         {"baja.pregunta", "Baja la cifra siguiente del dividendo."},
         {"baja.razon", "Bajamos la cifra del dividendo que está arriba, en la misma columna."},
         {"baja.paso", "Bajamos el {b}: aquí va un {b}."},
@@ -40,6 +53,7 @@ const ExplanationTexts &BuiltInExplanations()
         {"tipo.resta", "al restar"},
         {"tipo.baja", "al bajar una cifra"},
         {"tipo.nada", "donde no va cifra"},
+        {"tipo.producto", "al multiplicar"},
         {"cuaderno.ayuda", "ayuda pedida {n} veces"},
         {"cuaderno.pasos", "{n} pasos resueltos vistos"},
         {"cuaderno.totales", "Fallos de la sesión por tipo:"},
@@ -57,6 +71,7 @@ const ExplanationTexts &BuiltInExplanations()
         {"aviso.dividendo_pequeno", "El dividendo tiene que ser 2 o más"},
         {"aviso.divisor_pequeno", "El divisor tiene que ser 2 o más"},
         {"aviso.divisor_no_menor", "El divisor tiene que ser menor que el dividendo"},
+        {"aviso.demasiadas_filas", "Con las restas escritas, esta división no cabe en la pizarra"},
     };
     return texts;
 }
@@ -156,15 +171,19 @@ std::string_view quotientKey(const CellFacts &facts, NoteLevel level,
             return "cociente.pista";
         return *wrongDigit > facts.QuotientDigit ? "cociente.grande" : "cociente.pequeno";
     case NoteLevel::WorkedStep:
-        return zero ? "cociente.cero.paso" : "cociente.paso";
+        if (zero)
+            return facts.LastStep ? "cociente.cero.ultimo" : "cociente.cero.paso";
+        return "cociente.paso";
     }
     return "cociente.pregunta";
 }
 
-std::string_view remainderKey(const CellFacts &facts, NoteLevel level)
+std::string_view remainderKey(const CellFacts &facts, NoteLevel level, DivisionMethod method)
 {
     switch (level) {
     case NoteLevel::Question:
+        if (method == DivisionMethod::Subtractions)
+            return "restas.pregunta"; // the subtraction is written: ask for it as written
         return isLeadingZero(facts) ? "resta.cero" : "resta.pregunta";
     case NoteLevel::Reason:
         return "resta.razon";
@@ -172,6 +191,48 @@ std::string_view remainderKey(const CellFacts &facts, NoteLevel level)
         return "resta.paso";
     }
     return "resta.pregunta";
+}
+
+std::string_view productKey(NoteLevel level)
+{
+    switch (level) {
+    case NoteLevel::Question:
+        return "producto.pregunta";
+    case NoteLevel::Reason:
+        return "producto.razon";
+    case NoteLevel::WorkedStep:
+        return "producto.paso";
+    }
+    return "producto.pregunta";
+}
+
+// "6 x 3 = 18, me llevo 1; 6 x 1 = 6 y 1, 7": q times each divisor digit from the units, with
+// the carry taken into the next part.
+std::string productParts(int q, std::int32_t divisor, const ExplanationTexts &texts)
+{
+    const std::string digits = std::to_string(divisor);
+    std::string parts;
+    int carry = 0;
+    for (auto digit = digits.rbegin(); digit != digits.rend(); ++digit) {
+        const int c = *digit - '0';
+        const int product = q * c;
+        const int sum = product + carry;
+        if (!parts.empty())
+            parts += ExplanationText(texts, "producto.separa");
+        parts
+            += FillIn(ExplanationText(texts, carry > 0 ? "producto.parte.lleva" : "producto.parte"),
+                      {{"q", std::to_string(q)},
+                       {"c", std::to_string(c)},
+                       {"p", std::to_string(product)},
+                       {"l", std::to_string(carry)},
+                       {"s", std::to_string(sum)}});
+        carry = sum / 10;
+        // The last part writes its carry down with the product: nothing is carried on.
+        if (carry > 0 && std::next(digit) != digits.rend())
+            parts
+                += FillIn(ExplanationText(texts, "producto.llevo"), {{"l", std::to_string(carry)}});
+    }
+    return parts;
 }
 
 std::string_view broughtDownKey(NoteLevel level)
@@ -220,6 +281,10 @@ Note ExplainCell(const DivisionGuide &guide, BoardCell cell, NoteLevel level,
         {"wr", std::to_string(facts.Partial - w * d)},
         {"e", std::to_string(facts.Expected)},
         {"b", std::to_string(facts.Expected)},
+        {"partes",
+         facts.Job == CellJob::ProductDigit && level == NoteLevel::Reason
+             ? productParts(facts.QuotientDigit, d, texts)
+             : std::string()},
     };
     std::string_view key;
     switch (facts.Job) {
@@ -227,7 +292,10 @@ Note ExplainCell(const DivisionGuide &guide, BoardCell cell, NoteLevel level,
         key = quotientKey(facts, level, wrongDigit);
         break;
     case CellJob::RemainderDigit:
-        key = remainderKey(facts, level);
+        key = remainderKey(facts, level, guide.method());
+        break;
+    case CellJob::ProductDigit:
+        key = productKey(level);
         break;
     case CellJob::BroughtDownDigit:
     case CellJob::None:
@@ -254,7 +322,8 @@ Note ExplainMissing(const std::vector<BoardCell> &missing, const ExplanationText
 std::string MistakeWords(MistakeKind kind, const ExplanationTexts &texts)
 {
     static constexpr std::string_view keys[MistakeKindCount] {
-        "tipo.grande", "tipo.pequeno", "tipo.cero", "tipo.resta", "tipo.baja", "tipo.nada",
+        "tipo.grande", "tipo.pequeno", "tipo.cero",     "tipo.resta",
+        "tipo.baja",   "tipo.nada",    "tipo.producto",
     };
     return ExplanationText(texts, keys[static_cast<int>(kind)]);
 }

@@ -16,14 +16,16 @@ namespace repartix {
 // Message texts by key, UTF-8, with named numbers in braces: {d} the divisor, {P} the number
 // divided at the step, {q} its quotient digit, {qd} = q x d, {r} the remainder P - q x d, {R} the
 // remainder as the board writes it (leading zeros), {w} the wrong digit, {wd} = w x d,
-// {wr} = P - w x d, {e} the cell's digit, {b} the digit brought down, {n} a count.
+// {wr} = P - w x d, {e} the cell's digit, {b} the digit brought down, {n} a count, {partes} a
+// product worked in parts.
 using ExplanationTexts = std::map<std::string, std::string, std::less<>>;
 
 // Every key the program uses, with its Spanish text.
 const ExplanationTexts &BuiltInExplanations();
 
 // The lines of a texts file: "key=text", lines starting with "#" and lines without "=" skipped,
-// spaces round key and text dropped. A key with an empty text is left out, so its built-in text stays.
+// spaces round key and text dropped. A key with an empty text is left out, so its built-in text
+// stays.
 ExplanationTexts ParseExplanations(const std::vector<std::string> &lines);
 
 // The built-in keys that texts lacks, in their order.

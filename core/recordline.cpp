@@ -60,7 +60,7 @@ std::string RecordHeader()
 {
     return "fecha_hora,dividendo,divisor,cociente,resto,cifras_a_escribir,cifras_mal,segundos,"
            "imagen,cociente_grande,cociente_pequeno,cero_olvidado,al_restar,al_bajar,sin_cifra,"
-           "ayudas,pasos_resueltos,estado"
+           "ayudas,pasos_resueltos,estado,multiplicacion,metodo"
         + std::string(LineEnd);
 }
 
@@ -87,6 +87,8 @@ std::string RecordLine(const FinishedDivision &division)
         std::to_string(division.helpAsked),
         std::to_string(division.workedSteps),
         division.left ? "dejada" : "terminada",
+        std::to_string(division.mistakes[static_cast<std::size_t>(MistakeKind::Multiplication)]),
+        std::string(MethodName(division.method)),
     };
     std::string line = fields[0];
     for (std::size_t i = 1; i < std::size(fields); ++i)

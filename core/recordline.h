@@ -48,6 +48,7 @@ struct FinishedDivision
     int helpAsked = 0;
     int workedSteps = 0; // notes shown at their third level
     bool left = false; // given up before its last digit: finishedAt is when it was left
+    DivisionMethod method = DivisionMethod::Abbreviated;
 };
 
 // A field as RFC 4180 wants it: quoted, with quotes doubled, when it holds a comma, a quote,
@@ -60,7 +61,8 @@ std::string RecordHeader();
 // One line of the record, ending in CR LF: date and time finished, dividend, divisor, quotient,
 // remainder, digits to write, wrong digits, whole seconds taken (rounded, never below 0), the
 // picture's file name, then the wrong digits of each kind, the requests for help and the worked
-// steps shown, and how it ended: "terminada" (finished) or "dejada" (left). New columns only ever
+// steps shown, how it ended: "terminada" (finished) or "dejada" (left), the wrong digits of a
+// product and the method's name. New columns only ever
 // go at the end, so a reader of older lines finds its columns. Quotient and remainder stay empty
 // for texts DivideDigits refuses.
 std::string RecordLine(const FinishedDivision &division);

@@ -25,6 +25,8 @@ char jobMark(CellJob job)
         return 'r';
     case CellJob::BroughtDownDigit:
         return 'b';
+    case CellJob::ProductDigit:
+        return 'p';
     case CellJob::None:
         break;
     }
@@ -140,7 +142,8 @@ void TstDivisionGuide::jobsOfEveryCell()
     QFETCH(QString, divisor);
     QFETCH(QString, picture);
 
-    const DivisionGuide guide(dividend.toStdString(), divisor.toStdString());
+    DivisionGuide guide(dividend.toStdString(), divisor.toStdString());
+    guide.follow(ZeroWay::Design);
     const std::string actual
         = boardPicture([&](int row, int column) { return jobMark(guide.job(row, column)); });
     const std::string expected = picture.toStdString();
@@ -201,7 +204,8 @@ void TstDivisionGuide::numbersOfAJob()
     QFETCH(int, place);
     QFETCH(int, expected);
 
-    const DivisionGuide guide(dividend.toStdString(), divisor.toStdString());
+    DivisionGuide guide(dividend.toStdString(), divisor.toStdString());
+    guide.follow(ZeroWay::Design);
     const CellFacts facts = guide.facts(row, column);
     QCOMPARE(facts.Job, job);
     QCOMPARE(facts.Expected, expected);
@@ -275,7 +279,8 @@ void TstDivisionGuide::everyKindHoldsOverRandomProblems()
         Exercise exercise;
         StartExercise(
             dividend, divisor, [] { return 0.0; }, exercise);
-        const DivisionGuide guide(dividend, divisor);
+        DivisionGuide guide(dividend, divisor);
+        guide.follow(ZeroWay::Design); // the way the board holds until the child takes one
         QCOMPARE(static_cast<int>(guide.writingOrder().size()), exercise.CellsToFill);
 
         for (int row = 1; row <= 8; ++row) {
@@ -323,6 +328,9 @@ void TstDivisionGuide::everyKindHoldsOverRandomProblems()
                         break;
                     case MistakeKind::NoDigitHere:
                         QVERIFY2(facts.Job == CellJob::None && expected == NoDigit, where.c_str());
+                        break;
+                    case MistakeKind::Multiplication:
+                        QFAIL(("the abbreviated method writes no product: " + where).c_str());
                         break;
                     }
                 }
