@@ -26,12 +26,13 @@ const ExplanationTexts &BuiltInExplanations()
         {"resta.paso", "De {qd} a {P} van {R}: aquí va un {e}."},
         {"restas.pregunta", "¿Cuánto es {P} - {qd}?"},
         // The product worked in parts from the units, {partes} the parts joined: {c} a digit of
-        // the divisor, {p} = q x c, {l} the carry, {s} = p + l.
+        // the divisor, {p} = q x c, {l} the carry, {s} = p + l. A part after the first brings its
+        // own separator, since a texts file drops the spaces round a text.
         {"producto.pregunta", "¿Cuánto es {q} x {d}?"},
         {"producto.parte", "{q} x {c} = {p}"},
-        {"producto.parte.lleva", "{q} x {c} = {p} y {l}, {s}"},
+        {"producto.sigue", "; {q} x {c} = {p}"},
+        {"producto.sigue.lleva", "; {q} x {c} = {p} y {l}, {s}"},
         {"producto.llevo", ", me llevo {l}"},
-        {"producto.separa", "; "},
         {"producto.razon", "{partes}: {qd}"},
         {"producto.paso", "{q} x {d} = {qd}: aquí va un {e}."},
         {"baja.pregunta", "Baja la cifra siguiente del dividendo."},
@@ -217,15 +218,15 @@ std::string productParts(int q, std::int32_t divisor, const ExplanationTexts &te
         const int c = *digit - '0';
         const int product = q * c;
         const int sum = product + carry;
-        if (!parts.empty())
-            parts += ExplanationText(texts, "producto.separa");
-        parts
-            += FillIn(ExplanationText(texts, carry > 0 ? "producto.parte.lleva" : "producto.parte"),
-                      {{"q", std::to_string(q)},
-                       {"c", std::to_string(c)},
-                       {"p", std::to_string(product)},
-                       {"l", std::to_string(carry)},
-                       {"s", std::to_string(sum)}});
+        const std::string_view key = parts.empty() ? "producto.parte"
+            : carry > 0                            ? "producto.sigue.lleva"
+                                                   : "producto.sigue";
+        parts += FillIn(ExplanationText(texts, key),
+                        {{"q", std::to_string(q)},
+                         {"c", std::to_string(c)},
+                         {"p", std::to_string(product)},
+                         {"l", std::to_string(carry)},
+                         {"s", std::to_string(sum)}});
         carry = sum / 10;
         // The last part writes its carry down with the product: nothing is carried on.
         if (carry > 0 && std::next(digit) != digits.rend())

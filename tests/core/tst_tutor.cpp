@@ -98,6 +98,8 @@ void TstTutor::messages_data()
         << "845" << "13" << 1 << 0 << 2 << 5 << "6 x 3 = 18, me llevo 1; 6 x 1 = 6 y 1, 7: 78" << "restas";
     QTest::newRow("product reason whose last part writes its carry down")
         << "1170" << "13" << 1 << 0 << 2 << 5 << "9 x 3 = 27, me llevo 2; 9 x 1 = 9 y 2, 11: 117" << "restas";
+    QTest::newRow("product reason with nothing carried")
+        << "26" << "13" << 1 << 0 << 2 << 5 << "2 x 3 = 6; 2 x 1 = 2: 26" << "restas";
     QTest::newRow("product reason of a one-digit divisor")
         << "4218" << "6" << 1 << 0 << 2 << 5 << "7 x 6 = 42: 42" << "restas";
     QTest::newRow("product worked step")
