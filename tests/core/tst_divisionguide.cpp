@@ -484,27 +484,23 @@ void TstDivisionGuide::wholeDivisionsInEachMethod_data()
     QTest::addColumn<QString>("order");
 
     // Row 0 is the statement; 'o' a leading zero of a difference, accepted, never required.
+    // clang-format off
     QTest::newRow("845 : 13 with written subtractions")
-        << "restas" << false << "845"
-        << "13"
-        << R"(845.......13
+        << "restas" << false << "845" << "13" << R"(845.......13
 78........65
 o65
 .65
 .o0
 )"
         << "(1,10)(1,1)(1,0)(2,1)(2,2)(1,11)(3,2)(3,1)(4,2)";
-    QTest::newRow("845 : 13 abbreviated") << "abreviado" << false << "845"
-                                          << "13"
-                                          << R"(845.......13
+    QTest::newRow("845 : 13 abbreviated")
+        << "abreviado" << false << "845" << "13" << R"(845.......13
 065.......65
 .00
 )"
-                                          << "(1,10)(1,1)(1,0)(1,2)(1,11)(2,2)(2,1)";
+        << "(1,10)(1,1)(1,0)(1,2)(1,11)(2,2)(2,1)";
     QTest::newRow("4218 : 6 with written subtractions, a zero in the middle")
-        << "restas" << false << "4218"
-        << "6"
-        << R"(4218......6
+        << "restas" << false << "4218" << "6" << R"(4218......6
 42........703
 oo18
 ..18
@@ -512,26 +508,20 @@ oo18
 )"
         << "(1,10)(1,1)(1,0)(2,2)(1,11)(2,3)(1,12)(3,3)(3,2)(4,3)";
     QTest::newRow("4218 : 6 abbreviated, the school's 018")
-        << "abreviado" << false << "4218"
-        << "6"
-        << R"(4218......6
+        << "abreviado" << false << "4218" << "6" << R"(4218......6
 .018......703
 ...0
 )"
         << "(1,10)(1,1)(1,2)(1,11)(1,3)(1,12)(2,3)";
     QTest::newRow("4218 : 6 abbreviated, the design's 01 then 18")
-        << "abreviado" << true << "4218"
-        << "6"
-        << R"(4218......6
+        << "abreviado" << true << "4218" << "6" << R"(4218......6
 .01.......703
 ..18
 ...0
 )"
         << "(1,10)(1,1)(1,2)(1,11)(2,2)(2,3)(1,12)(3,3)";
     QTest::newRow("9876 : 7 with written subtractions, a zero at the end")
-        << "restas" << false << "9876"
-        << "7"
-        << R"(9876......7
+        << "restas" << false << "9876" << "7" << R"(9876......7
 7.........1410
 28
 28
@@ -541,18 +531,14 @@ oo7
 )"
         << "(1,10)(1,0)(2,0)(2,1)(1,11)(3,1)(3,0)(4,2)(1,12)(5,2)(6,3)(1,13)";
     QTest::newRow("9876 : 7 abbreviated, the school's 06 is the remainder")
-        << "abreviado" << false << "9876"
-        << "7"
-        << R"(9876......7
+        << "abreviado" << false << "9876" << "7" << R"(9876......7
 28........1410
 .07
 ..06
 )"
         << "(1,10)(1,0)(1,1)(1,11)(2,1)(2,2)(1,12)(3,2)(3,3)(1,13)";
     QTest::newRow("9876 : 7 abbreviated, the design's 6 written again")
-        << "abreviado" << true << "9876"
-        << "7"
-        << R"(9876......7
+        << "abreviado" << true << "9876" << "7" << R"(9876......7
 28........1410
 .07
 ..06
@@ -560,9 +546,7 @@ oo7
 )"
         << "(1,10)(1,0)(1,1)(1,11)(2,1)(2,2)(1,12)(3,2)(3,3)(1,13)(4,3)";
     QTest::newRow("8050 : 4 with written subtractions, a zero at the start")
-        << "restas" << false << "8050"
-        << "4"
-        << R"(8050......4
+        << "restas" << false << "8050" << "4" << R"(8050......4
 8.........2012
 o05
 ..4
@@ -572,9 +556,7 @@ o05
 )"
         << "(1,10)(1,0)(2,1)(1,11)(2,2)(1,12)(3,2)(4,2)(4,3)(1,13)(5,3)(6,3)";
     QTest::newRow("60006 : 6 with written subtractions, three zeros in a row")
-        << "restas" << false << "60006"
-        << "6"
-        << R"(60006.....6
+        << "restas" << false << "60006" << "6" << R"(60006.....6
 6.........10001
 o0006
 ....6
@@ -582,25 +564,19 @@ o0006
 )"
         << "(1,10)(1,0)(2,1)(1,11)(2,2)(1,12)(2,3)(1,13)(2,4)(1,14)(3,4)(4,4)";
     QTest::newRow("60006 : 6 abbreviated, three zeros brought down beside")
-        << "abreviado" << false << "60006"
-        << "6"
-        << R"(60006.....6
+        << "abreviado" << false << "60006" << "6" << R"(60006.....6
 00006.....10001
 ....0
 )"
         << "(1,10)(1,0)(1,1)(1,11)(1,2)(1,12)(1,3)(1,13)(1,4)(1,14)(2,4)";
     QTest::newRow("10005 : 25 with written subtractions, zeros at the end")
-        << "restas" << false << "10005"
-        << "25"
-        << R"(10005.....25
+        << "restas" << false << "10005" << "25" << R"(10005.....25
 100.......400
 ooo05
 )"
         << "(1,10)(1,2)(1,1)(1,0)(2,3)(1,11)(2,4)(1,12)";
     QTest::newRow("70000 : 123 with written subtractions, remainder 013")
-        << "restas" << false << "70000"
-        << "123"
-        << R"(70000.....123
+        << "restas" << false << "70000" << "123" << R"(70000.....123
 615.......569
 o850
 .738
@@ -611,9 +587,7 @@ o850
         << "(1,10)(1,2)(1,1)(1,0)(2,2)(2,1)(2,3)(1,11)(3,3)(3,2)(3,1)(4,3)(4,2)(4,1)(4,4)(1,12)(5,"
            "4)(5,3)(5,2)(5,1)(6,4)(6,3)";
     QTest::newRow("99999999 : 1234 with written subtractions, a four-digit divisor")
-        << "restas" << false << "99999999"
-        << "1234"
-        << R"(99999999..1234
+        << "restas" << false << "99999999" << "1234" << R"(99999999..1234
 9872......81037
 o1279
 .1234
@@ -626,6 +600,7 @@ o1279
         << "(1,10)(1,3)(1,2)(1,1)(1,0)(2,3)(2,2)(2,1)(2,4)(1,11)(3,4)(3,3)(3,2)(3,1)(4,4)(4,3)(4,5)"
            "(1,12)(4,6)(1,13)(5,6)(5,5)(5,4)(5,3)(6,6)(6,5)(6,4)(6,7)(1,14)(7,7)(7,6)(7,5)(7,4)(8,"
            "7)(8,6)(8,5)";
+    // clang-format on
 }
 
 void TstDivisionGuide::wholeDivisionsInEachMethod()
@@ -686,22 +661,20 @@ void TstDivisionGuide::rowsNeeded_data()
     QTest::addColumn<int>("rows");
     QTest::addColumn<bool>("fits");
 
+    // clang-format off
     QTest::newRow("two products and two differences under the statement")
-        << DivisionMethod::Subtractions << "845"
-        << "13" << 5 << true;
-    QTest::newRow("a quotient 0 takes no rows") << DivisionMethod::Subtractions << "4218"
-                                                << "6" << 5 << true;
+        << DivisionMethod::Subtractions << "845" << "13" << 5 << true;
+    QTest::newRow("a quotient 0 takes no rows")
+        << DivisionMethod::Subtractions << "4218" << "6" << 5 << true;
     QTest::newRow("six quotient digits but 0 are as many as fit")
-        << DivisionMethod::Subtractions << "10203040"
-        << "2" << 11 << true;
-    QTest::newRow("seven are too many") << DivisionMethod::Subtractions << "12345678"
-                                        << "2" << 15 << false;
+        << DivisionMethod::Subtractions << "10203040" << "2" << 11 << true;
+    QTest::newRow("seven are too many")
+        << DivisionMethod::Subtractions << "12345678" << "2" << 15 << false;
     QTest::newRow("eight quotient digits take 17 rows")
-        << DivisionMethod::Subtractions << "99999999"
-        << "2" << 17 << false;
+        << DivisionMethod::Subtractions << "99999999" << "2" << 17 << false;
     QTest::newRow("the abbreviated method always takes its 9 rows")
-        << DivisionMethod::Abbreviated << "99999999"
-        << "2" << 9 << true;
+        << DivisionMethod::Abbreviated << "99999999" << "2" << 9 << true;
+    // clang-format on
 }
 
 void TstDivisionGuide::rowsNeeded()

@@ -297,41 +297,19 @@ void TstPlacementRules::eachWayAtAZeroCompletes_data()
 
     // Written in the way's order, or backwards from its last cell: the place of the first cell
     // only one way takes decides, not when it is written.
-    QTest::newRow("4218 : 6 with 018 on one row") << "4218"
-                                                  << "6"
-                                                  << "school" << false << 7;
-    QTest::newRow("4218 : 6 with 01 written again as 18") << "4218"
-                                                          << "6"
-                                                          << "design" << false << 8;
-    QTest::newRow("4218 : 6 the school's way from its last digit up") << "4218"
-                                                                      << "6"
-                                                                      << "school" << true << 7;
-    QTest::newRow("4218 : 6 the design's way from its last digit up") << "4218"
-                                                                      << "6"
-                                                                      << "design" << true << 8;
-    QTest::newRow("9876 : 7 ending on 06, the remainder already written")
-        << "9876"
-        << "7"
-        << "school" << false << 10;
-    QTest::newRow("9876 : 7 ending on 06 written from the bottom up") << "9876"
-                                                                      << "7"
-                                                                      << "school" << true << 10;
-    QTest::newRow("9876 : 7 with the 6 written again before the last 0") << "9876"
-                                                                         << "7"
-                                                                         << "design" << true << 11;
-    QTest::newRow("60006 : 6 with three zeros brought down beside") << "60006"
-                                                                    << "6"
-                                                                    << "school" << false << 11;
-    QTest::newRow("60006 : 6 with three rows written again") << "60006"
-                                                             << "6"
-                                                             << "design" << false << 14;
-    QTest::newRow("10005 : 25 with two rows written again from the bottom up")
-        << "10005"
-        << "25"
-        << "design" << true << 9;
-    QTest::newRow("10005 : 25 with zeros at the end") << "10005"
-                                                      << "25"
-                                                      << "school" << false << 7;
+    // clang-format off
+    QTest::newRow("4218 : 6 with 018 on one row") << "4218" << "6" << "school" << false << 7;
+    QTest::newRow("4218 : 6 with 01 written again as 18") << "4218" << "6" << "design" << false << 8;
+    QTest::newRow("4218 : 6 the school's way from its last digit up") << "4218" << "6" << "school" << true << 7;
+    QTest::newRow("4218 : 6 the design's way from its last digit up") << "4218" << "6" << "design" << true << 8;
+    QTest::newRow("9876 : 7 ending on 06, the remainder already written") << "9876" << "7" << "school" << false << 10;
+    QTest::newRow("9876 : 7 ending on 06 written from the bottom up") << "9876" << "7" << "school" << true << 10;
+    QTest::newRow("9876 : 7 with the 6 written again before the last 0") << "9876" << "7" << "design" << true << 11;
+    QTest::newRow("60006 : 6 with three zeros brought down beside") << "60006" << "6" << "school" << false << 11;
+    QTest::newRow("60006 : 6 with three rows written again") << "60006" << "6" << "design" << false << 14;
+    QTest::newRow("10005 : 25 with two rows written again from the bottom up") << "10005" << "25" << "design" << true << 11;
+    QTest::newRow("10005 : 25 with zeros at the end") << "10005" << "25" << "school" << false << 7;
+    // clang-format on
 }
 
 void TstPlacementRules::eachWayAtAZeroCompletes()
@@ -376,12 +354,11 @@ void TstPlacementRules::mixingTheWaysIsCaught_data()
     QTest::addColumn<QString>("way");
 
     // 4218 : 6 after 7, "01" and the quotient's 0.
-    QTest::newRow("the 8 beside 01, then the 1 written again below")
-        << 1 << 3 << 8 << 2 << 2 << 1 << "school";
-    QTest::newRow("the 1 written again below, then the 8 beside 01")
-        << 2 << 2 << 1 << 1 << 3 << 8 << "design";
-    QTest::newRow("the school's last 0, then the design's 8 in the same cell")
-        << 2 << 3 << 0 << 2 << 3 << 8 << "school";
+    // clang-format off
+    QTest::newRow("the 8 beside 01, then the 1 written again below") << 1 << 3 << 8 << 2 << 2 << 1 << "school";
+    QTest::newRow("the 1 written again below, then the 8 beside 01") << 2 << 2 << 1 << 1 << 3 << 8 << "design";
+    QTest::newRow("the school's last 0, then the design's 8 in the same cell") << 2 << 3 << 0 << 2 << 3 << 8 << "school";
+    // clang-format on
 }
 
 void TstPlacementRules::mixingTheWaysIsCaught()
@@ -417,12 +394,12 @@ void TstPlacementRules::optionalDigitsAreAcceptedNeverRequired_data()
     QTest::addColumn<int>("cellsFilled");
 
     // 845 : 13 with written subtractions: "06" may be "6", the final "00" must be "0".
-    QTest::newRow("the leading zero of 06 is right and counts nothing")
-        << 2 << 0 << 0 << "right" << 0;
+    // clang-format off
+    QTest::newRow("the leading zero of 06 is right and counts nothing") << 2 << 0 << 0 << "right" << 0;
     QTest::newRow("another digit there is wrong") << 2 << 0 << 6 << "wrong" << 0;
-    QTest::newRow("the leading zero of the remainder 00 counts nothing")
-        << 4 << 1 << 0 << "right" << 0;
+    QTest::newRow("the leading zero of the remainder 00 counts nothing") << 4 << 1 << 0 << "right" << 0;
     QTest::newRow("the remainder's own 0 is required") << 4 << 2 << 0 << "right filled" << 1;
+    // clang-format on
 }
 
 void TstPlacementRules::optionalDigitsAreAcceptedNeverRequired()
