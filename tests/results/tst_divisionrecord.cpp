@@ -19,8 +19,9 @@ namespace {
 const QByteArray Header
     = "fecha_hora,dividendo,divisor,cociente,resto,cifras_a_escribir,"
       "cifras_mal,segundos,imagen,cociente_grande,cociente_pequeno,"
-      "cero_olvidado,al_restar,al_bajar,sin_cifra,ayudas,pasos_resueltos,estado\r\n";
-const QByteArray NoNotes = ",0,0,0,0,0,0,0,0,terminada\r\n";
+      "cero_olvidado,al_restar,al_bajar,sin_cifra,ayudas,pasos_resueltos,estado,multiplicacion,"
+      "metodo\r\n";
+const QByteArray NoNotes = ",0,0,0,0,0,0,0,0,terminada,0,abreviado\r\n";
 
 QByteArray contents(const QString &path)
 {
@@ -136,7 +137,8 @@ void TstDivisionRecord::eachDivisionAddsOneLineAndARestartAddsMore()
     }
     const QByteArray twoDivisions = Header + "2026-12-03T09:02:35+01:00,9876,7,1410,6,11,0,95,1.bmp"
         + NoNotes
-        + "2026-12-03T09:03:37+01:00,845,23,36,17,7,3,42,2.bmp,0,1,0,2,0,0,4,1,terminada\r\n";
+        + "2026-12-03T09:03:37+01:00,845,23,36,17,7,3,42,2.bmp,0,1,0,2,0,0,4,1,terminada,0,"
+          "abreviado\r\n";
     QCOMPARE(contents(path), twoDivisions);
 
     // The next run: a new record object, its pictures numbered from 1 again.
@@ -181,9 +183,10 @@ void TstDivisionRecord::recordWithTheOlderColumnsKeepsItsHeader()
     time.advance(30'000);
     QVERIFY(record.divisionFinished(QStringLiteral("845"), QStringLiteral("13"), 7, 2,
                                     QStringLiteral("1.bmp"), {{0, 0, 0, 2, 0, 0}, 1, 0}));
-    QCOMPARE(
-        contents(path),
-        older + "2026-12-03T09:00:30+01:00,845,13,65,0,7,2,30,1.bmp,0,0,0,2,0,0,1,0,terminada\r\n");
+    QCOMPARE(contents(path),
+             older
+                 + "2026-12-03T09:00:30+01:00,845,13,65,0,7,2,30,1.bmp,0,0,0,2,0,0,1,0,terminada,0,"
+                   "abreviado\r\n");
 }
 
 void TstDivisionRecord::unwritableRecordReportsOneLineAndGoesOn_data()
