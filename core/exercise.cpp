@@ -5,8 +5,10 @@ namespace repartix {
 
 Exercise::Exercise()
 {
-    for (auto &row : ExpectedDigit)
-        row.fill(NoDigit);
+    for (auto *table : {&ExpectedDigit, &OptionalDigit, &OtherWayDigit}) {
+        for (auto &row : *table)
+            row.fill(NoDigit);
+    }
 }
 
 } // namespace repartix

@@ -22,6 +22,15 @@ inline constexpr int NoteRightColumn = 17;
 // Held by an ExpectedDigit cell that expects nothing; no palette digit (0..9) equals it.
 inline constexpr std::uint8_t NoDigit = 25;
 
+// At a quotient digit 0 the abbreviated method has two right ways: the design's writes the
+// partial dividend again one row lower, the school's brings the next dividend digit down beside it.
+enum class ZeroWay : std::uint8_t {
+    Single, // the division is written one way only
+    Open, // both ways are right until a digit that only one of them takes is written
+    Design,
+    School
+};
+
 // Indexed [row][column].
 template<typename T> using CellTable = std::array<std::array<T, TableSize>, TableSize>;
 
@@ -39,6 +48,14 @@ struct Exercise
     Exercise();
 
     CellTable<std::uint8_t> ExpectedDigit; // 0..9, or NoDigit
+    // A digit accepted there but never required (a leading zero of a written difference); NoDigit
+    // where the cell holds a required digit or none.
+    CellTable<std::uint8_t> OptionalDigit;
+    // While Way is Open, the school's way beside ExpectedDigit and CellsToFill, which hold the
+    // design's; the judge swaps them in when the child takes the school's way.
+    CellTable<std::uint8_t> OtherWayDigit;
+    int OtherWayCellsToFill = 0;
+    ZeroWay Way = ZeroWay::Single;
     CellTable<bool> MarkedWrong {}; // a wrong digit was placed here in this exercise
     CellTable<bool> CellFilled {}; // the right digit is in; not counted again
     CellTable<std::int16_t> CellX {}; // left edge of the cell on the board, twips
@@ -57,18 +74,22 @@ struct Exercise
 };
 
 // Table half of ClearBoard. Visits the cells row by row, rows 0..20 and within a row columns
-// 0..20; for each cell it resets ExpectedDigit, MarkedWrong and CellFilled, then hands the cell
-// to paintCell(row, column) in the same visit. CellX, CellY and every counter stay untouched.
+// 0..20; for each cell it resets ExpectedDigit, OptionalDigit, OtherWayDigit, MarkedWrong and
+// CellFilled, then hands the cell to paintCell(row, column) in the same visit. The division then
+// has one way; CellX, CellY and every counter stay untouched.
 template<typename CellStep> void ClearBoard(Exercise &exercise, CellStep &&paintCell)
 {
     for (int row = 0; row < TableSize; ++row) {
         for (int column = 0; column < TableSize; ++column) {
             exercise.ExpectedDigit[row][column] = NoDigit;
+            exercise.OptionalDigit[row][column] = NoDigit;
+            exercise.OtherWayDigit[row][column] = NoDigit;
             exercise.MarkedWrong[row][column] = false;
             exercise.CellFilled[row][column] = false;
             paintCell(row, column);
         }
     }
+    exercise.Way = ZeroWay::Single;
 }
 
 } // namespace repartix

@@ -6,14 +6,14 @@
 namespace repartix {
 
 ExerciseProblem StartExercise(std::string_view dividend, std::string_view divisor,
-                              const RandomDraw &random, Exercise &exercise)
+                              const RandomDraw &random, Exercise &exercise, DivisionMethod method)
 {
     exercise.ErrorCount = 0;
     exercise.CellsFilled = 0;
     exercise.CellsToFill = 0;
 
     ExerciseProblem problem;
-    if (CheckProblem(dividend, divisor)) {
+    if (CheckProblem(dividend, divisor, method)) {
         // The layout lines rows up under the digits, so a leading zero must not count as one.
         problem.Dividend = WithoutLeadingZeros(dividend);
         problem.Divisor = WithoutLeadingZeros(divisor);
@@ -23,7 +23,7 @@ ExerciseProblem StartExercise(std::string_view dividend, std::string_view diviso
     }
 
     ClearBoard(exercise, [](int, int) {});
-    LayOutDivision(problem.Dividend, problem.Divisor, exercise);
+    LayOutDivision(problem.Dividend, problem.Divisor, exercise, method);
     return problem;
 }
 

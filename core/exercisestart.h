@@ -18,11 +18,12 @@ struct ExerciseProblem
 };
 
 // The rules of the start button, in their order: ErrorCount, CellsFilled and CellsToFill back to
-// 0; the typed problem taken without its leading zeros when CheckProblem accepts it, otherwise a
-// fallback problem drawn (dividend first); the board tables cleared; the whole written solution
-// laid out into ExpectedDigit. Painting is left to the caller: the tables and counters are all
-// this touches.
+// 0; the typed problem taken without its leading zeros when CheckProblem accepts it for the
+// method, otherwise a fallback problem drawn (dividend first, always fitting); the board tables
+// cleared; the whole written solution of the method laid out into ExpectedDigit. Painting is left
+// to the caller: the tables and counters are all this touches.
 ExerciseProblem StartExercise(std::string_view dividend, std::string_view divisor,
-                              const RandomDraw &random, Exercise &exercise);
+                              const RandomDraw &random, Exercise &exercise,
+                              DivisionMethod method = DivisionMethod::Abbreviated);
 
 } // namespace repartix

@@ -31,7 +31,7 @@ void writeDigits(Exercise &exercise, int row, int firstColumn, std::string_view 
 } // namespace
 
 DivisionLayout LayOutDivision(std::string_view dividend, std::string_view divisor,
-                              Exercise &exercise)
+                              Exercise &exercise, DivisionMethod method)
 {
     const std::int32_t dividendValue = valueOf(dividend);
     const std::int32_t divisorValue = valueOf(divisor);
@@ -45,6 +45,13 @@ DivisionLayout LayOutDivision(std::string_view dividend, std::string_view diviso
     // Equal values give 2: the first partial dividend then takes only L digits.
     layout.StartShift = divisorValue > valueOf(dividend.substr(0, divisorLength)) ? 1 : 2;
 
+    // Texts the start button would lay out are written by the method; others, which only a
+    // caller bypassing the start button hands in, as far as the tables reach.
+    if (isDigitText(dividend) && isDigitText(divisor) && divisorValue > 0
+        && dividendValue >= divisorValue) {
+        DivisionGuide(dividend, divisor, method).writeInto(exercise);
+        return layout;
+    }
     const int n = static_cast<int>(layout.Quotient.size());
     writeDigits(exercise, 1, DivisorColumn, layout.Quotient);
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/divisionguide.h"
 #include "core/exercise.h"
 
 #include <cstdint>
@@ -21,11 +22,14 @@ struct DivisionLayout
     int StartShift = 0; // 1 when the first partial dividend takes L + 1 dividend digits, else 2
 };
 
-// Writes the whole written solution into ExpectedDigit (rows 1 and below) and adds one to
-// CellsToFill for every digit written. Expects texts that passed CheckProblem with their leading
-// zeros dropped, ClearBoard just run and CellsToFill at 0.
+// Writes the whole written solution of the method into ExpectedDigit (rows 1 and below) and adds
+// one to CellsToFill for every digit required; digits accepted but not required go into
+// OptionalDigit, and a second right way into OtherWayDigit (see DivisionGuide::writeInto).
+// Expects texts that passed CheckProblem with their leading zeros dropped, ClearBoard just run and
+// CellsToFill at 0. The texts of the abbreviated method's layout come back whatever the method.
 DivisionLayout LayOutDivision(std::string_view dividend, std::string_view divisor,
-                              Exercise &exercise);
+                              Exercise &exercise,
+                              DivisionMethod method = DivisionMethod::Abbreviated);
 
 // The partial dividends, computed backwards from the quotient and the padded remainder.
 std::vector<std::string> BuildPartialDividends(std::string_view quotient,

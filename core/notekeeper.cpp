@@ -35,6 +35,7 @@ const std::optional<Note> &NoteKeeper::afterPlacement(const PlacementOutcome &ou
     if (!m_running || outcome.Verdict == PlacementVerdict::Ignored
         || !insideTables(outcome.Row, outcome.Column))
         return m_note;
+    m_guide.follow(exercise.Way);
     const BoardCell cell {outcome.Row, outcome.Column};
 
     if (outcome.Verdict == PlacementVerdict::WrongDigit) {
@@ -70,6 +71,7 @@ const std::optional<Note> &NoteKeeper::help(const Exercise &exercise)
     if (!m_running)
         return m_note;
     ++m_counts.HelpAsked;
+    m_guide.follow(exercise.Way);
     const std::optional<BoardCell> next = m_guide.nextCell(exercise.CellFilled);
     if (!next) {
         Note done;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "core/celljobs.h"
+#include "core/divisionguide.h"
 #include "core/notetexts.h"
 #include "core/placementrules.h"
 
@@ -31,6 +31,7 @@ public:
     // No exercise: no note, nothing to help with.
     void stop();
 
+    // The guide follows the way at a quotient 0 that the exercise took (the school's while open).
     // After JudgePlacement wrote digit: a wrong digit gets the note about its cell; a right
     // digit in the cell the note is about takes it away; once every written row has its last
     // digit, cells still empty get a note of their own. Returns the note now shown.

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 
 namespace repartix {
 
@@ -17,11 +18,24 @@ const NoteTexts &BuiltInNoteTexts()
         {"cociente.cero", "El {P} es menor que el {d}: el {d} no cabe ninguna vez."},
         {"cociente.pista", "Busca el número más grande que, por {d}, no pase de {P}."},
         {"cociente.paso", "{q} x {d} = {qd}, de {qd} a {P} van {r}: es un {q}."},
-        {"cociente.cero.paso", "El {d} no cabe en el {P}: en el cociente va un 0."},
+        {"cociente.cero.paso",
+         "El {d} no cabe en el {P}: ponemos 0 en el cociente y bajamos la cifra siguiente."},
+        {"cociente.cero.ultimo", "El {d} no cabe en el {P}: en el cociente va un 0."},
         {"resta.pregunta", "¿Cuánto va de {q} x {d} a {P}?"},
         {"resta.cero", "Aquí va el 0 de delante: de {qd} a {P} van {R}."},
         {"resta.razon", "{q} x {d} = {qd}. Lo que queda es lo que va de {qd} a {P}."},
         {"resta.paso", "De {qd} a {P} van {R}: aquí va un {e}."},
+        {"restas.pregunta", "¿Cuánto es {P} - {qd}?"},
+        // The product worked in parts from the units, {partes} the parts joined: {c} a digit of
+        // the divisor, {p} = q x c, {l} the carry, {s} = p + l. A part after the first brings its
+        // own separator, since a texts file drops the spaces round a text.
+        {"producto.pregunta", "¿Cuánto es {q} x {d}?"},
+        {"producto.parte", "{q} x {c} = {p}"},
+        {"producto.sigue", "; {q} x {c} = {p}"},
+        {"producto.sigue.lleva", "; {q} x {c} = {p} y {l}, {s}"},
+        {"producto.llevo", ", me llevo {l}"},
+        {"producto.razon", "{partes}: {qd}"},
+        {"producto.paso", "{q} x {d} = {qd}: aquí va un {e}."},
         {"baja.pregunta", "Baja la cifra siguiente del dividendo."},
         {"baja.razon", "Bajamos la cifra del dividendo que está arriba, en la misma columna."},
         {"baja.paso", "Bajamos el {b}: aquí va un {b}."},
@@ -45,6 +59,7 @@ const NoteTexts &BuiltInNoteTexts()
         {"tipo.resta", "al restar"},
         {"tipo.baja", "al bajar una cifra"},
         {"tipo.nada", "donde no va cifra"},
+        {"tipo.producto", "al multiplicar"},
         {"cuaderno.ayuda", "ayuda pedida {n, plural, one {# vez} other {# veces}}"},
         {"cuaderno.pasos",
          "{n, plural, one {# paso resuelto visto} other {# pasos resueltos vistos}}"},
@@ -65,6 +80,7 @@ const NoteTexts &BuiltInNoteTexts()
         {"aviso.dividendo_pequeno", "El dividendo tiene que ser 2 o más"},
         {"aviso.divisor_pequeno", "El divisor tiene que ser 2 o más"},
         {"aviso.divisor_no_menor", "El divisor tiene que ser menor que el dividendo"},
+        {"aviso.demasiadas_filas", "Con las restas escritas, esta división no cabe en la pizarra"},
         // The title window's lines, under the program's name.
         {"titulo.version", "VERSIÓN 2.0"},
         {"titulo.programa", "Programa para practicar la división"},
@@ -202,18 +218,24 @@ using LevelKeys = std::array<std::string_view, 3>;
 
 constexpr LevelKeys QuotientKeys {"cociente.pregunta", "cociente.pista", "cociente.paso"};
 constexpr LevelKeys ZeroQuotientKeys {"cociente.pregunta", "cociente.cero", "cociente.cero.paso"};
+// Nothing is left to bring down after a last quotient digit 0.
+constexpr LevelKeys LastZeroQuotientKeys {"cociente.pregunta", "cociente.cero",
+                                          "cociente.cero.ultimo"};
 constexpr LevelKeys RemainderKeys {"resta.pregunta", "resta.razon", "resta.paso"};
 constexpr LevelKeys LeadingZeroKeys {"resta.cero", "resta.razon", "resta.paso"};
+// With written subtractions the subtraction is on the board: it is asked for as written.
+constexpr LevelKeys WrittenRemainderKeys {"restas.pregunta", "resta.razon", "resta.paso"};
+constexpr LevelKeys ProductKeys {"producto.pregunta", "producto.razon", "producto.paso"};
 constexpr LevelKeys BroughtDownKeys {"baja.pregunta", "baja.razon", "baja.paso"};
 
 std::string_view noteKey(const CellFacts &facts, NoteLevel level,
-                         std::optional<std::uint8_t> wrongDigit)
+                         std::optional<std::uint8_t> wrongDigit, DivisionMethod method)
 {
     const LevelKeys *keys = &BroughtDownKeys;
     switch (facts.Job) {
     case CellJob::QuotientDigit:
         if (facts.QuotientDigit == 0) {
-            keys = &ZeroQuotientKeys;
+            keys = facts.LastStep ? &LastZeroQuotientKeys : &ZeroQuotientKeys;
         } else {
             // The reason for a wrong digit says which way it missed.
             if (level == NoteLevel::Reason && wrongDigit)
@@ -222,13 +244,48 @@ std::string_view noteKey(const CellFacts &facts, NoteLevel level,
         }
         break;
     case CellJob::RemainderDigit:
-        keys = isLeadingZero(facts) ? &LeadingZeroKeys : &RemainderKeys;
+        if (method == DivisionMethod::Subtractions)
+            keys = &WrittenRemainderKeys;
+        else
+            keys = isLeadingZero(facts) ? &LeadingZeroKeys : &RemainderKeys;
+        break;
+    case CellJob::ProductDigit:
+        keys = &ProductKeys;
         break;
     case CellJob::BroughtDownDigit:
     case CellJob::None:
         break;
     }
     return (*keys)[static_cast<std::size_t>(level) - 1];
+}
+
+// "6 x 3 = 18, me llevo 1; 6 x 1 = 6 y 1, 7": q times each divisor digit from the units, with
+// the carry taken into the next part.
+std::string productParts(int q, std::int32_t divisor, const NoteTexts &texts)
+{
+    const std::string digits = std::to_string(divisor);
+    std::string parts;
+    int carry = 0;
+    for (auto digit = digits.rbegin(); digit != digits.rend(); ++digit) {
+        const int c = *digit - '0';
+        const int product = q * c;
+        const int sum = product + carry;
+        const std::string_view key = parts.empty() ? "producto.parte"
+            : carry > 0                            ? "producto.sigue.lleva"
+                                                   : "producto.sigue";
+        parts += FillIn(NoteText(texts, key),
+                        {{"q", std::to_string(q)},
+                         {"c", std::to_string(c)},
+                         {"p", std::to_string(product)},
+                         {"l", std::to_string(carry)},
+                         {"s", std::to_string(sum)}});
+        carry = sum / 10;
+        // The last part writes its carry down with the product: nothing is carried on.
+        if (carry > 0 && std::next(digit) != digits.rend())
+            parts
+                += FillIn(NoteText(texts, "producto.llevo"), {{"l", std::to_string(carry)}});
+    }
+    return parts;
 }
 
 } // namespace
@@ -264,8 +321,13 @@ Note CellNote(const DivisionGuide &guide, BoardCell cell, NoteLevel level,
         {"wr", std::to_string(facts.Partial - w * d)},
         {"e", std::to_string(facts.Expected)},
         {"b", std::to_string(facts.Expected)},
+        {"partes",
+         facts.Job == CellJob::ProductDigit && level == NoteLevel::Reason
+             ? productParts(facts.QuotientDigit, d, texts)
+             : std::string()},
     };
-    note.Text = FillIn(NoteText(texts, noteKey(facts, level, wrongDigit)), values);
+    note.Text
+        = FillIn(NoteText(texts, noteKey(facts, level, wrongDigit, guide.method())), values);
     note.Cells = guide.cellsToTint(cell.Row, cell.Column);
     return note;
 }
@@ -285,7 +347,8 @@ Note MissingCellsNote(const std::vector<BoardCell> &missing, const NoteTexts &te
 std::string MistakeWords(MistakeKind kind, const NoteTexts &texts)
 {
     static constexpr std::string_view keys[MistakeKindCount] {
-        "tipo.grande", "tipo.pequeno", "tipo.cero", "tipo.resta", "tipo.baja", "tipo.nada",
+        "tipo.grande", "tipo.pequeno", "tipo.cero",     "tipo.resta",
+        "tipo.baja",   "tipo.nada",    "tipo.producto",
     };
     return NoteText(texts, keys[static_cast<int>(kind)]);
 }

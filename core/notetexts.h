@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "core/celljobs.h"
+#include "core/divisionguide.h"
 
 #include <cstdint>
 #include <functional>
@@ -17,7 +17,8 @@ namespace repartix {
 // Message texts by key, UTF-8, with named numbers in braces: {d} the divisor, {P} the number
 // divided at the step, {q} its quotient digit, {qd} = q x d, {r} the remainder P - q x d, {R} the
 // remainder as the board writes it (leading zeros), {w} the wrong digit, {wd} = w x d,
-// {wr} = P - w x d, {e} the cell's digit, {b} the digit brought down, {n} a count.
+// {wr} = P - w x d, {e} the cell's digit, {b} the digit brought down, {n} a count, {partes} a
+// product worked in parts.
 using NoteTexts = std::map<std::string, std::string, std::less<>>;
 
 // Every key the program uses, with its Spanish text.

@@ -23,6 +23,16 @@ std::optional<int> cellIndex(double position, int cellSize)
     return static_cast<std::int32_t>(rounded) / cellSize;
 }
 
+// The school's way becomes the board's: its digits expected, its count to fill.
+void takeOtherWay(Exercise &exercise)
+{
+    exercise.ExpectedDigit = exercise.OtherWayDigit;
+    exercise.CellsToFill = exercise.OtherWayCellsToFill;
+    for (auto &row : exercise.OtherWayDigit)
+        row.fill(NoDigit);
+    exercise.Way = ZeroWay::School;
+}
+
 } // namespace
 
 PlacementOutcome JudgePlacement(double X, double Y, int CellWidth, int CellHeight,
@@ -47,7 +57,20 @@ PlacementOutcome JudgePlacement(double X, double Y, int CellWidth, int CellHeigh
 
     const int r = outcome.Row;
     const int c = outcome.Column;
-    if (exercise.ExpectedDigit[r][c] != exercise.SelectedDigit) {
+    const std::uint8_t digit = exercise.SelectedDigit;
+    bool right = exercise.ExpectedDigit[r][c] == digit;
+    if (exercise.Way == ZeroWay::Open) {
+        // The first digit that only one way takes there decides the way; until then both are right.
+        const bool rightOtherWay = exercise.OtherWayDigit[r][c] == digit;
+        if (right && !rightOtherWay)
+            exercise.Way = ZeroWay::Design;
+        else if (!right && rightOtherWay) {
+            takeOtherWay(exercise);
+            right = true;
+        }
+    }
+    const bool optional = !right && exercise.OptionalDigit[r][c] == digit;
+    if (!right && !optional) {
         if (exercise.ErrorCount < MaxErrorCount)
             ++exercise.ErrorCount;
         exercise.MarkedWrong[r][c] = true;
@@ -58,9 +81,13 @@ PlacementOutcome JudgePlacement(double X, double Y, int CellWidth, int CellHeigh
     // A wrong mark stays for the rest of the exercise, so every later right digit shows corrected.
     outcome.Verdict = exercise.MarkedWrong[r][c] ? PlacementVerdict::CorrectedDigit
                                                  : PlacementVerdict::RightDigit;
-    if (!exercise.CellFilled[r][c]) {
+    if (!exercise.CellFilled[r][c] && !optional) {
         ++exercise.CellsFilled;
         outcome.NewlyFilled = true;
+        // Only cells both ways take are filled while the way is open, so once as many are
+        // filled as the other way takes, the other way is complete.
+        if (exercise.Way == ZeroWay::Open && exercise.CellsFilled == exercise.OtherWayCellsToFill)
+            takeOtherWay(exercise);
         outcome.Completed = exercise.CellsFilled == exercise.CellsToFill;
     }
     exercise.CellFilled[r][c] = true;

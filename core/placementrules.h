@@ -24,7 +24,10 @@ struct PlacementOutcome
 };
 
 // Judges a press at (X, Y), twips from the board's top-left corner, with SelectedDigit.
-// Updates the tables, the counters and ClickX/ClickY; touches nothing else. CellWidth and
+// Updates the tables, the counters and ClickX/ClickY; touches nothing else. A digit of
+// OptionalDigit is right and fills its cell without counting. While Way is Open a digit of either
+// way is right, and the first one only one way takes there (or the school's way complete) decides
+// the way: the school's then replaces ExpectedDigit and CellsToFill. CellWidth and
 // CellHeight are positive. A press whose cell lies outside the tables is Ignored without touching
 // anything, ClickX/ClickY included, and its outcome carries only the verdict.
 PlacementOutcome JudgePlacement(double X, double Y, int CellWidth, int CellHeight,

@@ -61,6 +61,16 @@ ProblemRefusal RefusalOf(std::string_view dividend, std::string_view divisor)
     return ProblemRefusal::None;
 }
 
+bool FitsBoard(std::string_view dividend, std::string_view divisor, DivisionMethod method)
+{
+    return RowsNeeded(dividend, divisor, method) <= MaxBoardRows;
+}
+
+bool CheckProblem(std::string_view dividend, std::string_view divisor, DivisionMethod method)
+{
+    return CheckProblem(dividend, divisor) && FitsBoard(dividend, divisor, method);
+}
+
 std::string WithoutLeadingZeros(std::string_view digits)
 {
     const std::size_t first = digits.find_first_not_of('0');
@@ -96,6 +106,18 @@ void NewDivisor(std::string &divisor, std::uint8_t DivisorDigits, const RandomDr
             return oneDigit ? scaledDraw(random, 8) + 2 : scaledDraw(random, 9) + 1;
         },
         [&digitStep](int digit, int column) { digitStep(digit, 0, column); });
+}
+
+void NewProblem(std::string &dividend, std::string &divisor, int DividendExtraDigits,
+                std::uint8_t DivisorDigits, DivisionMethod method, const RandomDraw &random,
+                const DigitStep &digitStep)
+{
+    for (int draw = 0; draw < MaxProblemDraws; ++draw) {
+        NewDividend(dividend, DividendExtraDigits, random, digitStep);
+        NewDivisor(divisor, DivisorDigits, random, digitStep);
+        if (FitsBoard(dividend, divisor, method))
+            return;
+    }
 }
 
 bool CycleDividendDigits(int &DividendExtraDigits)

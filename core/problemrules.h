@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/divisionguide.h"
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -34,6 +36,17 @@ enum class ProblemRefusal {
 // anything but digits is NotTwoNumbers.
 ProblemRefusal RefusalOf(std::string_view dividend, std::string_view divisor);
 
+// The note key of a problem the start button refuses in a method because the board would need
+// more than MaxBoardRows rows for it.
+inline constexpr std::string_view TooManyRowsKey = "aviso.demasiadas_filas";
+
+// True when the method writes the division within MaxBoardRows rows (always so for the
+// abbreviated method). Meant for texts CheckProblem accepts.
+bool FitsBoard(std::string_view dividend, std::string_view divisor, DivisionMethod method);
+
+// CheckProblem and, for the method, FitsBoard.
+bool CheckProblem(std::string_view dividend, std::string_view divisor, DivisionMethod method);
+
 // "045" gives "45". Meant for texts that passed CheckProblem; a text of zeros only gives "0".
 std::string WithoutLeadingZeros(std::string_view digits);
 
@@ -50,6 +63,14 @@ void NewDividend(std::string &dividend, int DividendExtraDigits, const RandomDra
 // digit 1..9, or 2..9 for a one-digit divisor, so that with any random dividend the start button
 // accepts it.
 void NewDivisor(std::string &divisor, std::uint8_t DivisorDigits, const RandomDraw &random,
+                const DigitStep &digitStep);
+
+// NewDividend then NewDivisor, both drawn again until the method's board fits the problem: a
+// uniform draw among the problems that fit. The abbreviated method takes the first draw. After
+// MaxProblemDraws draws the last one stays, which only a scripted generator ever reaches.
+inline constexpr int MaxProblemDraws = 10000;
+void NewProblem(std::string &dividend, std::string &divisor, int DividendExtraDigits,
+                std::uint8_t DivisorDigits, DivisionMethod method, const RandomDraw &random,
                 const DigitStep &digitStep);
 
 // Step the setting; true when it wrapped round (dividend 7 -> 4, divisor 4 -> 1).

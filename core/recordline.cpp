@@ -74,7 +74,7 @@ std::string RecordHeader()
 {
     return "fecha_hora,dividendo,divisor,cociente,resto,cifras_a_escribir,cifras_mal,segundos,"
            "imagen,cociente_grande,cociente_pequeno,cero_olvidado,al_restar,al_bajar,sin_cifra,"
-           "ayudas,pasos_resueltos,estado,fecha,hora"
+           "ayudas,pasos_resueltos,estado,multiplicacion,metodo,fecha,hora"
         + std::string(LineEnd);
 }
 
@@ -101,6 +101,8 @@ std::string RecordLine(const FinishedDivision &division)
         std::to_string(division.helpAsked),
         std::to_string(division.workedSteps),
         division.left ? "dejada" : "terminada",
+        std::to_string(division.mistakes[static_cast<std::size_t>(MistakeKind::Multiplication)]),
+        std::string(MethodName(division.method)),
         FormatDate(division.finishedAt),
         FormatTime(division.finishedAt),
     };

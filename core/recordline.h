@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "core/celljobs.h"
+#include "core/divisionguide.h"
 
 #include <cstdint>
 #include <optional>
@@ -53,6 +53,7 @@ struct FinishedDivision
     int helpAsked = 0;
     int workedSteps = 0; // notes shown at their third level
     bool left = false; // given up before its last digit: finishedAt is when it was left
+    DivisionMethod method = DivisionMethod::Abbreviated;
 };
 
 // A field as RFC 4180 wants it: quoted, with quotes doubled, when it holds a comma, a quote,
@@ -65,8 +66,9 @@ std::string RecordHeader();
 // One line of the record, ending in CR LF: date and time finished, dividend, divisor, quotient,
 // remainder, digits to write, wrong digits, whole seconds taken (rounded, never below 0), the
 // picture's file name, then the wrong digits of each kind, the requests for help and the worked
-// steps shown, how it ended: "terminada" (finished) or "dejada" (left), and the local date and
-// time finished again, as a spreadsheet reads them. New columns only ever
+// steps shown, how it ended: "terminada" (finished) or "dejada" (left), the wrong digits of a
+// product, the method's name, and the local date and time finished again, as a spreadsheet reads
+// them. New columns only ever
 // go at the end, so a reader of older lines finds its columns. Quotient and remainder stay empty
 // for texts DivideDigits refuses.
 std::string RecordLine(const FinishedDivision &division);

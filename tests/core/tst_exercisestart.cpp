@@ -63,17 +63,22 @@ void TstExerciseStart::problemPlayed_data()
     QTest::addColumn<QString>("playedDivisor");
     QTest::addColumn<bool>("replaced");
     QTest::addColumn<int>("cellsToFill");
+    QTest::addColumn<QString>("method");
 
     // Fallback draws are 0.0 and 0.99: dividend 1000, divisor 9.
     // clang-format off
     QTest::newRow("an acceptable problem is played as typed")
-        << "9876" << "7" << "9876" << "7" << false << 11;
+        << "9876" << "7" << "9876" << "7" << false << 11 << "abreviado";
     QTest::newRow("leading zeros are dropped before the layout")
-        << "0045" << "02" << "45" << "2" << false << 5;
-    QTest::newRow("a divisor of one is replaced") << "50" << "1" << "1000" << "9" << true << 8;
-    QTest::newRow("empty boxes are replaced") << "" << "" << "1000" << "9" << true << 8;
-    QTest::newRow("pasted letters are replaced") << "12a4" << "3" << "1000" << "9" << true << 8;
-    QTest::newRow("nine digits are replaced") << "123456789" << "3" << "1000" << "9" << true << 8;
+        << "0045" << "02" << "45" << "2" << false << 5 << "abreviado";
+    QTest::newRow("a divisor of one is replaced") << "50" << "1" << "1000" << "9" << true << 8 << "abreviado";
+    QTest::newRow("empty boxes are replaced") << "" << "" << "1000" << "9" << true << 8 << "abreviado";
+    QTest::newRow("pasted letters are replaced") << "12a4" << "3" << "1000" << "9" << true << 8 << "abreviado";
+    QTest::newRow("nine digits are replaced") << "123456789" << "3" << "1000" << "9" << true << 8 << "abreviado";
+    QTest::newRow("written subtractions play a problem that fits")
+        << "845" << "13" << "845" << "13" << false << 9 << "restas";
+    QTest::newRow("a problem too tall for written subtractions is replaced")
+        << "99999999" << "2" << "1000" << "9" << true << 11 << "restas";
     // clang-format on
 }
 
@@ -85,10 +90,12 @@ void TstExerciseStart::problemPlayed()
     QFETCH(QString, playedDivisor);
     QFETCH(bool, replaced);
     QFETCH(int, cellsToFill);
+    QFETCH(QString, method);
 
     Exercise exercise;
-    const ExerciseProblem problem = StartExercise(dividend.toStdString(), divisor.toStdString(),
-                                                  scripted({0.0, 0.99}), exercise);
+    const ExerciseProblem problem
+        = StartExercise(dividend.toStdString(), divisor.toStdString(), scripted({0.0, 0.99}),
+                        exercise, *MethodNamed(method.toStdString()));
     QCOMPARE(QString::fromStdString(problem.Dividend), playedDividend);
     QCOMPARE(QString::fromStdString(problem.Divisor), playedDivisor);
     QCOMPARE(problem.Replaced, replaced);
@@ -103,7 +110,14 @@ void TstExerciseStart::problemPlayed()
 void TstExerciseStart::previousExerciseLeavesNothingBehind()
 {
     Exercise exercise = afterAnotherExercise();
+    // The last one was taking the school's way at a zero, with a difference's optional zero.
+    exercise.OptionalDigit[2][0] = 0;
+    exercise.OtherWayDigit[1][3] = 8;
+    exercise.Way = ZeroWay::Open;
     StartExercise("4", "2", scripted({}), exercise);
+    QCOMPARE(exercise.OptionalDigit[2][0], NoDigit);
+    QCOMPARE(exercise.OtherWayDigit[1][3], NoDigit);
+    QCOMPARE(exercise.Way, ZeroWay::Single);
 
     // Mistakes of one division never count in the next one's result.
     QCOMPARE(exercise.ErrorCount, 0);

@@ -13,12 +13,13 @@ struct Play
     Exercise exercise;
     NoteKeeper keeper;
 
-    Play(const std::string &dividend, const std::string &divisor, NoteTexts texts = {})
+    Play(const std::string &dividend, const std::string &divisor, NoteTexts texts = {},
+         DivisionMethod method = DivisionMethod::Abbreviated)
         : keeper(std::move(texts))
     {
         StartExercise(
-            dividend, divisor, [] { return 0.0; }, exercise);
-        keeper.start(DivisionGuide(dividend, divisor));
+            dividend, divisor, [] { return 0.0; }, exercise, method);
+        keeper.start(DivisionGuide(dividend, divisor, method));
     }
 
     // Writes digit into the cell as a press there would, and returns the note then shown.
@@ -68,6 +69,8 @@ private slots:
     void threeLevelsInOneCellThenTheRightDigitClearsIt();
     void levelsAreKeptPerCell();
     void mistakesAreCountedByKind();
+    void writtenProductMistakesHaveTheirKind();
+    void notesFollowTheWayTakenAtAZero();
     void helpPointsAtTheNextCellAndChangesNoTable();
     void missingLeadingZerosAreNamedOnceEveryRowIsEnded();
     void noDigitNoteGoesWhenTheDivisionGoesOn();
@@ -87,40 +90,59 @@ void TstNoteKeeper::messages_data()
     QTest::addColumn<int>("level");
     QTest::addColumn<int>("wrong"); // -1: asked for help
     QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("method");
 
     // clang-format off
     QTest::newRow("quotient question")
-        << "452" << "7" << 1 << 10 << 1 << 7 << "¿Cuántas veces cabe el 7 en el 45?";
+        << "452" << "7" << 1 << 10 << 1 << 7 << "¿Cuántas veces cabe el 7 en el 45?" << "abreviado";
     QTest::newRow("quotient too big, with the product")
-        << "452" << "7" << 1 << 10 << 2 << 7 << "7 x 7 = 49, que es más que 45: nos pasamos.";
+        << "452" << "7" << 1 << 10 << 2 << 7 << "7 x 7 = 49, que es más que 45: nos pasamos." << "abreviado";
     QTest::newRow("quotient too small, with what is left")
-        << "452" << "7" << 1 << 10 << 2 << 5 << "5 x 7 = 35 y de 35 a 45 van 10: aún cabe otra vez.";
+        << "452" << "7" << 1 << 10 << 2 << 5 << "5 x 7 = 35 y de 35 a 45 van 10: aún cabe otra vez." << "abreviado";
     QTest::newRow("quotient reason when help was asked")
-        << "452" << "7" << 1 << 10 << 2 << -1 << "Busca el número más grande que, por 7, no pase de 45.";
+        << "452" << "7" << 1 << 10 << 2 << -1 << "Busca el número más grande que, por 7, no pase de 45." << "abreviado";
     QTest::newRow("quotient worked step")
-        << "452" << "7" << 1 << 10 << 3 << 8 << "6 x 7 = 42, de 42 a 45 van 3: es un 6.";
+        << "452" << "7" << 1 << 10 << 3 << 8 << "6 x 7 = 42, de 42 a 45 van 3: es un 6." << "abreviado";
     QTest::newRow("missing zero, reason")
-        << "8050" << "4" << 1 << 11 << 2 << 3 << "El 0 es menor que el 4: el 4 no cabe ninguna vez.";
-    QTest::newRow("missing zero, worked step")
-        << "8050" << "4" << 1 << 11 << 3 << 3 << "El 4 no cabe en el 0: en el cociente va un 0.";
+        << "8050" << "4" << 1 << 11 << 2 << 3 << "El 0 es menor que el 4: el 4 no cabe ninguna vez." << "abreviado";
+    QTest::newRow("missing zero, worked step: the next digit comes down")
+        << "8050" << "4" << 1 << 11 << 3 << 3 << "El 4 no cabe en el 0: ponemos 0 en el cociente y bajamos la cifra siguiente." << "abreviado";
+    QTest::newRow("missing zero of 4218 : 6 as the school says it")
+        << "4218" << "6" << 1 << 11 << 3 << -1 << "El 6 no cabe en el 1: ponemos 0 en el cociente y bajamos la cifra siguiente." << "abreviado";
+    QTest::newRow("missing last zero: nothing is left to bring down")
+        << "9876" << "7" << 1 << 13 << 3 << 5 << "El 7 no cabe en el 6: en el cociente va un 0." << "abreviado";
+    QTest::newRow("product question")
+        << "845" << "13" << 1 << 0 << 1 << 5 << "¿Cuánto es 6 x 13?" << "restas";
+    QTest::newRow("product reason worked in parts with the carry")
+        << "845" << "13" << 1 << 0 << 2 << 5 << "6 x 3 = 18, me llevo 1; 6 x 1 = 6 y 1, 7: 78" << "restas";
+    QTest::newRow("product reason whose last part writes its carry down")
+        << "1170" << "13" << 1 << 0 << 2 << 5 << "9 x 3 = 27, me llevo 2; 9 x 1 = 9 y 2, 11: 117" << "restas";
+    QTest::newRow("product reason with nothing carried")
+        << "26" << "13" << 1 << 0 << 2 << 5 << "2 x 3 = 6; 2 x 1 = 2: 26" << "restas";
+    QTest::newRow("product reason of a one-digit divisor")
+        << "4218" << "6" << 1 << 0 << 2 << 5 << "7 x 6 = 42: 42" << "restas";
+    QTest::newRow("product worked step")
+        << "845" << "13" << 1 << 0 << 3 << 5 << "6 x 13 = 78: aquí va un 7." << "restas";
+    QTest::newRow("written difference asks for the subtraction as written")
+        << "845" << "13" << 2 << 1 << 1 << 5 << "¿Cuánto es 84 - 78?" << "restas";
     QTest::newRow("remainder question")
-        << "452" << "7" << 1 << 1 << 1 << 4 << "¿Cuánto va de 6 x 7 a 45?";
+        << "452" << "7" << 1 << 1 << 1 << 4 << "¿Cuánto va de 6 x 7 a 45?" << "abreviado";
     QTest::newRow("leading zero of a remainder says so")
-        << "845" << "13" << 1 << 0 << 1 << 6 << "Aquí va el 0 de delante: de 78 a 84 van 06.";
+        << "845" << "13" << 1 << 0 << 1 << 6 << "Aquí va el 0 de delante: de 78 a 84 van 06." << "abreviado";
     QTest::newRow("units of that remainder get the plain question")
-        << "845" << "13" << 1 << 1 << 1 << 5 << "¿Cuánto va de 6 x 13 a 84?";
+        << "845" << "13" << 1 << 1 << 1 << 5 << "¿Cuánto va de 6 x 13 a 84?" << "abreviado";
     QTest::newRow("a zero remainder's units digit is no leading zero")
-        << "845" << "13" << 2 << 2 << 1 << 5 << "¿Cuánto va de 5 x 13 a 65?";
+        << "845" << "13" << 2 << 2 << 1 << 5 << "¿Cuánto va de 5 x 13 a 65?" << "abreviado";
     QTest::newRow("remainder reason")
-        << "845" << "13" << 1 << 1 << 2 << 5 << "6 x 13 = 78. Lo que queda es lo que va de 78 a 84.";
+        << "845" << "13" << 1 << 1 << 2 << 5 << "6 x 13 = 78. Lo que queda es lo que va de 78 a 84." << "abreviado";
     QTest::newRow("remainder worked step")
-        << "845" << "13" << 1 << 0 << 3 << 6 << "De 78 a 84 van 06: aquí va un 0.";
+        << "845" << "13" << 1 << 0 << 3 << 6 << "De 78 a 84 van 06: aquí va un 0." << "abreviado";
     QTest::newRow("brought-down question")
-        << "452" << "7" << 1 << 2 << 1 << 3 << "Baja la cifra siguiente del dividendo.";
+        << "452" << "7" << 1 << 2 << 1 << 3 << "Baja la cifra siguiente del dividendo." << "abreviado";
     QTest::newRow("brought-down worked step")
-        << "452" << "7" << 1 << 2 << 3 << 3 << "Bajamos el 2: aquí va un 2.";
+        << "452" << "7" << 1 << 2 << 3 << 3 << "Bajamos el 2: aquí va un 2." << "abreviado";
     QTest::newRow("no digit here")
-        << "452" << "7" << 4 << 12 << 1 << 3 << "Aquí no va ninguna cifra: la división sigue en la casilla marcada.";
+        << "452" << "7" << 4 << 12 << 1 << 3 << "Aquí no va ninguna cifra: la división sigue en la casilla marcada." << "abreviado";
     // clang-format on
 }
 
@@ -133,8 +155,11 @@ void TstNoteKeeper::messages()
     QFETCH(int, level);
     QFETCH(int, wrong);
     QFETCH(QString, text);
+    QFETCH(QString, method);
 
-    const DivisionGuide guide(dividend.toStdString(), divisor.toStdString());
+    const DivisionGuide guide(
+        dividend.toStdString(), divisor.toStdString(),
+        MethodNamed(method.toStdString()).value_or(DivisionMethod::Abbreviated));
     const CellTable<bool> filled {};
     const std::optional<std::uint8_t> digit
         = wrong < 0 ? std::nullopt : std::optional(static_cast<std::uint8_t>(wrong));
@@ -202,6 +227,45 @@ void TstNoteKeeper::mistakesAreCountedByKind()
     QCOMPARE(QString::fromStdString(MistakeSummary(
                  {2, 0, 0, 0, 0, 0}, {{"tipo.grande", "cociente demasiado grande"}}, oneOrOther)),
              "2 cociente demasiado grande");
+}
+
+void TstNoteKeeper::writtenProductMistakesHaveTheirKind()
+{
+    Play play("845", "13", {}, DivisionMethod::Subtractions);
+    QCOMPARE(play.write(1, 0, 5), "¿Cuánto es 6 x 13?");
+    QCOMPARE(play.write(2, 1, 7), "¿Cuánto es 84 - 78?");
+    MistakeCounts expected {};
+    expected[static_cast<std::size_t>(MistakeKind::Multiplication)] = 1;
+    expected[static_cast<std::size_t>(MistakeKind::Subtraction)] = 1;
+    QCOMPARE(play.keeper.counts().Mistakes, expected);
+    QCOMPARE(QString::fromStdString(MistakeSummary(expected, BuiltInNoteTexts())),
+             "1 al restar, 1 al multiplicar");
+}
+
+void TstNoteKeeper::notesFollowTheWayTakenAtAZero()
+{
+    // 4218 : 6 = 703 after "01" and the quotient's 0: help shows the school's way while both are
+    // open, and the design's once its "1" is written again on the row below.
+    const auto upToTheZero = [](Play &play) {
+        play.write(1, 10, 7);
+        play.write(1, 1, 0);
+        play.write(1, 2, 1);
+        play.write(1, 11, 0);
+    };
+    Play open("4218", "6");
+    upToTheZero(open);
+    QCOMPARE(open.help(), "Baja la cifra siguiente del dividendo.");
+    QCOMPARE(open.keeper.note()->About, (BoardCell {1, 3}));
+
+    Play design("4218", "6");
+    upToTheZero(design);
+    design.write(2, 2, 1);
+    design.help();
+    QCOMPARE(design.keeper.note()->About, (BoardCell {2, 3}));
+    // The school's cell is no cell of the way taken.
+    QCOMPARE(design.write(1, 3, 8),
+             "Aquí no va ninguna cifra: la división sigue en la casilla marcada.");
+    QCOMPARE(design.keeper.counts().Mistakes[static_cast<std::size_t>(MistakeKind::NoDigitHere)], 1);
 }
 
 void TstNoteKeeper::helpPointsAtTheNextCellAndChangesNoTable()

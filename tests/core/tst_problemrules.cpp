@@ -65,6 +65,8 @@ private slots:
     void failingDigitStepKeepsEarlierDigits();
     void cycleDividendDigits();
     void cycleDivisorDigits();
+    void tallProblemsAreDrawnAgainForWrittenSubtractions();
+    void randomProblemsFitTheBoardOfTheirMethod();
 };
 
 void TstProblemRules::checkProblem_data()
@@ -384,6 +386,45 @@ void TstProblemRules::cycleDivisorDigits()
         const bool wrapped = CycleDivisorDigits(digits);
         QCOMPARE(int {digits}, expected.digits);
         QCOMPARE(wrapped, expected.wrapped);
+    }
+}
+
+void TstProblemRules::tallProblemsAreDrawnAgainForWrittenSubtractions()
+{
+    // 99999999 : 2 needs 17 rows with written subtractions; 10000000 : 2 needs 3.
+    const QList<double> tall {JustBelowOne, JustBelowOne, JustBelowOne, JustBelowOne, JustBelowOne,
+                              JustBelowOne, JustBelowOne, JustBelowOne, 0.0};
+    const QList<double> low {0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
+    QStringList steps;
+    ScriptedDraws random(tall + low);
+    std::string dividend;
+    std::string divisor;
+    NewProblem(dividend, divisor, 7, 1, DivisionMethod::Subtractions, random.draw(),
+               recordingStep(steps));
+    QCOMPARE(QString::fromStdString(dividend + " : " + divisor), "10000000 : 2");
+    QCOMPARE(steps.size(), 18); // both draws were shown as they came
+
+    ScriptedDraws again(tall + low);
+    NewProblem(dividend, divisor, 7, 1, DivisionMethod::Abbreviated, again.draw(),
+               [](int, int, int) {});
+    QCOMPARE(QString::fromStdString(dividend + " : " + divisor), "99999999 : 2");
+}
+
+// Over a real generator, the problems drawn for written subtractions all fit the board, for the
+// settings where many would not.
+void TstProblemRules::randomProblemsFitTheBoardOfTheirMethod()
+{
+    std::mt19937 generator(33);
+    std::uniform_real_distribution<double> uniform(0.0, 1.0);
+    const RandomDraw random = [&] { return uniform(generator); };
+    for (int i = 0; i < 300; ++i) {
+        std::string dividend;
+        std::string divisor;
+        NewProblem(dividend, divisor, 7, static_cast<std::uint8_t>(1 + i % 2),
+                   DivisionMethod::Subtractions, random, [](int, int, int) {});
+        QVERIFY2(CheckProblem(dividend, divisor, DivisionMethod::Subtractions),
+                 (dividend + " : " + divisor).c_str());
+        QCOMPARE(int(dividend.size()), 8);
     }
 }
 

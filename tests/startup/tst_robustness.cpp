@@ -108,9 +108,12 @@ void TestRobustness::badAssetTree()
     qobject_cast<QLineEdit *>(control("Text1"))->setText(QStringLiteral("9876"));
     qobject_cast<QLineEdit *>(control("Text2"))->setText(QStringLiteral("7"));
     QTest::mouseClick(control("Command2"), Qt::LeftButton);
-    for (int row = 1; row < TableSize; ++row) {
+    // From the bottom row up, so the remainder written again under the last quotient 0 takes the
+    // way the board holds before the school's way is complete.
+    const CellTable<std::uint8_t> laidOut = form.exercise().ExpectedDigit;
+    for (int row = TableSize - 1; row >= 1; --row) {
         for (int column = 0; column < TableSize; ++column) {
-            const int digit = form.exercise().ExpectedDigit[row][column];
+            const int digit = laidOut[row][column];
             if (digit == NoDigit)
                 continue;
             QTest::mouseClick(control(QStringLiteral("Image1_%1").arg(digit)), Qt::LeftButton);

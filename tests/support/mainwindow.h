@@ -80,11 +80,13 @@ struct MainWindow
         QTest::mouseClick(command2(), Qt::LeftButton);
     }
 
-    // Every expected cell, in row order: picks its digit and presses it.
+    // Every expected cell, from the bottom row up: picks its digit and presses it. At a quotient
+    // 0 the row written again below comes first, so the division takes the way the board holds
+    // (written top down, the school's way would be complete one row early).
     void solve() const
     {
         std::vector<std::pair<int, int>> cells;
-        for (int row = 1; row < TableSize; ++row)
+        for (int row = TableSize - 1; row >= 1; --row)
             for (int column = 0; column < TableSize; ++column)
                 if (exercise().ExpectedDigit[row][column] != NoDigit)
                     cells.emplace_back(row, column);

@@ -238,10 +238,14 @@ void TestKeyboardPlay::wholeDivisionFromTheKeyboard()
     QTest::keyClick(window.text2(), Qt::Key_Return);
     QCOMPARE(window.form.focusWidget(), window.board());
 
+    // From the bottom row up: the remainder written again under the last quotient 0 comes first,
+    // so the division takes the way the board holds (top down, the school's way would be complete
+    // one row early).
     QPoint cursor(10, 1);
-    for (int row = 1; row < TableSize; ++row)
+    const Exercise laidOut = window.exercise();
+    for (int row = TableSize - 1; row >= 1; --row)
         for (int column = 0; column < TableSize; ++column)
-            if (const int digit = window.exercise().ExpectedDigit[row][column]; digit != NoDigit)
+            if (const int digit = laidOut.ExpectedDigit[row][column]; digit != NoDigit)
                 writeWithKeys(window.board(), cursor, row, column, digit);
 
     QCOMPARE(window.resultsShown, std::vector<std::int16_t> {0});

@@ -175,7 +175,8 @@ void TestWayOut::secondPressLeavesTheDivision()
     // picture's name.
     QVERIFY(window.waitUntilSaved());
     const QByteArray record = recordOf(window);
-    QVERIFY2(record.contains(",9876,7,1410,6,11,1,0,,") && record.contains(",dejada,"),
+    QVERIFY2(record.contains(",9876,7,1410,6,11,1,0,,")
+                 && record.contains(",dejada,0,abreviado,"),
              record.constData());
     const QString notebook = folder + QStringLiteral("/cuaderno.pdf");
     QTRY_VERIFY_WITH_TIMEOUT(pdfText(notebook).contains(QStringLiteral("Dejada a las")), 60000);
@@ -215,9 +216,10 @@ void TestWayOut::closingDuringADivisionRecordsItLeft()
 
     const QList<QByteArray> lines = recordOf(window).split('\n');
     QCOMPARE(lines.size(), 4); // header, two lines, and after the last line end nothing
-    QVERIFY2(lines.at(1).contains(",1.bmp,") && lines.at(1).contains(",terminada,"),
+    QVERIFY2(lines.at(1).contains(",1.bmp,") && lines.at(1).contains(",terminada,0,abreviado,"),
              lines.at(1).constData());
-    QVERIFY2(lines.at(2).contains(",845,5,169,0,8,1,") && lines.at(2).contains(",dejada,"),
+    QVERIFY2(lines.at(2).contains(",845,5,169,0,8,1,")
+                 && lines.at(2).contains(",dejada,0,abreviado,"),
              lines.at(2).constData());
     QCOMPARE(lines.at(2).split(',').at(8), QByteArray()); // no picture
     // What was saved before stays.

@@ -50,12 +50,22 @@ write_lines "$out/explicaciones.txt" \
     "cociente.cero={P} és més petit que {d}: {d} no hi cap cap vegada." \
     "cociente.pista=Busca el nombre més gran que, multiplicat per {d}, no passi de {P}." \
     "cociente.paso={q} x {d} = {qd}, de {qd} a {P} van {r}: és un {q}." \
-    "cociente.cero.paso={d} no cap en {P}: al quocient hi va un 0." \
+    "cociente.cero.paso={d} no cap en {P}: posem 0 al quocient i baixem la xifra següent." \
+    "cociente.cero.ultimo={d} no cap en {P}: al quocient hi va un 0." \
     "# Residu: pregunta, pregunta d'un zero del davant, raó, pas resolt." \
     "resta.pregunta=Quant va de {q} x {d} a {P}?" \
     "resta.cero=Aquí va el 0 del davant: de {qd} a {P} van {R}." \
     "resta.razon={q} x {d} = {qd}. El que queda és el que va de {qd} a {P}." \
     "resta.paso=De {qd} a {P} van {R}: aquí hi va un {e}." \
+    "restas.pregunta=Quant fa {P} - {qd}?" \
+    "# Restes escrites: la resta de cada pas; el producte: pregunta, raó per parts des de les unitats ({c} xifra del divisor, {p} = q x c, {l} el que me'n porto, {s} = p + l; una part després de la primera comença per \"; \"), pas resolt." \
+    "producto.pregunta=Quant fa {q} x {d}?" \
+    "producto.parte={q} x {c} = {p}" \
+    "producto.sigue=; {q} x {c} = {p}" \
+    "producto.sigue.lleva=; {q} x {c} = {p} i {l}, {s}" \
+    "producto.llevo=, me n'emporto {l}" \
+    "producto.razon={partes}: {qd}" \
+    "producto.paso={q} x {d} = {qd}: aquí hi va un {e}." \
     "# Xifra que es baixa." \
     "baja.pregunta=Baixa la xifra següent del dividend." \
     "baja.razon=Baixem la xifra del dividend que és a dalt, a la mateixa columna." \
@@ -77,6 +87,7 @@ write_lines "$out/explicaciones.txt" \
     "tipo.resta=en restar" \
     "tipo.baja=en baixar una xifra" \
     "tipo.nada=on no va cap xifra" \
+    "tipo.producto=en multiplicar" \
     "cuaderno.ayuda=ajuda demanada {n, plural, one {# vegada} other {# vegades}}" \
     "cuaderno.pasos={n, plural, one {# pas resolt vist} other {# passos resolts vistos}}" \
     "cuaderno.totales=Errors de la sessió per tipus:" \
@@ -93,6 +104,7 @@ write_lines "$out/explicaciones.txt" \
     "aviso.dividendo_pequeno=El dividend ha de ser 2 o més" \
     "aviso.divisor_pequeno=El divisor ha de ser 2 o més" \
     "aviso.divisor_no_menor=El divisor ha de ser més petit que el dividend" \
+    "aviso.demasiadas_filas=Amb les restes escrites, aquesta divisió no cap a la pissarra" \
     "titulo.version=VERSIÓ 2.0" \
     "titulo.programa=Programa per practicar la divisió" \
     "titulo.gratuito=Programari gratuït" \

@@ -50,12 +50,22 @@ write_lines "$out/explicaciones.txt" \
     "cociente.cero={P} is smaller than {d}: {d} does not go into it at all." \
     "cociente.pista=Find the biggest number that, times {d}, is not more than {P}." \
     "cociente.paso={q} x {d} = {qd} and {P} - {qd} = {r}: it is {q}." \
-    "cociente.cero.paso={d} does not go into {P}: write 0 in the quotient." \
+    "cociente.cero.paso={d} does not go into {P}: write 0 in the quotient and bring down the next digit." \
+    "cociente.cero.ultimo={d} does not go into {P}: write 0 in the quotient." \
     "# Remainder: question, question for a leading zero, reason, worked step." \
     "resta.pregunta=What is {P} take away {q} x {d}?" \
     "resta.cero=The leading 0 goes here: {P} - {qd} = {R}." \
     "resta.razon={q} x {d} = {qd}. What is left is {P} take away {qd}." \
     "resta.paso={P} - {qd} = {R}: {e} goes here." \
+    "restas.pregunta=What is {P} - {qd}?" \
+    "# Written subtractions: each step's subtraction; the product: question, reason in parts from the units ({c} a digit of the divisor, {p} = q x c, {l} the carry, {s} = p + l; a part after the first starts with \"; \"), worked step." \
+    "producto.pregunta=What is {q} x {d}?" \
+    "producto.parte={q} x {c} = {p}" \
+    "producto.sigue=; {q} x {c} = {p}" \
+    "producto.sigue.lleva=; {q} x {c} = {p} plus {l}, {s}" \
+    "producto.llevo=, carry {l}" \
+    "producto.razon={partes}: {qd}" \
+    "producto.paso={q} x {d} = {qd}: {e} goes here." \
     "# Digit brought down." \
     "baja.pregunta=Bring down the next digit of the dividend." \
     "baja.razon=We bring down the digit of the dividend at the top, in the same column." \
@@ -77,6 +87,7 @@ write_lines "$out/explicaciones.txt" \
     "tipo.resta=when subtracting" \
     "tipo.baja=when bringing a digit down" \
     "tipo.nada=where no digit goes" \
+    "tipo.producto=when multiplying" \
     "cuaderno.ayuda=help asked for {n, plural, one {once} other {# times}}" \
     "cuaderno.pasos={n, plural, one {# worked step seen} other {# worked steps seen}}" \
     "cuaderno.totales=Mistakes this session by kind:" \
@@ -93,6 +104,7 @@ write_lines "$out/explicaciones.txt" \
     "aviso.dividendo_pequeno=The dividend must be 2 or more" \
     "aviso.divisor_pequeno=The divisor must be 2 or more" \
     "aviso.divisor_no_menor=The divisor must be less than the dividend" \
+    "aviso.demasiadas_filas=With written subtractions, this division does not fit on the board" \
     "titulo.version=VERSION 2.0" \
     "titulo.programa=A program to practise long division" \
     "titulo.gratuito=Free software" \

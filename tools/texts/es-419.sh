@@ -50,12 +50,22 @@ write_lines "$out/explicaciones.txt" \
     "cociente.cero=El {P} es menor que el {d}: el {d} no cabe ninguna vez." \
     "cociente.pista=Busca el número más grande que, multiplicado por {d}, no pase de {P}." \
     "cociente.paso={q} x {d} = {qd} y {P} menos {qd} es {r}: es un {q}." \
-    "cociente.cero.paso=El {d} no cabe en el {P}: en el cociente va un 0." \
+    "cociente.cero.paso=El {d} no cabe en el {P}: ponemos 0 en el cociente y bajamos la cifra siguiente." \
+    "cociente.cero.ultimo=El {d} no cabe en el {P}: en el cociente va un 0." \
     "# Residuo: pregunta, pregunta de un cero de adelante, razón, paso resuelto." \
     "resta.pregunta=¿Cuánto es {P} menos {q} x {d}?" \
     "resta.cero=Aquí va el 0 de adelante: {P} menos {qd} es {R}." \
     "resta.razon={q} x {d} = {qd}. El residuo es {P} menos {qd}." \
     "resta.paso={P} menos {qd} es {R}: aquí va un {e}." \
+    "restas.pregunta=¿Cuánto es {P} - {qd}?" \
+    "# Restas escritas: la resta de cada paso; el producto: pregunta, razón por partes desde las unidades ({c} cifra del divisor, {p} = q x c, {l} lo que se lleva, {s} = p + l; una parte tras la primera empieza por \"; \"), paso resuelto." \
+    "producto.pregunta=¿Cuánto es {q} x {d}?" \
+    "producto.parte={q} x {c} = {p}" \
+    "producto.sigue=; {q} x {c} = {p}" \
+    "producto.sigue.lleva=; {q} x {c} = {p} más {l}, {s}" \
+    "producto.llevo=, llevo {l}" \
+    "producto.razon={partes}: {qd}" \
+    "producto.paso={q} x {d} = {qd}: aquí va un {e}." \
     "# Cifra que se baja." \
     "baja.pregunta=Baja la siguiente cifra del dividendo." \
     "baja.razon=Bajamos la cifra del dividendo que está arriba, en la misma columna." \
@@ -77,6 +87,7 @@ write_lines "$out/explicaciones.txt" \
     "tipo.resta=al restar" \
     "tipo.baja=al bajar una cifra" \
     "tipo.nada=donde no va cifra" \
+    "tipo.producto=al multiplicar" \
     "cuaderno.ayuda=ayuda pedida {n, plural, one {# vez} other {# veces}}" \
     "cuaderno.pasos={n, plural, one {# paso resuelto visto} other {# pasos resueltos vistos}}" \
     "cuaderno.totales=Errores de la sesión por tipo:" \
@@ -93,6 +104,7 @@ write_lines "$out/explicaciones.txt" \
     "aviso.dividendo_pequeno=El dividendo tiene que ser 2 o más" \
     "aviso.divisor_pequeno=El divisor tiene que ser 2 o más" \
     "aviso.divisor_no_menor=El divisor tiene que ser menor que el dividendo" \
+    "aviso.demasiadas_filas=Con las restas escritas, esta división no cabe en el pizarrón" \
     "titulo.version=VERSIÓN 2.0" \
     "titulo.programa=Programa para practicar la división" \
     "titulo.gratuito=Software gratuito" \

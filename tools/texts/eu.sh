@@ -50,12 +50,22 @@ write_lines "$out/explicaciones.txt" \
     "cociente.cero={P} zenbakia {d} baino txikiagoa da: {d} zenbakia ez da behin ere sartzen." \
     "cociente.pista=Bilatu {d} zenbakiaz biderkatuta {P} gainditzen ez duen zenbakirik handiena." \
     "cociente.paso={q} x {d} = {qd}, eta {P} ken {qd} = {r}: {q} da." \
-    "cociente.cero.paso={d} zenbakia ez da {P} zenbakian sartzen: zatiduran 0 bat doa." \
+    "cociente.cero.paso={d} zenbakia ez da {P} zenbakian sartzen: zatiduran 0 jartzen dugu eta hurrengo zifra jaisten dugu." \
+    "cociente.cero.ultimo={d} zenbakia ez da {P} zenbakian sartzen: zatiduran 0 bat doa." \
     "# Hondarra: galdera, aurreko zero baten galdera, arrazoia, urrats ebatzia." \
     "resta.pregunta=Zenbat da {P} ken {q} x {d}?" \
     "resta.cero=Hemen aurreko 0a doa: {P} ken {qd} = {R}." \
     "resta.razon={q} x {d} = {qd}. Geratzen dena {P} ken {qd} da." \
     "resta.paso={P} ken {qd} = {R}: hemen {e} bat doa." \
+    "restas.pregunta=Zenbat da {P} - {qd}?" \
+    "# Kenketa idatziak: urrats bakoitzeko kenketa; biderketa: galdera, arrazoia zatika unitateetatik ({c} zatitzailearen zifra, {p} = q x c, {l} eramandakoa, {s} = p + l; lehenaren ondorengo zatia \"; \" hasten da), urrats ebatzia." \
+    "producto.pregunta=Zenbat da {q} x {d}?" \
+    "producto.parte={q} x {c} = {p}" \
+    "producto.sigue=; {q} x {c} = {p}" \
+    "producto.sigue.lleva=; {q} x {c} = {p} gehi {l}, {s}" \
+    "producto.llevo=, {l} eraman" \
+    "producto.razon={partes}: {qd}" \
+    "producto.paso={q} x {d} = {qd}: hemen {e} bat doa." \
     "# Jaisten den zifra." \
     "baja.pregunta=Jaitsi zatikizunaren hurrengo zifra." \
     "baja.razon=Zatikizunean goian, zutabe berean, dagoen zifra jaisten dugu." \
@@ -77,6 +87,7 @@ write_lines "$out/explicaciones.txt" \
     "tipo.resta=kentzean" \
     "tipo.baja=zifra bat jaistean" \
     "tipo.nada=zifrarik ez doan lekuan" \
+    "tipo.producto=biderkatzean" \
     "cuaderno.ayuda=laguntza {n} aldiz eskatua" \
     "cuaderno.pasos={n, plural, one {# urrats ebatzi ikusia} other {# urrats ebatzi ikusiak}}" \
     "cuaderno.totales=Saioko akatsak, motaka:" \
@@ -93,6 +104,7 @@ write_lines "$out/explicaciones.txt" \
     "aviso.dividendo_pequeno=Zatikizunak 2 edo gehiago izan behar du" \
     "aviso.divisor_pequeno=Zatitzaileak 2 edo gehiago izan behar du" \
     "aviso.divisor_no_menor=Zatitzaileak zatikizuna baino txikiagoa izan behar du" \
+    "aviso.demasiadas_filas=Kenketa idatziekin, zatiketa hau ez da arbelean sartzen" \
     "titulo.version=2.0 BERTSIOA" \
     "titulo.programa=Zatiketa lantzeko programa" \
     "titulo.gratuito=Doako softwarea" \

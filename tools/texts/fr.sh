@@ -51,12 +51,22 @@ write_lines "$out/explicaciones.txt" \
     "cociente.cero={P} est plus petit que {d} : {d} n'y va pas une seule fois." \
     "cociente.pista=Cherche le plus grand nombre qui, multiplié par {d}, ne dépasse pas {P}." \
     "cociente.paso={q} x {d} = {qd} et {P} - {qd} = {r} : c'est {q}." \
-    "cociente.cero.paso=En {P}, {d} ne va pas : on écrit 0 au quotient." \
+    "cociente.cero.paso=En {P}, {d} ne va pas : on écrit 0 au quotient et on abaisse le chiffre suivant." \
+    "cociente.cero.ultimo=En {P}, {d} ne va pas : on écrit 0 au quotient." \
     "# Reste : question, question d'un zéro devant, raison, étape résolue." \
     "resta.pregunta=Combien font {P} moins {q} x {d} ?" \
     "resta.cero=Ici, on écrit le 0 devant : {P} - {qd} = {R}." \
     "resta.razon={q} x {d} = {qd}. Le reste, c'est {P} moins {qd}." \
     "resta.paso={P} - {qd} = {R} : ici, on écrit {e}." \
+    "restas.pregunta=Combien font {P} - {qd} ?" \
+    "# Soustractions écrites : la soustraction de chaque étape ; le produit : question, raison par parties depuis les unités ({c} chiffre du diviseur, {p} = q x c, {l} la retenue, {s} = p + l ; une partie après la première commence par « ; »), étape résolue." \
+    "producto.pregunta=Combien font {q} x {d} ?" \
+    "producto.parte={q} x {c} = {p}" \
+    "producto.sigue=; {q} x {c} = {p}" \
+    "producto.sigue.lleva=; {q} x {c} = {p} plus {l}, {s}" \
+    "producto.llevo=, je retiens {l}" \
+    "producto.razon={partes} : {qd}" \
+    "producto.paso={q} x {d} = {qd} : ici, on écrit {e}." \
     "# Chiffre qu'on abaisse." \
     "baja.pregunta=Abaisse le chiffre suivant du dividende." \
     "baja.razon=On abaisse le chiffre du dividende qui est en haut, dans la même colonne." \
@@ -78,6 +88,7 @@ write_lines "$out/explicaciones.txt" \
     "tipo.resta=en soustrayant" \
     "tipo.baja=en abaissant un chiffre" \
     "tipo.nada=là où ne va aucun chiffre" \
+    "tipo.producto=en multipliant" \
     "cuaderno.ayuda=aide demandée {n} fois" \
     "cuaderno.pasos={n, plural, one {# étape résolue vue} other {# étapes résolues vues}}" \
     "cuaderno.totales=Erreurs de la séance par type :" \
@@ -94,6 +105,7 @@ write_lines "$out/explicaciones.txt" \
     "aviso.dividendo_pequeno=Le dividende doit être 2 ou plus" \
     "aviso.divisor_pequeno=Le diviseur doit être 2 ou plus" \
     "aviso.divisor_no_menor=Le diviseur doit être plus petit que le dividende" \
+    "aviso.demasiadas_filas=Avec les soustractions écrites, cette division ne tient pas sur le tableau" \
     "titulo.version=VERSION 2.0" \
     "titulo.programa=Programme pour s'entraîner à la division" \
     "titulo.gratuito=Logiciel gratuit" \

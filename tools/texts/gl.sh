@@ -50,12 +50,22 @@ write_lines "$out/explicaciones.txt" \
     "cociente.cero=O {P} é menor ca o {d}: o {d} non cabe ningunha vez." \
     "cociente.pista=Busca o número máis grande que, multiplicado por {d}, non pase de {P}." \
     "cociente.paso={q} x {d} = {qd}, de {qd} a {P} van {r}: é un {q}." \
-    "cociente.cero.paso=O {d} non cabe no {P}: no cociente vai un 0." \
+    "cociente.cero.paso=O {d} non cabe no {P}: poñemos 0 no cociente e baixamos a cifra seguinte." \
+    "cociente.cero.ultimo=O {d} non cabe no {P}: no cociente vai un 0." \
     "# Resto: pregunta, pregunta dun cero de diante, razón, paso resolto." \
     "resta.pregunta=Canto vai de {q} x {d} a {P}?" \
     "resta.cero=Aquí vai o 0 de diante: de {qd} a {P} van {R}." \
     "resta.razon={q} x {d} = {qd}. O que queda é o que vai de {qd} a {P}." \
     "resta.paso=De {qd} a {P} van {R}: aquí vai un {e}." \
+    "restas.pregunta=Canto é {P} - {qd}?" \
+    "# Restas escritas: a resta de cada paso; o produto: pregunta, razón por partes desde as unidades ({c} cifra do divisor, {p} = q x c, {l} o que se leva, {s} = p + l; unha parte tras a primeira comeza por \"; \"), paso resolto." \
+    "producto.pregunta=Canto é {q} x {d}?" \
+    "producto.parte={q} x {c} = {p}" \
+    "producto.sigue=; {q} x {c} = {p}" \
+    "producto.sigue.lleva=; {q} x {c} = {p} e {l}, {s}" \
+    "producto.llevo=, lévome {l}" \
+    "producto.razon={partes}: {qd}" \
+    "producto.paso={q} x {d} = {qd}: aquí vai un {e}." \
     "# Cifra que se baixa." \
     "baja.pregunta=Baixa a cifra seguinte do dividendo." \
     "baja.razon=Baixamos a cifra do dividendo que está enriba, na mesma columna." \
@@ -77,6 +87,7 @@ write_lines "$out/explicaciones.txt" \
     "tipo.resta=ao restar" \
     "tipo.baja=ao baixar unha cifra" \
     "tipo.nada=onde non vai cifra" \
+    "tipo.producto=ao multiplicar" \
     "cuaderno.ayuda=axuda pedida {n, plural, one {# vez} other {# veces}}" \
     "cuaderno.pasos={n, plural, one {# paso resolto visto} other {# pasos resoltos vistos}}" \
     "cuaderno.totales=Erros da sesión por tipo:" \
@@ -93,6 +104,7 @@ write_lines "$out/explicaciones.txt" \
     "aviso.dividendo_pequeno=O dividendo ten que ser 2 ou máis" \
     "aviso.divisor_pequeno=O divisor ten que ser 2 ou máis" \
     "aviso.divisor_no_menor=O divisor ten que ser menor ca o dividendo" \
+    "aviso.demasiadas_filas=Coas restas escritas, esta división non cabe no encerado" \
     "titulo.version=VERSIÓN 2.0" \
     "titulo.programa=Programa para practicar a división" \
     "titulo.gratuito=Software gratuíto" \

@@ -50,12 +50,22 @@ write_lines "$out/explicaciones.txt" \
     "cociente.cero={P} è più piccolo di {d}: {d} non ci sta nemmeno una volta." \
     "cociente.pista=Cerca il numero più grande che, per {d}, non superi {P}." \
     "cociente.paso={q} x {d} = {qd} e {P} meno {qd} fa {r}: è {q}." \
-    "cociente.cero.paso={d} in {P} non ci sta: nel quoziente si scrive 0." \
+    "cociente.cero.paso={d} in {P} non ci sta: nel quoziente si scrive 0 e si abbassa la cifra seguente." \
+    "cociente.cero.ultimo={d} in {P} non ci sta: nel quoziente si scrive 0." \
     "# Resto: domanda, domanda di uno zero davanti, motivo, passo risolto." \
     "resta.pregunta=Quanto fa {P} meno {q} x {d}?" \
     "resta.cero=Qui va lo 0 davanti: {P} meno {qd} fa {R}." \
     "resta.razon={q} x {d} = {qd}. Il resto è {P} meno {qd}." \
     "resta.paso={P} meno {qd} fa {R}: qui va {e}." \
+    "restas.pregunta=Quanto fa {P} - {qd}?" \
+    "# Sottrazioni scritte: la sottrazione di ogni passo; il prodotto: domanda, ragione per parti dalle unità ({c} cifra del divisore, {p} = q x c, {l} il riporto, {s} = p + l; una parte dopo la prima comincia con \"; \"), passo risolto." \
+    "producto.pregunta=Quanto fa {q} x {d}?" \
+    "producto.parte={q} x {c} = {p}" \
+    "producto.sigue=; {q} x {c} = {p}" \
+    "producto.sigue.lleva=; {q} x {c} = {p} più {l}, {s}" \
+    "producto.llevo=, riporto {l}" \
+    "producto.razon={partes}: {qd}" \
+    "producto.paso={q} x {d} = {qd}: qui va {e}." \
     "# Cifra che si abbassa." \
     "baja.pregunta=Abbassa la cifra successiva del dividendo." \
     "baja.razon=Abbassiamo la cifra del dividendo che sta in alto, nella stessa colonna." \
@@ -77,6 +87,7 @@ write_lines "$out/explicaciones.txt" \
     "tipo.resta=nella sottrazione" \
     "tipo.baja=abbassando una cifra" \
     "tipo.nada=dove non va nessuna cifra" \
+    "tipo.producto=nella moltiplicazione" \
     "cuaderno.ayuda=aiuto chiesto {n, plural, one {# volta} other {# volte}}" \
     "cuaderno.pasos={n, plural, one {# passo risolto visto} other {# passi risolti visti}}" \
     "cuaderno.totales=Errori della sessione per tipo:" \
@@ -93,6 +104,7 @@ write_lines "$out/explicaciones.txt" \
     "aviso.dividendo_pequeno=Il dividendo deve essere 2 o più" \
     "aviso.divisor_pequeno=Il divisore deve essere 2 o più" \
     "aviso.divisor_no_menor=Il divisore deve essere minore del dividendo" \
+    "aviso.demasiadas_filas=Con le sottrazioni scritte, questa divisione non sta sulla lavagna" \
     "titulo.version=VERSIONE 2.0" \
     "titulo.programa=Programma per esercitarsi con la divisione" \
     "titulo.gratuito=Software gratuito" \

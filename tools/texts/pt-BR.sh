@@ -50,12 +50,22 @@ write_lines "$out/explicaciones.txt" \
     "cociente.cero=O {P} é menor que o {d}: o {d} não cabe nenhuma vez." \
     "cociente.pista=Procure o maior número que, vezes {d}, não passe de {P}." \
     "cociente.paso={q} x {d} = {qd} e {P} menos {qd} dá {r}: é {q}." \
-    "cociente.cero.paso=O {d} não cabe no {P}: no quociente vai um 0." \
+    "cociente.cero.paso=O {d} não cabe no {P}: colocamos 0 no quociente e abaixamos o algarismo seguinte." \
+    "cociente.cero.ultimo=O {d} não cabe no {P}: no quociente vai um 0." \
     "# Resto: pergunta, pergunta de um zero à esquerda, motivo, passo resolvido." \
     "resta.pregunta=Quanto é {P} menos {q} x {d}?" \
     "resta.cero=Aqui vai o 0 da esquerda: {P} menos {qd} dá {R}." \
     "resta.razon={q} x {d} = {qd}. O resto é {P} menos {qd}." \
     "resta.paso={P} menos {qd} dá {R}: aqui vai um {e}." \
+    "restas.pregunta=Quanto é {P} - {qd}?" \
+    "# Subtrações escritas: a subtração de cada passo; o produto: pergunta, razão por partes desde as unidades ({c} algarismo do divisor, {p} = q x c, {l} o que vai um, {s} = p + l; uma parte depois da primeira começa por \"; \"), passo resolvido." \
+    "producto.pregunta=Quanto é {q} x {d}?" \
+    "producto.parte={q} x {c} = {p}" \
+    "producto.sigue=; {q} x {c} = {p}" \
+    "producto.sigue.lleva=; {q} x {c} = {p} mais {l}, {s}" \
+    "producto.llevo=, vai {l}" \
+    "producto.razon={partes}: {qd}" \
+    "producto.paso={q} x {d} = {qd}: aqui vai um {e}." \
     "# Algarismo que se abaixa." \
     "baja.pregunta=Abaixe o próximo algarismo do dividendo." \
     "baja.razon=Abaixamos o algarismo do dividendo que está lá em cima, na mesma coluna." \
@@ -77,6 +87,7 @@ write_lines "$out/explicaciones.txt" \
     "tipo.resta=na subtração" \
     "tipo.baja=ao abaixar um algarismo" \
     "tipo.nada=onde não vai algarismo" \
+    "tipo.producto=na multiplicação" \
     "cuaderno.ayuda=ajuda pedida {n, plural, one {# vez} other {# vezes}}" \
     "cuaderno.pasos={n, plural, one {# passo resolvido visto} other {# passos resolvidos vistos}}" \
     "cuaderno.totales=Erros da sessão por tipo:" \
@@ -93,6 +104,7 @@ write_lines "$out/explicaciones.txt" \
     "aviso.dividendo_pequeno=O dividendo tem que ser 2 ou mais" \
     "aviso.divisor_pequeno=O divisor tem que ser 2 ou mais" \
     "aviso.divisor_no_menor=O divisor tem que ser menor que o dividendo" \
+    "aviso.demasiadas_filas=Com as subtrações escritas, esta divisão não cabe na lousa" \
     "titulo.version=VERSÃO 2.0" \
     "titulo.programa=Programa para praticar a divisão" \
     "titulo.gratuito=Software gratuito" \

@@ -50,12 +50,22 @@ write_lines "$out/explicaciones.txt" \
     "cociente.cero=O {P} é menor do que o {d}: o {d} não cabe nenhuma vez." \
     "cociente.pista=Procura o maior número que, vezes {d}, não passe de {P}." \
     "cociente.paso={q} x {d} = {qd}, de {qd} para {P} vão {r}: é um {q}." \
-    "cociente.cero.paso=O {d} não cabe no {P}: no quociente vai um 0." \
+    "cociente.cero.paso=O {d} não cabe no {P}: pomos 0 no quociente e baixamos o algarismo seguinte." \
+    "cociente.cero.ultimo=O {d} não cabe no {P}: no quociente vai um 0." \
     "# Resto: pergunta, pergunta de um zero à esquerda, razão, passo resolvido." \
     "resta.pregunta=Quanto vai de {q} x {d} para {P}?" \
     "resta.cero=Aqui vai o 0 da esquerda: de {qd} para {P} vão {R}." \
     "resta.razon={q} x {d} = {qd}. O que sobra é o que vai de {qd} para {P}." \
     "resta.paso=De {qd} para {P} vão {R}: aqui vai um {e}." \
+    "restas.pregunta=Quanto é {P} - {qd}?" \
+    "# Subtrações escritas: a subtração de cada passo; o produto: pergunta, razão por partes desde as unidades ({c} algarismo do divisor, {p} = q x c, {l} o que vai, {s} = p + l; uma parte depois da primeira começa por \"; \"), passo resolvido." \
+    "producto.pregunta=Quanto é {q} x {d}?" \
+    "producto.parte={q} x {c} = {p}" \
+    "producto.sigue=; {q} x {c} = {p}" \
+    "producto.sigue.lleva=; {q} x {c} = {p} e {l}, {s}" \
+    "producto.llevo=, e vai {l}" \
+    "producto.razon={partes}: {qd}" \
+    "producto.paso={q} x {d} = {qd}: aqui vai um {e}." \
     "# Algarismo que se baixa." \
     "baja.pregunta=Baixa o algarismo seguinte do dividendo." \
     "baja.razon=Baixamos o algarismo do dividendo que está lá em cima, na mesma coluna." \
@@ -77,6 +87,7 @@ write_lines "$out/explicaciones.txt" \
     "tipo.resta=a subtrair" \
     "tipo.baja=a baixar um algarismo" \
     "tipo.nada=onde não vai algarismo" \
+    "tipo.producto=a multiplicar" \
     "cuaderno.ayuda=ajuda pedida {n, plural, one {# vez} other {# vezes}}" \
     "cuaderno.pasos={n, plural, one {# passo resolvido visto} other {# passos resolvidos vistos}}" \
     "cuaderno.totales=Erros da sessão por tipo:" \
@@ -93,6 +104,7 @@ write_lines "$out/explicaciones.txt" \
     "aviso.dividendo_pequeno=O dividendo tem de ser 2 ou mais" \
     "aviso.divisor_pequeno=O divisor tem de ser 2 ou mais" \
     "aviso.divisor_no_menor=O divisor tem de ser menor do que o dividendo" \
+    "aviso.demasiadas_filas=Com as subtrações escritas, esta divisão não cabe no quadro" \
     "titulo.version=VERSÃO 2.0" \
     "titulo.programa=Programa para praticar a divisão" \
     "titulo.gratuito=Software gratuito" \

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/celljobs.h"
+#include "core/divisionguide.h"
 #include "core/exercisestart.h"
 #include "core/problemrules.h"
 #include "tests/core/boardpicture.h"
@@ -12,6 +12,7 @@ using repartix::test::boardPicture;
 using repartix::test::pictureMismatch;
 
 Q_DECLARE_METATYPE(repartix::CellJob)
+Q_DECLARE_METATYPE(repartix::DivisionMethod)
 Q_DECLARE_METATYPE(std::optional<repartix::MistakeKind>)
 
 namespace {
@@ -25,6 +26,8 @@ char jobMark(CellJob job)
         return 'r';
     case CellJob::BroughtDownDigit:
         return 'b';
+    case CellJob::ProductDigit:
+        return 'p';
     case CellJob::None:
         break;
     }
@@ -47,9 +50,27 @@ CellTable<bool> filledFrom(const std::vector<BoardCell> &cells)
     return filled;
 }
 
+// The statement row as the board shows it, then each cell's digit in the way followed: a required
+// digit as itself, a digit accepted but not required as 'o'.
+std::string writtenDivision(const DivisionGuide &guide, const std::string &dividend,
+                            const std::string &divisor)
+{
+    return boardPicture([&](int row, int column) {
+        if (row == 0 && column < static_cast<int>(dividend.size()))
+            return dividend[static_cast<std::size_t>(column)];
+        if (row == 0 && column >= DivisorColumn
+            && column < DivisorColumn + static_cast<int>(divisor.size()))
+            return divisor[static_cast<std::size_t>(column - DivisorColumn)];
+        if (guide.job(row, column) == CellJob::None)
+            return '.';
+        return guide.isOptional(row, column) ? 'o'
+                                             : static_cast<char>('0' + guide.expected(row, column));
+    });
+}
+
 } // namespace
 
-class TstCellJobs : public QObject
+class TstDivisionGuide : public QObject
 {
     Q_OBJECT
 
@@ -67,9 +88,15 @@ private slots:
     void cellsToTint_data();
     void cellsToTint();
     void missingCellsOnlyOnceEveryRowIsEnded();
+    void wholeDivisionsInEachMethod_data();
+    void wholeDivisionsInEachMethod();
+    void rulesUnderTheProductsOnceWritten();
+    void rowsNeeded_data();
+    void rowsNeeded();
+    void methodNames();
 };
 
-void TstCellJobs::jobsOfEveryCell_data()
+void TstDivisionGuide::jobsOfEveryCell_data()
 {
     QTest::addColumn<QString>("dividend");
     QTest::addColumn<QString>("divisor");
@@ -134,20 +161,21 @@ rb........qqqqqqqq
 )";
 }
 
-void TstCellJobs::jobsOfEveryCell()
+void TstDivisionGuide::jobsOfEveryCell()
 {
     QFETCH(QString, dividend);
     QFETCH(QString, divisor);
     QFETCH(QString, picture);
 
-    const DivisionGuide guide(dividend.toStdString(), divisor.toStdString());
+    DivisionGuide guide(dividend.toStdString(), divisor.toStdString());
+    guide.follow(ZeroWay::Design);
     const std::string actual
         = boardPicture([&](int row, int column) { return jobMark(guide.job(row, column)); });
     const std::string expected = picture.toStdString();
     QVERIFY2(actual == expected, pictureMismatch(expected, actual).c_str());
 }
 
-void TstCellJobs::numbersOfAJob_data()
+void TstDivisionGuide::numbersOfAJob_data()
 {
     QTest::addColumn<QString>("dividend");
     QTest::addColumn<QString>("divisor");
@@ -188,7 +216,7 @@ void TstCellJobs::numbersOfAJob_data()
     // clang-format on
 }
 
-void TstCellJobs::numbersOfAJob()
+void TstDivisionGuide::numbersOfAJob()
 {
     QFETCH(QString, dividend);
     QFETCH(QString, divisor);
@@ -201,7 +229,8 @@ void TstCellJobs::numbersOfAJob()
     QFETCH(int, place);
     QFETCH(int, expected);
 
-    const DivisionGuide guide(dividend.toStdString(), divisor.toStdString());
+    DivisionGuide guide(dividend.toStdString(), divisor.toStdString());
+    guide.follow(ZeroWay::Design);
     const CellFacts facts = guide.facts(row, column);
     QCOMPARE(facts.Job, job);
     QCOMPARE(facts.Expected, expected);
@@ -216,7 +245,7 @@ void TstCellJobs::numbersOfAJob()
     QCOMPARE(facts.SourceColumn, job == CellJob::BroughtDownDigit ? column : -1);
 }
 
-void TstCellJobs::kinds_data()
+void TstDivisionGuide::kinds_data()
 {
     QTest::addColumn<QString>("dividend");
     QTest::addColumn<QString>("divisor");
@@ -241,7 +270,7 @@ void TstCellJobs::kinds_data()
     // clang-format on
 }
 
-void TstCellJobs::kinds()
+void TstDivisionGuide::kinds()
 {
     QFETCH(QString, dividend);
     QFETCH(QString, divisor);
@@ -256,7 +285,7 @@ void TstCellJobs::kinds()
 
 // For every cell of many random divisions and every digit, the kind's claim holds with the
 // numbers the cell names, and the guide agrees with the board's ExpectedDigit.
-void TstCellJobs::everyKindHoldsOverRandomProblems()
+void TstDivisionGuide::everyKindHoldsOverRandomProblems()
 {
     std::mt19937 generator(2126);
     std::uniform_real_distribution<double> uniform(0.0, 1.0);
@@ -275,7 +304,8 @@ void TstCellJobs::everyKindHoldsOverRandomProblems()
         Exercise exercise;
         StartExercise(
             dividend, divisor, [] { return 0.0; }, exercise);
-        const DivisionGuide guide(dividend, divisor);
+        DivisionGuide guide(dividend, divisor);
+        guide.follow(ZeroWay::Design); // the way the board holds until the child takes one
         QCOMPARE(static_cast<int>(guide.writingOrder().size()), exercise.CellsToFill);
 
         for (int row = 1; row <= 8; ++row) {
@@ -324,6 +354,9 @@ void TstCellJobs::everyKindHoldsOverRandomProblems()
                     case MistakeKind::NoDigitHere:
                         QVERIFY2(facts.Job == CellJob::None && expected == NoDigit, where.c_str());
                         break;
+                    case MistakeKind::Multiplication:
+                        QFAIL(("the abbreviated method writes no product: " + where).c_str());
+                        break;
                     }
                 }
             }
@@ -332,7 +365,7 @@ void TstCellJobs::everyKindHoldsOverRandomProblems()
     QVERIFY(divisions > 500);
 }
 
-void TstCellJobs::writingOrderFromEmptyToComplete()
+void TstDivisionGuide::writingOrderFromEmptyToComplete()
 {
     // 845 : 13 = 65, remainders "06" and "00": each quotient digit, its remainder from the
     // units leftwards, the digit brought down.
@@ -350,7 +383,7 @@ void TstCellJobs::writingOrderFromEmptyToComplete()
     QCOMPARE(cellList(visited), expectedOrder);
 }
 
-void TstCellJobs::nextCellAfterOutOfOrderWriting_data()
+void TstDivisionGuide::nextCellAfterOutOfOrderWriting_data()
 {
     QTest::addColumn<QString>("filled");
     QTest::addColumn<QString>("next");
@@ -368,7 +401,7 @@ void TstCellJobs::nextCellAfterOutOfOrderWriting_data()
                                            << "(2,1)";
 }
 
-void TstCellJobs::nextCellAfterOutOfOrderWriting()
+void TstDivisionGuide::nextCellAfterOutOfOrderWriting()
 {
     QFETCH(QString, filled);
     QFETCH(QString, next);
@@ -388,7 +421,7 @@ void TstCellJobs::nextCellAfterOutOfOrderWriting()
     QVERIFY(!guide.nextCell(table));
 }
 
-void TstCellJobs::cellsToTint_data()
+void TstDivisionGuide::cellsToTint_data()
 {
     QTest::addColumn<QString>("dividend");
     QTest::addColumn<QString>("divisor");
@@ -411,7 +444,7 @@ void TstCellJobs::cellsToTint_data()
                                                               << "7" << 4 << 12 << "";
 }
 
-void TstCellJobs::cellsToTint()
+void TstDivisionGuide::cellsToTint()
 {
     QFETCH(QString, dividend);
     QFETCH(QString, divisor);
@@ -423,7 +456,7 @@ void TstCellJobs::cellsToTint()
     QCOMPARE(QString::fromStdString(cellList(guide.cellsToTint(row, column))), cells);
 }
 
-void TstCellJobs::missingCellsOnlyOnceEveryRowIsEnded()
+void TstDivisionGuide::missingCellsOnlyOnceEveryRowIsEnded()
 {
     // 845 : 13 written as a child writes remainders, without the leading zeros.
     const DivisionGuide guide("845", "13");
@@ -441,5 +474,232 @@ void TstCellJobs::missingCellsOnlyOnceEveryRowIsEnded()
     QVERIFY(guide.missingCells(filled).empty());
 }
 
-QTEST_APPLESS_MAIN(TstCellJobs)
-#include "tst_celljobs.moc"
+void TstDivisionGuide::wholeDivisionsInEachMethod_data()
+{
+    QTest::addColumn<QString>("method");
+    QTest::addColumn<bool>("designWay");
+    QTest::addColumn<QString>("dividend");
+    QTest::addColumn<QString>("divisor");
+    QTest::addColumn<QString>("board");
+    QTest::addColumn<QString>("order");
+
+    // Row 0 is the statement; 'o' a leading zero of a difference, accepted, never required.
+    // clang-format off
+    QTest::newRow("845 : 13 with written subtractions")
+        << "restas" << false << "845" << "13" << R"(845.......13
+78........65
+o65
+.65
+.o0
+)"
+        << "(1,10)(1,1)(1,0)(2,1)(2,2)(1,11)(3,2)(3,1)(4,2)";
+    QTest::newRow("845 : 13 abbreviated")
+        << "abreviado" << false << "845" << "13" << R"(845.......13
+065.......65
+.00
+)"
+        << "(1,10)(1,1)(1,0)(1,2)(1,11)(2,2)(2,1)";
+    QTest::newRow("4218 : 6 with written subtractions, a zero in the middle")
+        << "restas" << false << "4218" << "6" << R"(4218......6
+42........703
+oo18
+..18
+..o0
+)"
+        << "(1,10)(1,1)(1,0)(2,2)(1,11)(2,3)(1,12)(3,3)(3,2)(4,3)";
+    QTest::newRow("4218 : 6 abbreviated, the school's 018")
+        << "abreviado" << false << "4218" << "6" << R"(4218......6
+.018......703
+...0
+)"
+        << "(1,10)(1,1)(1,2)(1,11)(1,3)(1,12)(2,3)";
+    QTest::newRow("4218 : 6 abbreviated, the design's 01 then 18")
+        << "abreviado" << true << "4218" << "6" << R"(4218......6
+.01.......703
+..18
+...0
+)"
+        << "(1,10)(1,1)(1,2)(1,11)(2,2)(2,3)(1,12)(3,3)";
+    QTest::newRow("9876 : 7 with written subtractions, a zero at the end")
+        << "restas" << false << "9876" << "7" << R"(9876......7
+7.........1410
+28
+28
+oo7
+..7
+..o6
+)"
+        << "(1,10)(1,0)(2,0)(2,1)(1,11)(3,1)(3,0)(4,2)(1,12)(5,2)(6,3)(1,13)";
+    QTest::newRow("9876 : 7 abbreviated, the school's 06 is the remainder")
+        << "abreviado" << false << "9876" << "7" << R"(9876......7
+28........1410
+.07
+..06
+)"
+        << "(1,10)(1,0)(1,1)(1,11)(2,1)(2,2)(1,12)(3,2)(3,3)(1,13)";
+    QTest::newRow("9876 : 7 abbreviated, the design's 6 written again")
+        << "abreviado" << true << "9876" << "7" << R"(9876......7
+28........1410
+.07
+..06
+...6
+)"
+        << "(1,10)(1,0)(1,1)(1,11)(2,1)(2,2)(1,12)(3,2)(3,3)(1,13)(4,3)";
+    QTest::newRow("8050 : 4 with written subtractions, a zero at the start")
+        << "restas" << false << "8050" << "4" << R"(8050......4
+8.........2012
+o05
+..4
+..10
+...8
+..o2
+)"
+        << "(1,10)(1,0)(2,1)(1,11)(2,2)(1,12)(3,2)(4,2)(4,3)(1,13)(5,3)(6,3)";
+    QTest::newRow("60006 : 6 with written subtractions, three zeros in a row")
+        << "restas" << false << "60006" << "6" << R"(60006.....6
+6.........10001
+o0006
+....6
+....0
+)"
+        << "(1,10)(1,0)(2,1)(1,11)(2,2)(1,12)(2,3)(1,13)(2,4)(1,14)(3,4)(4,4)";
+    QTest::newRow("60006 : 6 abbreviated, three zeros brought down beside")
+        << "abreviado" << false << "60006" << "6" << R"(60006.....6
+00006.....10001
+....0
+)"
+        << "(1,10)(1,0)(1,1)(1,11)(1,2)(1,12)(1,3)(1,13)(1,4)(1,14)(2,4)";
+    QTest::newRow("10005 : 25 with written subtractions, zeros at the end")
+        << "restas" << false << "10005" << "25" << R"(10005.....25
+100.......400
+ooo05
+)"
+        << "(1,10)(1,2)(1,1)(1,0)(2,3)(1,11)(2,4)(1,12)";
+    QTest::newRow("70000 : 123 with written subtractions, remainder 013")
+        << "restas" << false << "70000" << "123" << R"(70000.....123
+615.......569
+o850
+.738
+.1120
+.1107
+.oo13
+)"
+        << "(1,10)(1,2)(1,1)(1,0)(2,2)(2,1)(2,3)(1,11)(3,3)(3,2)(3,1)(4,3)(4,2)(4,1)(4,4)(1,12)(5,"
+           "4)(5,3)(5,2)(5,1)(6,4)(6,3)";
+    QTest::newRow("99999999 : 1234 with written subtractions, a four-digit divisor")
+        << "restas" << false << "99999999" << "1234" << R"(99999999..1234
+9872......81037
+o1279
+.1234
+.oo4599
+...3702
+...o8979
+....8638
+....o341
+)"
+        << "(1,10)(1,3)(1,2)(1,1)(1,0)(2,3)(2,2)(2,1)(2,4)(1,11)(3,4)(3,3)(3,2)(3,1)(4,4)(4,3)(4,5)"
+           "(1,12)(4,6)(1,13)(5,6)(5,5)(5,4)(5,3)(6,6)(6,5)(6,4)(6,7)(1,14)(7,7)(7,6)(7,5)(7,4)(8,"
+           "7)(8,6)(8,5)";
+    // clang-format on
+}
+
+void TstDivisionGuide::wholeDivisionsInEachMethod()
+{
+    QFETCH(QString, method);
+    QFETCH(bool, designWay);
+    QFETCH(QString, dividend);
+    QFETCH(QString, divisor);
+    QFETCH(QString, board);
+    QFETCH(QString, order);
+
+    const std::optional<DivisionMethod> named = MethodNamed(method.toStdString());
+    QVERIFY(named);
+    DivisionGuide guide(dividend.toStdString(), divisor.toStdString(), *named);
+    if (designWay)
+        guide.follow(ZeroWay::Design);
+    const std::string actual
+        = writtenDivision(guide, dividend.toStdString(), divisor.toStdString());
+    QVERIFY2(actual == board.toStdString(), pictureMismatch(board.toStdString(), actual).c_str());
+    QCOMPARE(QString::fromStdString(cellList(guide.writingOrder())), order);
+
+    // The board's tables hold the design's way until the child takes one, with the school's
+    // beside it; a required digit is in ExpectedDigit, an optional one in OptionalDigit.
+    Exercise exercise;
+    guide.writeInto(exercise);
+    if (guide.hasTwoWays() && !designWay)
+        std::swap(exercise.ExpectedDigit, exercise.OtherWayDigit);
+    for (int row = 1; row < TableSize; ++row) {
+        for (int column = 0; column < TableSize; ++column) {
+            const bool optional = guide.isOptional(row, column);
+            QCOMPARE(exercise.ExpectedDigit[row][column],
+                     optional ? NoDigit : guide.expected(row, column));
+            QCOMPARE(exercise.OptionalDigit[row][column],
+                     optional ? guide.expected(row, column) : NoDigit);
+        }
+    }
+}
+
+void TstDivisionGuide::rulesUnderTheProductsOnceWritten()
+{
+    const DivisionGuide guide("845", "13", DivisionMethod::Subtractions);
+    CellTable<bool> filled = filledFrom({{1, 10}, {1, 1}});
+    QVERIFY2(guide.rulesToDraw(filled).empty(), "78 is half written");
+    filled[1][0] = true;
+    QCOMPARE(guide.rulesToDraw(filled), (std::vector<BoardRule> {{1, 0, 1}}));
+    filled = filledFrom(guide.writingOrder());
+    QCOMPARE(guide.rulesToDraw(filled), (std::vector<BoardRule> {{1, 0, 1}, {3, 1, 2}}));
+
+    const DivisionGuide abbreviated("845", "13");
+    QVERIFY(abbreviated.rulesToDraw(filledFrom(abbreviated.writingOrder())).empty());
+}
+
+void TstDivisionGuide::rowsNeeded_data()
+{
+    QTest::addColumn<DivisionMethod>("method");
+    QTest::addColumn<QString>("dividend");
+    QTest::addColumn<QString>("divisor");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<bool>("fits");
+
+    // clang-format off
+    QTest::newRow("two products and two differences under the statement")
+        << DivisionMethod::Subtractions << "845" << "13" << 5 << true;
+    QTest::newRow("a quotient 0 takes no rows")
+        << DivisionMethod::Subtractions << "4218" << "6" << 5 << true;
+    QTest::newRow("six quotient digits but 0 are as many as fit")
+        << DivisionMethod::Subtractions << "10203040" << "2" << 11 << true;
+    QTest::newRow("seven are too many")
+        << DivisionMethod::Subtractions << "12345678" << "2" << 15 << false;
+    QTest::newRow("eight quotient digits take 17 rows")
+        << DivisionMethod::Subtractions << "99999999" << "2" << 17 << false;
+    QTest::newRow("the abbreviated method always takes its 9 rows")
+        << DivisionMethod::Abbreviated << "99999999" << "2" << 9 << true;
+    // clang-format on
+}
+
+void TstDivisionGuide::rowsNeeded()
+{
+    QFETCH(DivisionMethod, method);
+    QFETCH(QString, dividend);
+    QFETCH(QString, divisor);
+    QFETCH(int, rows);
+    QFETCH(bool, fits);
+
+    QCOMPARE(RowsNeeded(dividend.toStdString(), divisor.toStdString(), method), rows);
+    QCOMPARE(DivisionGuide(dividend.toStdString(), divisor.toStdString(), method).rowsNeeded(),
+             rows);
+    QCOMPARE(FitsBoard(dividend.toStdString(), divisor.toStdString(), method), fits);
+    QCOMPARE(CheckProblem(dividend.toStdString(), divisor.toStdString(), method), fits);
+}
+
+void TstDivisionGuide::methodNames()
+{
+    for (const DivisionMethod method : AllMethods)
+        QCOMPARE(MethodNamed(MethodName(method)), std::optional(method));
+    QCOMPARE(MethodName(DivisionMethod::Subtractions), "restas");
+    QCOMPARE(MethodName(DivisionMethod::Abbreviated), "abreviado");
+    QVERIFY(!MethodNamed("english"));
+}
+
+QTEST_APPLESS_MAIN(TstDivisionGuide)
+#include "tst_divisionguide.moc"
