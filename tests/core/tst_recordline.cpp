@@ -233,7 +233,7 @@ void TstRecordLine::secondsAreRoundedAndNeverNegative()
     const FinishedDivision division {madridWinterMorning(), "50", "7", 4, 1, milliseconds, "1.bmp"};
     const QStringList fields
         = QString::fromStdString(RecordLine(division)).trimmed().split(QLatin1Char(','));
-    QCOMPARE(fields.size(), 20);
+    QCOMPARE(fields.size(), 22);
     QCOMPARE(fields.at(7), seconds);
 }
 

@@ -267,9 +267,9 @@ void TstDivisionRecord::unwritableRecordReportsOneLineAndGoesOn()
     QVERIFY2(lines.at(0).startsWith("repartix: the division 9876 : 7 was not recorded "),
              lines.at(0));
     QCOMPARE(lines.at(1),
-             "2026-12-03T09:00:01+01:00,9876,7,1410,6,11,0,1,1.bmp" + NoNotes.trimmed());
+             "2026-12-03T09:00:01+01:00,9876,7,1410,6,11,0,1,1.bmp" + noNotes("09:00:01").trimmed());
     QCOMPARE(lines.at(3),
-             "2026-12-03T09:00:02+01:00,9876,7,1410,6,11,0,1,2.bmp" + NoNotes.trimmed());
+             "2026-12-03T09:00:02+01:00,9876,7,1410,6,11,0,1,2.bmp" + noNotes("09:00:02").trimmed());
     QCOMPARE(contents(theirs), QByteArray("theirs\n"));
 }
 
