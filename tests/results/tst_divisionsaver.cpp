@@ -3,6 +3,7 @@
 // divisions in, and the end of a run while the disk is slow or the record locked.
 #include "platform/storage/pictures.h"
 #include "results/writer/divisionsaver.h"
+#include "tests/support/latch.h"
 #include "tests/support/messagecapture.h"
 #include "tests/support/pdftools.h"
 
@@ -20,35 +21,6 @@ using namespace repartix;
 using namespace repartix::test;
 
 namespace {
-
-// Holds the writer where the hook runs until released, ten seconds at most.
-struct Latch
-{
-    std::mutex mutex;
-    std::condition_variable changed;
-    bool holding = false;
-    bool released = false;
-
-    void hold()
-    {
-        std::unique_lock lock(mutex);
-        holding = true;
-        changed.notify_all();
-        changed.wait_for(lock, std::chrono::seconds(10), [this] { return released; });
-        holding = false;
-    }
-    bool isHolding()
-    {
-        std::lock_guard lock(mutex);
-        return holding;
-    }
-    void release()
-    {
-        std::lock_guard lock(mutex);
-        released = true;
-        changed.notify_all();
-    }
-};
 
 // Another program's lock on the record, held as long as the object lives.
 class ForeignLock

@@ -5,6 +5,7 @@
 // writer is held says what it could not save and leaves nothing half-written under a real name.
 #include "platform/storage/pictures.h"
 #include "results/window/form2.h"
+#include "tests/support/latch.h"
 #include "tests/support/mainwindow.h"
 #include "tests/support/pdftools.h"
 
@@ -20,37 +21,6 @@ using namespace repartix;
 using namespace repartix::test;
 
 namespace {
-
-// Holds the writer at its next division until released, ten seconds at most, so that a writer
-// running on the window's thread fails the test instead of hanging it. Shared with the writer,
-// which may outlive the test's window.
-struct Latch
-{
-    std::mutex mutex;
-    std::condition_variable changed;
-    bool holding = false;
-    bool released = false;
-
-    void hold()
-    {
-        std::unique_lock lock(mutex);
-        holding = true;
-        changed.notify_all();
-        changed.wait_for(lock, std::chrono::seconds(10), [this] { return released; });
-        holding = false;
-    }
-    bool isHolding()
-    {
-        std::lock_guard lock(mutex);
-        return holding;
-    }
-    void release()
-    {
-        std::lock_guard lock(mutex);
-        released = true;
-        changed.notify_all();
-    }
-};
 
 QByteArray contents(const QString &path)
 {
