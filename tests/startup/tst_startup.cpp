@@ -39,6 +39,7 @@ public:
                     m_opened = true;
                     ::close(fd);
                 }
+                ++m_polls;
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
             }
         });
@@ -53,12 +54,15 @@ public:
 
     bool isMade() const { return m_made; }
     bool wasOpened() const { return m_opened; }
+    // How many times the pipe has been looked at; two more than now means one whole look after.
+    int polls() const { return m_polls; }
 
 private:
     QByteArray m_path;
     bool m_made = false;
     std::atomic<bool> m_stop = false;
     std::atomic<bool> m_opened = false;
+    std::atomic<int> m_polls = 0;
     std::thread m_watcher;
 };
 
@@ -258,7 +262,9 @@ void TestStartup::markupInTextFilesShowsAsCharacters()
     window.pick(5);
     window.press(1, 10);
     window.form.grab();
-    QTest::qWait(50);
+    // A reader that opened the pipe during the paint is seen by the next whole look at it.
+    const int seen = watched.polls();
+    QTRY_VERIFY(watched.polls() >= seen + 2);
     QVERIFY2(!watched.wasOpened(), "a text file made the program open another file");
 }
 
@@ -277,8 +283,7 @@ void TestStartup::explanationsFallBackKeyByKey()
 
     QCOMPARE(NoteText(assets.Notes, "aviso.dejar"), "Diese Division verlassen?");
     QCOMPARE(NoteText(assets.Notes, "ayuda.consejo"), "Was mache ich jetzt? (F1)");
-    QCOMPARE(NoteText(assets.Notes, "cociente.pregunta"),
-             "¿Cuántas veces cabe el {d} en el {P}?");
+    QCOMPARE(NoteText(assets.Notes, "cociente.pregunta"), "¿Cuántas veces cabe el {d} en el {P}?");
     // One line names the keys taken from Spanish.
     const QByteArray said = messages.take();
     QVERIFY2(said.contains("idioma/de/explicaciones.txt: no text for ")
