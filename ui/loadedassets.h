@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/divisionguide.h"
 #include "core/notetexts.h"
 #include "core/problemlist.h"
 #include "results/notebook/notebookpdf.h"
@@ -48,6 +49,8 @@ struct LoadedAssets
     AccessibleTexts Accessible;
     NoteTexts Notes; // from "idioma/explicaciones.txt"; the built-ins fill the gaps
     NotebookWords Notebook;
+    // The written method the language set names, or the one the command line chose.
+    DivisionMethod Method = DivisionMethod::Abbreviated;
 };
 
 } // namespace repartix
