@@ -7,9 +7,9 @@ namespace repartix {
 
 DivisionInProgress::DivisionInProgress(NoteTexts texts) : m_notes(std::move(texts)) { }
 
-void DivisionInProgress::setNoteTexts(NoteTexts texts)
+void DivisionInProgress::setNoteTexts(NoteTexts texts, CountForms forms)
 {
-    m_notes = NoteKeeper(std::move(texts));
+    m_notes = NoteKeeper(std::move(texts), std::move(forms));
 }
 
 ExerciseProblem DivisionInProgress::start(std::string_view dividend, std::string_view divisor,
@@ -68,6 +68,8 @@ bool DivisionInProgress::help()
 {
     if (!m_running)
         return false;
+    // The help note takes the question's place: the question is no longer asked.
+    m_leaveAsked = false;
     const std::optional<Note> &note = m_notes.help(m_exercise);
     return note && m_notes.guide().job(note->About.Row, note->About.Column) != CellJob::None
         && placeCursor(note->About.Row, note->About.Column);

@@ -32,11 +32,10 @@ public:
     // completes the division ends it.
     PlacementOutcome press(double x, double y, int cellWidth, int cellHeight);
 
-    // The way out: a first press asks, a second one while the question is open leaves.
+    // The way out: a first press asks, a second one while the question is open leaves, however
+    // long after. Writing a digit, or asking for help, answers it the other way.
     enum class LeaveStep { Nothing, Asked, Left };
     LeaveStep leavePress();
-    // The question went unanswered for long enough: the next press asks again.
-    void leaveQuestionUnanswered() { m_leaveAsked = false; }
     bool leaveQuestionOpen() const { return m_leaveAsked; }
     // The division ends unfinished (left, or the window closed); what it counted stays readable.
     void leave();
@@ -49,8 +48,8 @@ public:
     void moveCursor(CursorStep step) { m_cursor = MoveCursor(m_cursor, step); }
     bool placeCursor(int row, int column);
 
-    // The notes' texts, for the words of a language set.
-    void setNoteTexts(NoteTexts texts);
+    // The notes' texts, for the words of a language set, and the forms of its counts.
+    void setNoteTexts(NoteTexts texts, CountForms forms = {});
 
     bool running() const { return m_running; }
     Exercise &exercise() { return m_exercise; }

@@ -5,7 +5,9 @@
 
 namespace repartix {
 
-NoteKeeper::NoteKeeper(NoteTexts texts) : m_texts(std::move(texts)) { }
+NoteKeeper::NoteKeeper(NoteTexts texts, CountForms forms)
+    : m_texts(std::move(texts)), m_forms(std::move(forms))
+{ }
 
 void NoteKeeper::start(DivisionGuide guide)
 {
@@ -14,12 +16,20 @@ void NoteKeeper::start(DivisionGuide guide)
     m_levels = {};
     m_counts = {};
     m_note.reset();
+    m_notesMade = 0;
 }
 
 void NoteKeeper::stop()
 {
     m_running = false;
     m_note.reset();
+}
+
+const std::optional<Note> &NoteKeeper::made(Note note)
+{
+    m_note = std::move(note);
+    ++m_notesMade;
+    return m_note;
 }
 
 NoteLevel NoteKeeper::nextLevel(BoardCell cell)
@@ -44,8 +54,7 @@ const std::optional<Note> &NoteKeeper::afterPlacement(const PlacementOutcome &ou
         const NoteLevel level = nextLevel(cell);
         if (level == NoteLevel::WorkedStep && m_guide.job(cell.Row, cell.Column) != CellJob::None)
             ++m_counts.WorkedSteps;
-        m_note = CellNote(m_guide, cell, level, digit, exercise.CellFilled, m_texts);
-        return m_note;
+        return made(CellNote(m_guide, cell, level, digit, exercise.CellFilled, m_texts, m_forms));
     }
 
     if (m_note) {
@@ -62,7 +71,7 @@ const std::optional<Note> &NoteKeeper::afterPlacement(const PlacementOutcome &ou
     }
     const std::vector<BoardCell> missing = m_guide.missingCells(exercise.CellFilled);
     if (!missing.empty() && (!m_note || outcome.NewlyFilled))
-        m_note = MissingCellsNote(missing, m_texts);
+        made(MissingCellsNote(missing, m_texts, m_forms));
     return m_note;
 }
 
@@ -76,14 +85,41 @@ const std::optional<Note> &NoteKeeper::help(const Exercise &exercise)
     if (!next) {
         Note done;
         done.Text = NoteText(m_texts, "ayuda.fin");
-        m_note = done;
-        return m_note;
+        return made(std::move(done));
     }
     const NoteLevel level = nextLevel(*next);
+    // Asked for again after the worked step, the worked step is shown again, and counted again.
     if (level == NoteLevel::WorkedStep)
         ++m_counts.WorkedSteps;
-    m_note = CellNote(m_guide, *next, level, std::nullopt, exercise.CellFilled, m_texts);
-    return m_note;
+    return made(
+        CellNote(m_guide, *next, level, std::nullopt, exercise.CellFilled, m_texts, m_forms));
+}
+
+CellArea NoteArea(const CellTable<bool> &written)
+{
+    CellArea best;
+    int bestCells = 0;
+    const auto freeOfDigits = [&written](int top, int left, int bottom, int right) {
+        for (int row = top; row <= bottom; ++row)
+            for (int column = left; column <= right; ++column)
+                if (written[row][column])
+                    return false;
+        return true;
+    };
+    // Seven rows by eight columns: every rectangle is tried.
+    for (int top = NoteTopRow; top <= NoteBottomRow; ++top)
+        for (int left = NoteLeftColumn; left <= NoteRightColumn; ++left)
+            for (int bottom = top; bottom <= NoteBottomRow; ++bottom)
+                for (int right = left; right <= NoteRightColumn; ++right) {
+                    const int cells = (bottom - top + 1) * (right - left + 1);
+                    const bool better = cells > bestCells
+                        || (cells == bestCells && right - left > best.Right - best.Left);
+                    if (better && freeOfDigits(top, left, bottom, right)) {
+                        best = {top, left, bottom, right};
+                        bestCells = cells;
+                    }
+                }
+    return best;
 }
 
 } // namespace repartix

@@ -24,7 +24,8 @@ struct NoteCounts
 class NoteKeeper
 {
 public:
-    explicit NoteKeeper(NoteTexts texts = {});
+    // forms chooses the words of a count in the texts' language.
+    explicit NoteKeeper(NoteTexts texts = {}, CountForms forms = {});
 
     // A new exercise: levels, counts and the note start afresh.
     void start(DivisionGuide guide);
@@ -43,19 +44,44 @@ public:
     const std::optional<Note> &help(const Exercise &exercise);
 
     const std::optional<Note> &note() const { return m_note; }
+    // How many notes were made this exercise: a note made again with the same words (a fourth
+    // request for help about one cell) counts, a note kept does not. The window shows a note
+    // anew, and a screen reader speaks it, when this grows.
+    int notesMade() const { return m_notesMade; }
     const NoteCounts &counts() const { return m_counts; }
     const DivisionGuide &guide() const { return m_guide; }
     const NoteTexts &texts() const { return m_texts; }
 
 private:
     NoteLevel nextLevel(BoardCell cell);
+    const std::optional<Note> &made(Note note);
 
     NoteTexts m_texts;
+    CountForms m_forms;
     DivisionGuide m_guide;
     bool m_running = false;
     CellTable<std::uint8_t> m_levels {}; // the last level shown per cell, 0 for none
     NoteCounts m_counts;
     std::optional<Note> m_note;
+    int m_notesMade = 0;
 };
+
+// A rectangle of board cells, both ends included.
+struct CellArea
+{
+    int Top = 0;
+    int Left = 0;
+    int Bottom = -1;
+    int Right = -1;
+
+    bool empty() const { return Bottom < Top || Right < Left; }
+    bool operator==(const CellArea &) const = default;
+};
+
+// Where the note goes so that it covers no digit the child wrote: the largest rectangle of the
+// free cells under the quotient (NoteTopRow..NoteBottomRow, NoteLeftColumn..NoteRightColumn) in
+// which written has no cell, the wider, then the higher, then the further left of equal ones. The
+// whole free area when nothing is written there; empty when every cell of it is.
+CellArea NoteArea(const CellTable<bool> &written);
 
 } // namespace repartix

@@ -14,7 +14,10 @@ const NoteTexts &BuiltInNoteTexts()
     static const NoteTexts texts {
         {"cociente.pregunta", "¿Cuántas veces cabe el {d} en el {P}?"},
         {"cociente.grande", "{w} x {d} = {wd}, que es más que {P}: nos pasamos."},
-        {"cociente.pequeno", "{w} x {d} = {wd} y de {wd} a {P} van {wr}: aún cabe otra vez."},
+        // {n}: how many times more the divisor goes into what is left, {wr}.
+        {"cociente.pequeno",
+         "{w} x {d} = {wd}; de {wd} a {P} van {wr}, y en {wr} el {d} {n, plural, one {aún cabe una "
+         "vez} other {cabe más veces}}."},
         {"cociente.cero", "El {P} es menor que el {d}: el {d} no cabe ninguna vez."},
         {"cociente.pista", "Busca el número más grande que, por {d}, no pase de {P}."},
         {"cociente.paso", "{q} x {d} = {qd}, de {qd} a {P} van {r}: es un {q}."},
@@ -22,7 +25,10 @@ const NoteTexts &BuiltInNoteTexts()
          "El {d} no cabe en el {P}: ponemos 0 en el cociente y bajamos la cifra siguiente."},
         {"cociente.cero.ultimo", "El {d} no cabe en el {P}: en el cociente va un 0."},
         {"resta.pregunta", "¿Cuánto va de {q} x {d} a {P}?"},
-        {"resta.cero", "Aquí va el 0 de delante: de {qd} a {P} van {R}."},
+        // A leading zero is asked for as any remainder digit: the answer waits for the worked step.
+        {"resta.cero.pregunta",
+         "¿Cuánto va de {qd} a {P}? Lo que queda llena todas sus casillas: los ceros de delante "
+         "también se escriben."},
         {"resta.razon", "{q} x {d} = {qd}. Lo que queda es lo que va de {qd} a {P}."},
         {"resta.paso", "De {qd} a {P} van {R}: aquí va un {e}."},
         {"restas.pregunta", "¿Cuánto es {P} - {qd}?"},
@@ -41,14 +47,14 @@ const NoteTexts &BuiltInNoteTexts()
         {"baja.paso", "Bajamos el {b}: aquí va un {b}."},
         {"nada.sigue", "Aquí no va ninguna cifra: la división sigue en la casilla marcada."},
         {"nada.fin", "Aquí no va ninguna cifra: la división ya está completa."},
-        {"faltan.una",
-         "Falta una cifra por escribir: está marcada. Los ceros de delante también se escriben."},
-        {"faltan.varias",
-         "Faltan {n} cifras por escribir: están marcadas. Los ceros de delante también se "
-         "escriben."},
+        {"faltan",
+         "{n, plural, one {Falta una cifra por escribir: está marcada.} other {Faltan # cifras "
+         "por escribir: están marcadas.}} Los ceros de delante también se escriben."},
         {"ayuda.fin", "La división ya está completa."},
         {"ayuda.boton", "?"},
         {"ayuda.consejo", "¿Qué hago ahora? (F1)"},
+        // The new-division button's tooltip while a teacher's list gives the problems.
+        {"ayuda.lista", "La siguiente división de la lista del profesor (ejercicios/lista.txt)"},
         {"tipo.grande",
          "{n, plural, one {# cociente demasiado grande} other {# cocientes demasiado grandes}}"},
         {"tipo.pequeno",
@@ -69,17 +75,21 @@ const NoteTexts &BuiltInNoteTexts()
         {"cuaderno.dejada", "Dejada a las"},
         // The way out of a division and the problems refused: {m} why, {D} the dividend, {d}
         // the divisor, {n} how many lines, {l} the first one's number.
-        {"aviso.dejar", "¿Dejas esta división? Pulsa otra vez para empezar otra"},
+        {"aviso.dejar",
+         "¿Dejas esta división? Pulsa otra vez para dejarla; escribe una cifra para seguir"},
         {"aviso.dejada", "Dejada sin terminar; en gris, las cifras que faltaban"},
         {"aviso.cambiada", "{m}; empieza {D} : {d}"},
         {"aviso.lista",
          "ejercicios/lista.txt: {n, plural, one {# línea saltada, la {l}} other {# líneas "
          "saltadas; la primera, la {l}}}: {m}"},
+        {"aviso.lista.ninguna",
+         "Ninguna línea de la lista puede empezar: las divisiones nuevas son al azar."},
         {"aviso.no_son_dos_numeros", "No son un dividendo y un divisor"},
         {"aviso.mas_de_8_cifras", "Un número tiene más de 8 cifras"},
         {"aviso.dividendo_pequeno", "El dividendo tiene que ser 2 o más"},
         {"aviso.divisor_pequeno", "El divisor tiene que ser 2 o más"},
         {"aviso.divisor_no_menor", "El divisor tiene que ser menor que el dividendo"},
+        {"aviso.puntos", "Los puntos no están en su sitio: van cada tres cifras (12.345)"},
         {"aviso.demasiadas_filas", "Con las restas escritas, esta división no cabe en la pizarra"},
         // The title window's lines, under the program's name.
         {"titulo.version", "VERSIÓN 2.0"},
@@ -222,7 +232,7 @@ constexpr LevelKeys ZeroQuotientKeys {"cociente.pregunta", "cociente.cero", "coc
 constexpr LevelKeys LastZeroQuotientKeys {"cociente.pregunta", "cociente.cero",
                                           "cociente.cero.ultimo"};
 constexpr LevelKeys RemainderKeys {"resta.pregunta", "resta.razon", "resta.paso"};
-constexpr LevelKeys LeadingZeroKeys {"resta.cero", "resta.razon", "resta.paso"};
+constexpr LevelKeys LeadingZeroKeys {"resta.cero.pregunta", "resta.razon", "resta.paso"};
 // With written subtractions the subtraction is on the board: it is asked for as written.
 constexpr LevelKeys WrittenRemainderKeys {"restas.pregunta", "resta.razon", "resta.paso"};
 constexpr LevelKeys ProductKeys {"producto.pregunta", "producto.razon", "producto.paso"};
@@ -282,8 +292,7 @@ std::string productParts(int q, std::int32_t divisor, const NoteTexts &texts)
         carry = sum / 10;
         // The last part writes its carry down with the product: nothing is carried on.
         if (carry > 0 && std::next(digit) != digits.rend())
-            parts
-                += FillIn(NoteText(texts, "producto.llevo"), {{"l", std::to_string(carry)}});
+            parts += FillIn(NoteText(texts, "producto.llevo"), {{"l", std::to_string(carry)}});
     }
     return parts;
 }
@@ -292,7 +301,7 @@ std::string productParts(int q, std::int32_t divisor, const NoteTexts &texts)
 
 Note CellNote(const DivisionGuide &guide, BoardCell cell, NoteLevel level,
               std::optional<std::uint8_t> wrongDigit, const CellTable<bool> &filled,
-              const NoteTexts &texts)
+              const NoteTexts &texts, const CountForms &forms)
 {
     Note note;
     note.About = cell;
@@ -321,26 +330,32 @@ Note CellNote(const DivisionGuide &guide, BoardCell cell, NoteLevel level,
         {"wr", std::to_string(facts.Partial - w * d)},
         {"e", std::to_string(facts.Expected)},
         {"b", std::to_string(facts.Expected)},
+        // A quotient digit too small: how many times more the divisor goes into {wr}.
+        {"n", std::to_string(std::max(0, int(facts.QuotientDigit) - w))},
         {"partes",
          facts.Job == CellJob::ProductDigit && level == NoteLevel::Reason
              ? productParts(facts.QuotientDigit, d, texts)
              : std::string()},
     };
     note.Text
-        = FillIn(NoteText(texts, noteKey(facts, level, wrongDigit, guide.method())), values);
+        = FillIn(NoteText(texts, noteKey(facts, level, wrongDigit, guide.method())), values, forms);
     note.Cells = guide.cellsToTint(cell.Row, cell.Column);
     return note;
 }
 
-Note MissingCellsNote(const std::vector<BoardCell> &missing, const NoteTexts &texts)
+Note MissingCellsNote(const std::vector<BoardCell> &missing, const NoteTexts &texts,
+                      const CountForms &forms)
 {
     Note note;
     note.Cells = missing;
     note.PointsElsewhere = true;
     if (!missing.empty())
         note.About = missing.front();
-    note.Text = FillIn(NoteText(texts, missing.size() == 1 ? "faltan.una" : "faltan.varias"),
-                       {{"n", std::to_string(missing.size())}});
+    // A file of an older version says the one and the many in keys of their own.
+    std::string_view key = "faltan";
+    if (!texts.contains(key) && texts.contains("faltan.una") && texts.contains("faltan.varias"))
+        key = missing.size() == 1 ? "faltan.una" : "faltan.varias";
+    note.Text = FillIn(NoteText(texts, key), {{"n", std::to_string(missing.size())}}, forms);
     return note;
 }
 

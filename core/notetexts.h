@@ -17,8 +17,9 @@ namespace repartix {
 // Message texts by key, UTF-8, with named numbers in braces: {d} the divisor, {P} the number
 // divided at the step, {q} its quotient digit, {qd} = q x d, {r} the remainder P - q x d, {R} the
 // remainder as the board writes it (leading zeros), {w} the wrong digit, {wd} = w x d,
-// {wr} = P - w x d, {e} the cell's digit, {b} the digit brought down, {n} a count, {partes} a
-// product worked in parts.
+// {wr} = P - w x d, {e} the cell's digit, {b} the digit brought down, {n} a count (in a note
+// about a quotient digit too small, how many times more d goes into {wr}), {partes} a product
+// worked in parts.
 using NoteTexts = std::map<std::string, std::string, std::less<>>;
 
 // Every key the program uses, with its Spanish text.
@@ -65,13 +66,15 @@ struct Note
 };
 
 // The note about cell at the level. wrongDigit is the digit just written there, nothing when the
-// child asked for help; filled tells where the division goes on for a cell that takes no digit.
+// child asked for help; filled tells where the division goes on for a cell that takes no digit;
+// forms chooses the words of a count.
 Note CellNote(const DivisionGuide &guide, BoardCell cell, NoteLevel level,
               std::optional<std::uint8_t> wrongDigit, const CellTable<bool> &filled,
-              const NoteTexts &texts);
+              const NoteTexts &texts, const CountForms &forms = {});
 
 // "Faltan 2 cifras ...", tinting the cells; missing is not empty.
-Note MissingCellsNote(const std::vector<BoardCell> &missing, const NoteTexts &texts);
+Note MissingCellsNote(const std::vector<BoardCell> &missing, const NoteTexts &texts,
+                      const CountForms &forms = {});
 
 // The words of a kind of mistake ("al restar").
 std::string MistakeWords(MistakeKind kind, const NoteTexts &texts);

@@ -41,8 +41,9 @@ std::size_t skipDigits(std::string_view line, std::size_t pos)
 
 // A number from pos, as a teacher writes it: plain digits ("12345"), or with a dot before every
 // group of three ("12.345", "1.234.567"). Gives the digits without the dots and moves pos past
-// the number; an empty text, with pos unmoved, when no such number starts there ("98.76").
-std::string readNumber(std::string_view line, std::size_t &pos)
+// the number; an empty text, with pos unmoved, when no such number starts there ("98.76"), and
+// then misplacedDots tells whether it was the dots that were wrong.
+std::string readNumber(std::string_view line, std::size_t &pos, bool &misplacedDots)
 {
     const std::size_t start = pos;
     std::size_t end = skipDigits(line, start);
@@ -50,8 +51,10 @@ std::string readNumber(std::string_view line, std::size_t &pos)
     bool grouped = false;
     while (end < line.size() && line[end] == '.') {
         const std::size_t groupEnd = skipDigits(line, end + 1);
-        if (digits.empty() || groupEnd - end - 1 != 3 || (!grouped && digits.size() > 3))
+        if (digits.empty() || groupEnd - end - 1 != 3 || (!grouped && digits.size() > 3)) {
+            misplacedDots = !digits.empty();
             return {};
+        }
         digits.append(line.substr(end + 1, 3));
         grouped = true;
         end = groupEnd;
@@ -68,6 +71,14 @@ std::size_t separatorAt(std::string_view line, std::size_t pos)
     if (line.substr(pos).starts_with(DivisionSign))
         return DivisionSign.size();
     return 0;
+}
+
+ListLine misplacedDots()
+{
+    return {ListLine::Kind::Refused,
+            {},
+            "the dots in a number do not mark groups of three digits (\"12.345\")",
+            ProblemRefusal::MisplacedDots};
 }
 
 ListLine notTwoNumbers()
@@ -99,6 +110,7 @@ ListLine refused(std::string_view dividend, std::string_view divisor)
         break;
     case ProblemRefusal::None:
     case ProblemRefusal::NotTwoNumbers:
+    case ProblemRefusal::MisplacedDots:
         break;
     }
     return {ListLine::Kind::Refused, {}, std::move(reason), why};
@@ -114,7 +126,10 @@ ListLine ParseListLine(std::string_view line)
     if (pos == line.size())
         return {};
 
-    const std::string dividend = readNumber(line, pos);
+    bool wrongDots = false;
+    const std::string dividend = readNumber(line, pos, wrongDots);
+    if (wrongDots)
+        return misplacedDots();
 
     const std::size_t afterDividend = pos;
     pos = skipBlanks(line, pos);
@@ -123,7 +138,9 @@ ListLine ParseListLine(std::string_view line)
         return notTwoNumbers(); // "98x7", or nothing after the dividend
     pos = skipBlanks(line, pos + separator);
 
-    const std::string divisor = readNumber(line, pos);
+    const std::string divisor = readNumber(line, pos, wrongDots);
+    if (wrongDots)
+        return misplacedDots();
     if (dividend.empty() || divisor.empty() || skipBlanks(line, pos) != line.size())
         return notTwoNumbers();
 

@@ -30,6 +30,7 @@ enum class ProblemRefusal {
     DividendTooSmall, // a dividend of 0 or 1, or none
     DivisorTooSmall, // a divisor of 0 or 1, or none
     DivisorNotLess, // a divisor equal to or greater than the dividend
+    MisplacedDots, // a list line's number with dots that do not mark groups of three digits
 };
 
 // None exactly when CheckProblem accepts the texts. An empty text reads as 0, a text with

@@ -35,7 +35,6 @@ void Form1::Picture1_MouseDown(QPointF twips)
     // Writing on goes on with the division: the way out's question goes, and the note after the
     // placement is the note keeper's (kept, not shown anew, when it stays: a screen reader would
     // speak it again).
-    m_leaveQuestion.stop();
     board().PaintBlankCell(outcome.Row, outcome.Column);
     board().PaintDigit(carrier->picture(), *carrier, outcome.Row, outcome.Column);
     m_sounds.play(outcome.Verdict == PlacementVerdict::WrongDigit ? QStringLiteral("fallo.wav")
@@ -46,6 +45,7 @@ void Form1::Picture1_MouseDown(QPointF twips)
     if (!outcome.Completed || !wasInDivision)
         return;
     Image2->hide();
+    hideCursorFrame();
     // Picture, record line and notebook are written by the saver's thread, in that order: the
     // window goes on at once, however slow the disk.
     if (m_saver)

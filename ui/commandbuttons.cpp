@@ -107,7 +107,6 @@ void Form1::Command2_Click()
     const ExerciseProblem problem = m_division.start(typedDividend, typedDivisor, m_random);
     Text1->setText(QString::fromStdString(problem.Dividend));
     Text2->setText(QString::fromStdString(problem.Divisor));
-    m_leaveQuestion.stop();
     m_record.exerciseStarted();
 
     board().PaintClearBoard();

@@ -148,7 +148,14 @@ void Form1::setResultPresenter(ResultPresenter presenter)
 {
     if (!presenter)
         presenter = [this](std::int16_t ErrorCount, std::function<void()> closed) {
-            OpenResultDialog(this, m_programFolder, ErrorCount, std::move(closed));
+            // The cells under the quotient hold no digit: the one part of the board it may cover.
+            const GridGeometry &grid = board().geometry();
+            const QRect spare
+                = twipsToPixels(NoteLeftColumn * grid.CellWidth, NoteTopRow * grid.CellHeight,
+                                (NoteRightColumn - NoteLeftColumn + 1) * grid.CellWidth,
+                                (NoteBottomRow - NoteTopRow + 1) * grid.CellHeight);
+            OpenResultDialog(this, m_programFolder, ErrorCount, std::move(closed),
+                             QRect(Picture1->mapToGlobal(spare.topLeft()), spare.size()));
         };
     m_showResult = std::move(presenter);
 }
@@ -228,13 +235,6 @@ void Form1::createControls()
         Image1[i]->setCursor(Qt::PointingHandCursor);
         connect(Image1[i], &ImageControl::clicked, this, [this, i] { pickDigit(i); });
     }
-    // The way out's question goes unanswered: the note it covered, if any, comes back.
-    m_leaveQuestion.setSingleShot(true);
-    connect(&m_leaveQuestion, &QTimer::timeout, this, [this] {
-        m_division.leaveQuestionUnanswered();
-        showKeptNote();
-    });
-
     m_paletteFrame = new FrameControl(this, KeyboardOrange, 3);
     m_paletteFrame->setObjectName(QStringLiteral("PaletteFrame"));
     m_paletteFrame->setGeometry(Image1[0]->geometry());

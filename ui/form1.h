@@ -11,7 +11,6 @@
 
 #include <QColor>
 #include <QImage>
-#include <QTimer>
 #include <QWidget>
 #include <array>
 #include <chrono>
@@ -93,9 +92,6 @@ public:
     // True from the start button until the last digit is written or the division is left.
     bool inDivision() const { return m_division.running(); }
 
-    // How long the way out's question waits for its second press.
-    static constexpr int LeaveSecondPressMilliseconds = 4000;
-
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     // A press outside the board (a disabled box included) takes the keyboard from the board.
@@ -126,7 +122,9 @@ private:
     void setPointerOverBoard(bool over);
 
     // What keyboard play asks of the window.
+    // The frame is drawn only while a division is being written and the board has the keyboard.
     void showCursorAt(int row, int column) override;
+    void hideCursorFrame();
     void placeDigitAt(int digit, int row, int column) override;
     void cursorMovedTo(int row, int column) override;
     void cellChanged(int row, int column) override;
@@ -152,8 +150,9 @@ private:
     void DisableCommands();
     void EnableCommands();
 
-    // The way out of a division: a first press asks in the note, a second one within a few
-    // seconds leaves it, the missing digits shown in the Solution style.
+    // The way out of a division: a first press asks in the note, and the question stays until
+    // answered: a second press, or Enter on the board, leaves the division, the missing digits
+    // shown in the Solution style; a digit written goes on with it.
     void leavePress();
     void leaveDivision();
     void saveLeftDivision(); // its record line and notebook page, marked as left
@@ -217,8 +216,7 @@ private:
     KeyboardPlay m_keyboard {*this, m_division};
     QString m_statementDescription; // the problem as a screen reader reads it
     QString m_noteText; // the note shown, empty for none
-
-    QTimer m_leaveQuestion; // how long the way out's question waits for its second press
+    int m_notesShown = 0; // the note keeper's notesMade() when its note was last shown
 };
 
 } // namespace repartix

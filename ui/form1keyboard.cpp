@@ -27,12 +27,23 @@ void Form1::installBoardInput()
 bool Form1::boardEvent(const QEvent &event)
 {
     switch (event.type()) {
-    case QEvent::KeyPress:
-        if (static_cast<const QKeyEvent &>(event).key() == Qt::Key_Escape && m_division.running()) {
+    case QEvent::KeyPress: {
+        const int key = static_cast<const QKeyEvent &>(event).key();
+        const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+        if ((key == Qt::Key_Escape && m_division.running())
+            || (enter && m_division.leaveQuestionOpen())) {
             leavePress();
             return true;
         }
         return m_keyboard.keyPress(static_cast<const QKeyEvent &>(event));
+    }
+    // Keys write on the board only while it has the keyboard, and the frame says so.
+    case QEvent::FocusIn:
+        m_keyboard.redrawCursor();
+        break;
+    case QEvent::FocusOut:
+        hideCursorFrame();
+        break;
     case QEvent::Enter:
         setPointerOverBoard(true);
         break;
@@ -54,9 +65,20 @@ void Form1::startBoardCursor()
 
 void Form1::showCursorAt(int row, int column)
 {
+    // Over a division finished or left, or a saved one browsed, it would invite keys that write
+    // nothing.
+    if (!m_division.running()) {
+        hideCursorFrame();
+        return;
+    }
     const GridGeometry &grid = board().geometry();
     Picture1->showOverlayFrame(column * grid.CellWidth, row * grid.CellHeight, grid.CellWidth,
                                grid.CellHeight, KeyboardOrange, CursorThickness);
+}
+
+void Form1::hideCursorFrame()
+{
+    Picture1->showOverlayFrame(0, 0, 0, 0, KeyboardOrange, CursorThickness);
 }
 
 void Form1::placeDigitAt(int digit, int row, int column)

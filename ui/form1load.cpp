@@ -5,6 +5,8 @@
 #include "platform/controls/picturebox.h"
 #include "platform/controls/plaintooltip.h"
 #include "platform/controls/windowplacement.h"
+#include "platform/storage/languagefiles.h"
+#include "platform/support/countforms.h"
 #include "results/writer/divisionsaver.h"
 #include "ui/form1.h"
 
@@ -51,14 +53,17 @@ void Form1::Form_Load()
         Text1->setText(QString::fromStdString(first.dividend));
         Text2->setText(QString::fromStdString(first.divisor));
     }
-    // Where the teacher looks: the lines of the list that were skipped, in one line.
+    // Where the teacher looks: the lines of the list that were skipped, in one line, and when
+    // none of them can start, that the problems are random instead.
     if (!m_problemList.refusedLines().empty()) {
         const RefusedLine &firstSkipped = m_problemList.refusedLines().front();
-        showNote(noteWords("aviso.lista",
-                           {{"n", std::to_string(m_problemList.refusedLines().size())},
-                            {"l", std::to_string(firstSkipped.lineNumber)},
-                            {"m", refusalWords(firstSkipped.why).toStdString()}}),
-                 {});
+        QString words = noteWords("aviso.lista",
+                                  {{"n", std::to_string(m_problemList.refusedLines().size())},
+                                   {"l", std::to_string(firstSkipped.lineNumber)},
+                                   {"m", refusalWords(firstSkipped.why).toStdString()}});
+        if (m_problemList.empty())
+            words += QStringLiteral(". ") + noteWords("aviso.lista.ninguna");
+        showNote(words, {});
     }
     m_savedDivisions.listFolder();
     m_savedDivisions.emptyFolder();
@@ -86,8 +91,11 @@ void Form1::LoadAssets(LoadedAssets assets)
         setButtonToolTip(*Command1[i], assets.Command1ToolTips[i]);
     setButtonToolTip(*Command2, assets.Command2ToolTip);
     m_problemList = std::move(assets.Problems);
-    m_division.setNoteTexts(std::move(assets.Notes));
+    m_division.setNoteTexts(std::move(assets.Notes), countFormsFor(textLanguage()));
     setHelpTexts();
+    // While a teacher's list gives the problems, the new-division button says it takes the next.
+    if (!m_problemList.empty())
+        setButtonToolTip(*Command1[0], noteWords("ayuda.lista"));
     m_notebookWords = std::move(assets.Notebook);
     m_accessibleTexts = std::move(assets.Accessible);
     const AccessibleTexts &words = m_accessibleTexts;

@@ -79,18 +79,33 @@ void Form1::helpRequested()
 void Form1::showKeptNote()
 {
     const std::optional<Note> &note = m_division.notes().note();
-    if (note)
-        showNote(QString::fromStdString(note->Text), note->Cells);
-    else
+    if (!note) {
         clearNote();
+        return;
+    }
+    // A note made again with the same words (help asked for a fourth time about one cell) is
+    // spoken again, as the first one was; a note only kept is not.
+    if (m_division.notes().notesMade() != m_notesShown)
+        m_spokenNote->withdraw();
+    m_notesShown = m_division.notes().notesMade();
+    showNote(QString::fromStdString(note->Text), note->Cells);
 }
 
 void Form1::showNote(const QString &text, const std::vector<BoardCell> &cells)
 {
     const GridGeometry &grid = board().geometry();
-    const QRect area(NoteLeftColumn * grid.CellWidth, NoteTopRow * grid.CellHeight,
-                     (NoteRightColumn - NoteLeftColumn + 1) * grid.CellWidth,
-                     (NoteBottomRow - NoteTopRow + 1) * grid.CellHeight);
+    // Never over a digit the child wrote in the free cells (a digit where none goes): the note
+    // moves to the free cells left, or gets narrower or shorter, and the digit stays in sight.
+    CellTable<bool> written {};
+    const CellMarks &marks = m_division.marks();
+    for (int row = 0; row < TableSize; ++row)
+        for (int column = 0; column < TableSize; ++column)
+            written[row][column] = marks[row][column].Digit != NoDigit;
+    const CellArea free = NoteArea(written);
+    const QRect area = free.empty() ? QRect()
+                                    : QRect(free.Left * grid.CellWidth, free.Top * grid.CellHeight,
+                                            (free.Right - free.Left + 1) * grid.CellWidth,
+                                            (free.Bottom - free.Top + 1) * grid.CellHeight);
     QList<QRect> tinted;
     for (const BoardCell cell : cells)
         tinted.append(QRect(cell.Column * grid.CellWidth, cell.Row * grid.CellHeight,

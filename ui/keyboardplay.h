@@ -52,6 +52,8 @@ public:
 
     // Help has sent the cursor to a cell: shown from then on.
     void cursorSent();
+    // The board has the keyboard back: the frame again, if it was shown.
+    void redrawCursor() { drawCursor(); }
 
     // The words of the cells, in the child's language.
     void setCellWords(CellWords words) { m_cellWords = std::move(words); }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The way out of a division a child cannot finish: two presses of the new-division button (or
-// Escape on the board), the missing digits shown light, the division recorded as left.
+// Escape on the board; Enter answers the question too), however far apart, the missing digits
+// shown light, the division recorded as left.
 #include "platform/controls/imagecontrol.h"
 #include "platform/controls/picturebox.h"
 #include "platform/storage/languagefiles.h"
@@ -22,17 +23,20 @@ void Form1::leavePress()
         leaveDivision();
         return;
     case DivisionInProgress::LeaveStep::Asked:
-        // A single press by mistake does nothing but ask.
+        // A single press by mistake does nothing but ask, and the question waits for the answer
+        // as long as it takes: a screen reader takes seconds to speak it. The board takes the
+        // keys, so that Escape, Enter or a digit answer it.
         showNote(noteWords("aviso.dejar"), {});
-        m_leaveQuestion.start(LeaveSecondPressMilliseconds);
+        if (Picture1->isEnabled())
+            Picture1->setFocus(Qt::OtherFocusReason);
         return;
     }
 }
 
 void Form1::leaveDivision()
 {
-    m_leaveQuestion.stop();
     clearNote();
+    hideCursorFrame();
     const Exercise &exercise = m_division.exercise();
     // Every digit still missing, a wrong one in its cell included, in a style of its own: the
     // division shown solved, and plainly not by the child.
@@ -56,10 +60,9 @@ void Form1::saveLeftDivision()
 {
     if (!m_saver)
         return;
-    FinishedWork work
-        = m_record.finishedNow(Picture1->image(), Text1->text(), Text2->text(),
-                               exercise().CellsToFill, exercise().ErrorCount,
-                               m_division.notes().counts());
+    FinishedWork work = m_record.finishedNow(Picture1->image(), Text1->text(), Text2->text(),
+                                             exercise().CellsToFill, exercise().ErrorCount,
+                                             m_division.notes().counts());
     work.left = true;
     m_saver->save(std::move(work));
 }
@@ -84,8 +87,8 @@ void Form1::closeEvent(QCloseEvent *event)
 QString Form1::noteWords(std::string_view key,
                          const std::vector<std::pair<std::string_view, std::string>> &values) const
 {
-    return QString::fromStdString(FillIn(NoteText(m_division.notes().texts(), key), values,
-                                         countFormsFor(textLanguage())));
+    return QString::fromStdString(
+        FillIn(NoteText(m_division.notes().texts(), key), values, countFormsFor(textLanguage())));
 }
 
 QString Form1::refusalWords(ProblemRefusal why) const
@@ -101,6 +104,8 @@ QString Form1::refusalWords(ProblemRefusal why) const
         return noteWords("aviso.divisor_pequeno");
     case ProblemRefusal::DivisorNotLess:
         return noteWords("aviso.divisor_no_menor");
+    case ProblemRefusal::MisplacedDots:
+        return noteWords("aviso.puntos");
     case ProblemRefusal::None:
         break;
     }

@@ -91,4 +91,22 @@ void placeWindow(QWidget &window, int raiseTwips)
     (new FramePlacer(window, raiseTwips))->place();
 }
 
+void placeWindowBeside(QWidget &window, const QWidget &owner, const QRect &spare)
+{
+    const QScreen *screen = owner.screen();
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const auto twips = [](const QRect &pixels) {
+        return TwipsRect {int(pixelsToTwips(pixels.x())), int(pixelsToTwips(pixels.y())),
+                          int(pixelsToTwips(pixels.width())), int(pixelsToTwips(pixels.height()))};
+    };
+    const QSize size = window.frameGeometry().size();
+    const WindowPosition position = PlaceBeside(
+        twips(screen->availableGeometry()), twips(owner.frameGeometry()), twips(spare),
+        int(pixelsToTwips(size.width())), int(pixelsToTwips(size.height())));
+    window.move(twipsToPixels(position.Left), twipsToPixels(position.Top));
+}
+
 } // namespace repartix

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+class QRect;
 class QWidget;
 
 namespace repartix {
@@ -11,5 +12,10 @@ namespace repartix {
 // only once it is shown; the window is placed again, once, with the real outer size as soon as
 // that is known. Call before the window is first shown.
 void placeWindow(QWidget &window, int raiseTwips = 0);
+
+// Places a frameless window that answers owner beside it, by PlaceBeside: right of owner's frame,
+// else left of it, else over spare (desktop pixels), the part of owner it may cover; on owner's
+// screen. Call before the window is first shown.
+void placeWindowBeside(QWidget &window, const QWidget &owner, const QRect &spare);
 
 } // namespace repartix

@@ -19,7 +19,8 @@ constexpr int ClientHeight = 2520;
 
 } // namespace
 
-Form2::Form2(const QString &programFolder, std::int16_t ErrorCount, QWidget *parent)
+Form2::Form2(const QString &programFolder, std::int16_t ErrorCount, QWidget *parent,
+             const QRect &spare)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
     setAttribute(Qt::WA_DeleteOnClose);
@@ -50,8 +51,12 @@ Form2::Form2(const QString &programFolder, std::int16_t ErrorCount, QWidget *par
     m_command1->setFocus();
     connect(m_command1, &QPushButton::clicked, this, &QWidget::close);
 
-    // Centred exactly, on the screen it appears on.
-    placeWindow(*this);
+    // Beside the division, never over its digits where the screen leaves room: the same place
+    // for every division. Without a division to keep clear, centred exactly.
+    if (parent && !spare.isEmpty())
+        placeWindowBeside(*this, *parent->window(), spare);
+    else
+        placeWindow(*this);
 
     const QStringList texts = readResultTexts(programFolder);
     const Rgb background = ErrorCount != 0 ? Rgb {255, 0, 0} : Rgb {0, 0, 255};
@@ -81,9 +86,9 @@ void Form2::keyPressEvent(QKeyEvent *event)
 }
 
 Form2 *OpenResultDialog(QWidget *parent, const QString &programFolder, std::int16_t ErrorCount,
-                        std::function<void()> closed)
+                        std::function<void()> closed, const QRect &spare)
 {
-    auto *dialog = new Form2(programFolder, ErrorCount, parent);
+    auto *dialog = new Form2(programFolder, ErrorCount, parent, spare);
     QObject::connect(dialog, &QDialog::finished, dialog, [closed = std::move(closed)] {
         if (closed)
             closed();

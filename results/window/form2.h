@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QRect>
 #include <cstdint>
 #include <functional>
 
@@ -12,13 +13,16 @@ namespace repartix {
 
 // The result window of a completed division: praise on blue when ErrorCount is 0, otherwise the
 // error text and the count on red. Its texts come from idioma/mensajebienmal.txt in the program
-// folder, read afresh by every instance. It deletes itself when closed.
+// folder, read afresh by every instance. It deletes itself when closed. Beside its parent's window
+// when the screen has room there, else over spare (desktop pixels), the part of the parent's
+// window it may cover; centred on the screen without a parent or a spare area.
 class Form2 : public QDialog
 {
     Q_OBJECT
 
 public:
-    Form2(const QString &programFolder, std::int16_t ErrorCount, QWidget *parent = nullptr);
+    Form2(const QString &programFolder, std::int16_t ErrorCount, QWidget *parent = nullptr,
+          const QRect &spare = {});
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -31,6 +35,6 @@ private:
 // Opens a fresh result window, modal over the parent's window, and returns at once, without an
 // event loop of its own; closed runs once its button has closed it.
 Form2 *OpenResultDialog(QWidget *parent, const QString &programFolder, std::int16_t ErrorCount,
-                        std::function<void()> closed);
+                        std::function<void()> closed, const QRect &spare = {});
 
 } // namespace repartix

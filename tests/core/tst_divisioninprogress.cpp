@@ -53,7 +53,7 @@ private slots:
     void noNoteNoHelpOnceItIsOver_data();
     void noNoteNoHelpOnceItIsOver();
     void wayOutTakesTwoPresses();
-    void writingOrWaitingCancelsTheQuestion();
+    void writingOrHelpCancelsTheQuestion();
     void cursorFollowsPressesAndStartsHome();
 };
 
@@ -127,14 +127,14 @@ void TstDivisionInProgress::wayOutTakesTwoPresses()
     QVERIFY(!play.division.leaveQuestionOpen());
 }
 
-void TstDivisionInProgress::writingOrWaitingCancelsTheQuestion()
+void TstDivisionInProgress::writingOrHelpCancelsTheQuestion()
 {
     Division play;
     play.division.leavePress();
     play.write(1, 10, 6);
     QVERIFY(!play.division.leaveQuestionOpen());
     QCOMPARE(play.division.leavePress(), DivisionInProgress::LeaveStep::Asked);
-    play.division.leaveQuestionUnanswered();
+    play.division.help(); // its note takes the question's place
     QCOMPARE(play.division.leavePress(), DivisionInProgress::LeaveStep::Asked);
     // A press on the statement row is no writing: the question stays.
     play.write(0, 1, 5);

@@ -8,6 +8,23 @@ using namespace repartix;
 
 namespace {
 
+// Plural forms as a language with "one" for 1 alone would choose them, without ICU: the form
+// after "one " for 1, after "other " for any other count, # written as the count. What the
+// program hands the core instead reads the language's rules (platform/support/countforms.h).
+std::string oneOrOther(std::string_view message, std::int64_t n)
+{
+    const std::string_view selector = n == 1 ? "one {" : "other {";
+    std::size_t at = message.find(selector) + selector.size();
+    std::string form;
+    for (int depth = 1; at < message.size(); ++at) {
+        depth += message[at] == '{' ? 1 : message[at] == '}' ? -1 : 0;
+        if (depth == 0)
+            break;
+        form += message[at] == '#' ? std::to_string(n) : std::string(1, message[at]);
+    }
+    return form;
+}
+
 struct Play
 {
     Exercise exercise;
@@ -15,7 +32,7 @@ struct Play
 
     Play(const std::string &dividend, const std::string &divisor, NoteTexts texts = {},
          DivisionMethod method = DivisionMethod::Abbreviated)
-        : keeper(std::move(texts))
+        : keeper(std::move(texts), oneOrOther)
     {
         StartExercise(
             dividend, divisor, [] { return 0.0; }, exercise, method);
@@ -40,23 +57,6 @@ struct Play
     }
 };
 
-// Plural forms as a language with "one" for 1 alone would choose them, without ICU: the form
-// after "one " for 1, after "other " for any other count, # written as the count. What the
-// program hands the core instead reads the language's rules (platform/support/countforms.h).
-std::string oneOrOther(std::string_view message, std::int64_t n)
-{
-    const std::string_view selector = n == 1 ? "one {" : "other {";
-    std::size_t at = message.find(selector) + selector.size();
-    std::string form;
-    for (int depth = 1; at < message.size(); ++at) {
-        depth += message[at] == '{' ? 1 : message[at] == '}' ? -1 : 0;
-        if (depth == 0)
-            break;
-        form += message[at] == '#' ? std::to_string(n) : std::string(1, message[at]);
-    }
-    return form;
-}
-
 } // namespace
 
 class TstNoteKeeper : public QObject
@@ -73,6 +73,9 @@ private slots:
     void notesFollowTheWayTakenAtAZero();
     void helpPointsAtTheNextCellAndChangesNoTable();
     void missingLeadingZerosAreNamedOnceEveryRowIsEnded();
+    void olderFileSaysTheMissingCountInTwoKeys();
+    void noteAreaKeepsClearOfWrittenDigits_data();
+    void noteAreaKeepsClearOfWrittenDigits();
     void noDigitNoteGoesWhenTheDivisionGoesOn();
     void textsFromAFileWithBuiltInFallback();
     void fillInLeavesUnknownNames();
@@ -97,8 +100,12 @@ void TstNoteKeeper::messages_data()
         << "452" << "7" << 1 << 10 << 1 << 7 << "¿Cuántas veces cabe el 7 en el 45?" << "abreviado";
     QTest::newRow("quotient too big, with the product")
         << "452" << "7" << 1 << 10 << 2 << 7 << "7 x 7 = 49, que es más que 45: nos pasamos." << "abreviado";
-    QTest::newRow("quotient too small, with what is left")
-        << "452" << "7" << 1 << 10 << 2 << 5 << "5 x 7 = 35 y de 35 a 45 van 10: aún cabe otra vez." << "abreviado";
+    QTest::newRow("quotient too small by one: the divisor goes once more into what is left")
+        << "452" << "7" << 1 << 10 << 2 << 5 << "5 x 7 = 35; de 35 a 45 van 10, y en 10 el 7 aún cabe una vez." << "abreviado";
+    QTest::newRow("quotient too small by two: the divisor goes more times, not once")
+        << "845" << "13" << 1 << 10 << 2 << 4 << "4 x 13 = 52; de 52 a 84 van 32, y en 32 el 13 cabe más veces." << "abreviado";
+    QTest::newRow("quotient too small by three")
+        << "9876" << "7" << 1 << 11 << 2 << 1 << "1 x 7 = 7; de 7 a 28 van 21, y en 21 el 7 cabe más veces." << "abreviado";
     QTest::newRow("quotient reason when help was asked")
         << "452" << "7" << 1 << 10 << 2 << -1 << "Busca el número más grande que, por 7, no pase de 45." << "abreviado";
     QTest::newRow("quotient worked step")
@@ -127,8 +134,8 @@ void TstNoteKeeper::messages_data()
         << "845" << "13" << 2 << 1 << 1 << 5 << "¿Cuánto es 84 - 78?" << "restas";
     QTest::newRow("remainder question")
         << "452" << "7" << 1 << 1 << 1 << 4 << "¿Cuánto va de 6 x 7 a 45?" << "abreviado";
-    QTest::newRow("leading zero of a remainder says so")
-        << "845" << "13" << 1 << 0 << 1 << 6 << "Aquí va el 0 de delante: de 78 a 84 van 06." << "abreviado";
+    QTest::newRow("leading zero of a remainder is asked for, its answer kept for the worked step")
+        << "845" << "13" << 1 << 0 << 1 << 6 << "¿Cuánto va de 78 a 84? Lo que queda llena todas sus casillas: los ceros de delante también se escriben." << "abreviado";
     QTest::newRow("units of that remainder get the plain question")
         << "845" << "13" << 1 << 1 << 1 << 5 << "¿Cuánto va de 6 x 13 a 84?" << "abreviado";
     QTest::newRow("a zero remainder's units digit is no leading zero")
@@ -164,7 +171,7 @@ void TstNoteKeeper::messages()
     const std::optional<std::uint8_t> digit
         = wrong < 0 ? std::nullopt : std::optional(static_cast<std::uint8_t>(wrong));
     const Note note = CellNote(guide, {row, column}, static_cast<NoteLevel>(level), digit, filled,
-                               BuiltInNoteTexts());
+                               BuiltInNoteTexts(), oneOrOther);
     QCOMPARE(QString::fromStdString(note.Text), text);
 }
 
@@ -172,7 +179,7 @@ void TstNoteKeeper::threeLevelsInOneCellThenTheRightDigitClearsIt()
 {
     Play play("452", "7");
     QCOMPARE(play.write(1, 10, 7), "¿Cuántas veces cabe el 7 en el 45?");
-    QCOMPARE(play.write(1, 10, 5), "5 x 7 = 35 y de 35 a 45 van 10: aún cabe otra vez.");
+    QCOMPARE(play.write(1, 10, 5), "5 x 7 = 35; de 35 a 45 van 10, y en 10 el 7 aún cabe una vez.");
     QCOMPARE(play.write(1, 10, 9), "6 x 7 = 42, de 42 a 45 van 3: es un 6.");
     QCOMPARE(play.keeper.note()->Level, NoteLevel::WorkedStep);
     QCOMPARE(play.write(1, 10, 8), "6 x 7 = 42, de 42 a 45 van 3: es un 6.");
@@ -216,13 +223,12 @@ void TstNoteKeeper::mistakesAreCountedByKind()
     QCOMPARE(QString::fromStdString(MistakeSummary(expected, BuiltInNoteTexts(), oneOrOther)),
              "1 cociente demasiado grande, 1 cociente demasiado pequeño, 1 cero olvidado en el "
              "cociente, 2 al restar, 1 al bajar una cifra, 1 donde no va cifra");
-    QCOMPARE(QString::fromStdString(MistakeSummary({}, BuiltInNoteTexts(), oneOrOther)),
-             QString());
+    QCOMPARE(QString::fromStdString(MistakeSummary({}, BuiltInNoteTexts(), oneOrOther)), QString());
     // Each kind in the form for its own count.
-    QCOMPARE(QString::fromStdString(
-                 MistakeSummary({2, 1, 3, 0, 0, 0}, BuiltInNoteTexts(), oneOrOther)),
-             "2 cocientes demasiado grandes, 1 cociente demasiado pequeño, 3 ceros olvidados en "
-             "el cociente");
+    QCOMPARE(
+        QString::fromStdString(MistakeSummary({2, 1, 3, 0, 0, 0}, BuiltInNoteTexts(), oneOrOther)),
+        "2 cocientes demasiado grandes, 1 cociente demasiado pequeño, 3 ceros olvidados en "
+        "el cociente");
     // A file of an older version has one form without {n}: the count goes before it.
     QCOMPARE(QString::fromStdString(MistakeSummary(
                  {2, 0, 0, 0, 0, 0}, {{"tipo.grande", "cociente demasiado grande"}}, oneOrOther)),
@@ -265,7 +271,8 @@ void TstNoteKeeper::notesFollowTheWayTakenAtAZero()
     // The school's cell is no cell of the way taken.
     QCOMPARE(design.write(1, 3, 8),
              "Aquí no va ninguna cifra: la división sigue en la casilla marcada.");
-    QCOMPARE(design.keeper.counts().Mistakes[static_cast<std::size_t>(MistakeKind::NoDigitHere)], 1);
+    QCOMPARE(design.keeper.counts().Mistakes[static_cast<std::size_t>(MistakeKind::NoDigitHere)],
+             1);
 }
 
 void TstNoteKeeper::helpPointsAtTheNextCellAndChangesNoTable()
@@ -278,10 +285,14 @@ void TstNoteKeeper::helpPointsAtTheNextCellAndChangesNoTable()
     QCOMPARE(play.keeper.note()->About, (BoardCell {1, 1}));
     QCOMPARE(play.help(), "6 x 7 = 42. Lo que queda es lo que va de 42 a 45.");
     QCOMPARE(play.help(), "De 42 a 45 van 3: aquí va un 3.");
+    // Asked again, the worked step is made again, to be shown and spoken again, and counted.
+    QCOMPARE(play.keeper.notesMade(), 3);
+    QCOMPARE(play.help(), "De 42 a 45 van 3: aquí va un 3.");
+    QCOMPARE(play.keeper.notesMade(), 4);
 
     const NoteCounts &counts = play.keeper.counts();
-    QCOMPARE(counts.HelpAsked, 3);
-    QCOMPARE(counts.WorkedSteps, 1);
+    QCOMPARE(counts.HelpAsked, 4);
+    QCOMPARE(counts.WorkedSteps, 2);
     QCOMPARE(counts.Mistakes, MistakeCounts {});
     QCOMPARE(play.exercise.ErrorCount, before.ErrorCount);
     QCOMPARE(play.exercise.CellsFilled, before.CellsFilled);
@@ -313,6 +324,61 @@ void TstNoteKeeper::missingLeadingZerosAreNamedOnceEveryRowIsEnded()
              "delante también se escriben.");
     QCOMPARE(play.write(2, 1, 0), QString());
     QCOMPARE(play.exercise.CellsFilled, play.exercise.CellsToFill);
+}
+
+void TstNoteKeeper::olderFileSaysTheMissingCountInTwoKeys()
+{
+    const NoteTexts older {{"faltan.una", "One missing."}, {"faltan.varias", "{n} missing."}};
+    Play play("845", "13", older);
+    play.write(1, 10, 6);
+    play.write(1, 11, 5);
+    play.write(1, 1, 6);
+    play.write(1, 2, 5);
+    QCOMPARE(play.write(2, 2, 0), "2 missing.");
+    QCOMPARE(play.write(1, 0, 0), "One missing.");
+}
+
+void TstNoteKeeper::noteAreaKeepsClearOfWrittenDigits_data()
+{
+    QTest::addColumn<QList<QPoint>>("written"); // (column, row)
+    QTest::addColumn<QRect>("area"); // columns and rows, both ends included
+
+    const auto cells = [](int left, int top, int right, int bottom) {
+        return QRect(QPoint(left, top), QPoint(right, bottom));
+    };
+    QTest::newRow("nothing written: the whole free area")
+        << QList<QPoint> {} << cells(10, 2, 17, 8);
+    QTest::newRow("digits outside it change nothing")
+        << QList<QPoint> {{9, 2}, {10, 1}, {18, 5}, {12, 9}} << cells(10, 2, 17, 8);
+    QTest::newRow("a digit in its top row: the rows under it")
+        << QList<QPoint> {{13, 2}} << cells(10, 3, 17, 8);
+    QTest::newRow("a digit in its middle: the larger part beside it")
+        << QList<QPoint> {{12, 5}} << cells(13, 2, 17, 8);
+    QTest::newRow("a digit in its right column: the columns left of it")
+        << QList<QPoint> {{17, 4}} << cells(10, 2, 16, 8);
+    QTest::newRow("a digit in each corner: shorter and narrower")
+        << QList<QPoint> {{10, 2}, {17, 2}, {10, 8}, {17, 8}} << cells(11, 2, 16, 8);
+    QList<QPoint> everything;
+    for (int row = 2; row <= 8; ++row)
+        for (int column = 10; column <= 17; ++column)
+            everything.append({column, row});
+    QTest::newRow("every cell written: no room at all") << QList<QPoint>(everything) << QRect();
+}
+
+void TstNoteKeeper::noteAreaKeepsClearOfWrittenDigits()
+{
+    QFETCH(QList<QPoint>, written);
+    QFETCH(QRect, area);
+    CellTable<bool> table {};
+    for (const QPoint &cell : written)
+        table[cell.y()][cell.x()] = true;
+    const CellArea found = NoteArea(table);
+    const QRect shown = found.empty()
+        ? QRect()
+        : QRect(QPoint(found.Left, found.Top), QPoint(found.Right, found.Bottom));
+    QCOMPARE(shown, area);
+    for (const QPoint &cell : written)
+        QVERIFY(!shown.contains(cell));
 }
 
 void TstNoteKeeper::noDigitNoteGoesWhenTheDivisionGoesOn()

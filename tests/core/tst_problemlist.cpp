@@ -57,6 +57,7 @@ void TstProblemList::parseListLine_data()
     const int problem = int(ListLine::Kind::Problem);
     const int refused = int(ListLine::Kind::Refused);
     const QString syntax = QStringLiteral("not a dividend and a divisor");
+    const QString dots = QStringLiteral("dots in a number do not mark groups of three");
 
     QTest::newRow("one space between the numbers") << "9876 7" << problem << "9876/7"
                                                    << "";
@@ -116,11 +117,11 @@ void TstProblemList::parseListLine_data()
     QTest::newRow("a letter as separator") << "9876x7" << refused << "" << syntax;
     QTest::newRow("an unknown separator") << "9876 * 7" << refused << "" << syntax;
     QTest::newRow("a negative divisor") << "9876 -7" << refused << "" << syntax;
-    QTest::newRow("a decimal dividend") << "98.76 7" << refused << "" << syntax;
-    QTest::newRow("a dot before a group of two digits") << "12.34 7" << refused << "" << syntax;
-    QTest::newRow("a dot before a group of four digits") << "12.3456 7" << refused << "" << syntax;
-    QTest::newRow("a dot after more than three digits") << "1234.567 7" << refused << "" << syntax;
-    QTest::newRow("a dot with nothing after it") << "9876 7." << refused << "" << syntax;
+    QTest::newRow("a decimal dividend") << "98.76 7" << refused << "" << dots;
+    QTest::newRow("a dot before a group of two digits") << "12.34 7" << refused << "" << dots;
+    QTest::newRow("a dot before a group of four digits") << "12.3456 7" << refused << "" << dots;
+    QTest::newRow("a dot after more than three digits") << "1234.567 7" << refused << "" << dots;
+    QTest::newRow("a dot with nothing after it") << "9876 7." << refused << "" << dots;
     QTest::newRow("a comment where the divisor should be") << "9876 # 7" << refused << "" << syntax;
     QTest::newRow("nine digits written with dots") << "123.456.789 7" << refused << ""
                                                    << "more than 8 digits";

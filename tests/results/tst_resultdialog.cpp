@@ -49,6 +49,7 @@ private slots:
     void buttonClickClosesAndDestroys();
     void centredOnScreen();
     void openedDialogReturnsAtOnceAndTellsItsClosing();
+    void besideTheDivisionEveryTime();
 
 private:
     [[nodiscard]] bool writeLanguageFile(const QByteArray &bytes);
@@ -334,6 +335,39 @@ void TestResultDialog::openedDialogReturnsAtOnceAndTellsItsClosing()
     QTRY_VERIFY(shown.isNull()); // deleted once closed
     QCOMPARE(closings, 1);
     QVERIFY(mainWindow.findChildren<Form2 *>().isEmpty());
+}
+
+void TestResultDialog::besideTheDivisionEveryTime()
+{
+    QVERIFY(writeLanguageFile(ThreeLines));
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget owner(nullptr, Qt::FramelessWindowHint);
+    // Room on its right first; then as large as the screen, with no room beside it.
+    for (const QRect &ownerPlace :
+         {QRect(screen.topLeft() + QPoint(20, 40), QSize(300, 200)), screen}) {
+        owner.setGeometry(ownerPlace);
+        owner.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&owner));
+        // The cells with nothing written in them, the one part of the owner it may cover.
+        const QRect spare(owner.mapToGlobal(QPoint(150, 60)), QSize(120, 120));
+        QList<QRect> places;
+        for (int division = 0; division < 2; ++division) {
+            QPointer<Form2> shown = OpenResultDialog(&owner, m_programFolder->path(), 0, {}, spare);
+            QVERIFY(QTest::qWaitForWindowExposed(shown));
+            places << shown->frameGeometry();
+            QTest::keyClick(shown, Qt::Key_Return);
+            QTRY_VERIFY(shown.isNull());
+        }
+        QCOMPARE(places.at(1), places.at(0));
+        const QRect placed = places.at(0);
+        QVERIFY(screen.contains(placed));
+        if (ownerPlace != screen) {
+            QVERIFY(!placed.intersects(owner.frameGeometry()));
+            QCOMPARE(placed.topLeft(), QPoint(owner.frameGeometry().right() + 1, spare.top()));
+        } else {
+            QCOMPARE(placed.topLeft(), spare.topLeft());
+        }
+    }
 }
 
 QTEST_MAIN(TestResultDialog)

@@ -84,7 +84,36 @@ QStringList placeholdersOf(const QString &line)
     return found;
 }
 
+// A set's notes, as the program reads them.
+NoteTexts setTexts(const QString &set)
+{
+    const std::optional<QStringList> lines = utf8Lines(
+        Shipped + (set == QLatin1String("es") ? QString() : u'/' + set) + "/explicaciones.txt");
+    std::vector<std::string> utf8;
+    for (const QString &line : lines.value_or(QStringList()))
+        utf8.push_back(line.toStdString());
+    return ParseNoteTexts(utf8);
+}
+
+// The words around the numbers: two texts that say the same but for their numbers match.
+QString withoutNumbers(QString text)
+{
+    static const QRegularExpression number(QStringLiteral("[0-9]+"));
+    return text.replace(number, QStringLiteral("#"));
+}
+
+// The kinds of note whose words must be true to their numbers.
+enum class NoteCase {
+    TooSmallByOne, // 452 : 7 with a 5 where the 6 goes
+    TooSmallByTwo, // 845 : 13 with a 4 where the 6 goes
+    LeadingZeroQuestion, // 845 : 13, the 0 of "06"
+    SubtractionQuestion, // 845 : 13, the 6 of "06"
+    MissingCells, // 1 and 2 cells still empty
+};
+
 } // namespace
+
+Q_DECLARE_METATYPE(NoteCase)
 
 class TstLanguageSets : public QObject
 {
@@ -98,6 +127,8 @@ private slots:
     void requestedLanguage();
     void countsTakeTheirLanguagesForm_data();
     void countsTakeTheirLanguagesForm();
+    void notesSayWhatIsTrue_data();
+    void notesSayWhatIsTrue();
     void oddLanguageIsEchoedEscapedAndCut_data();
     void oddLanguageIsEchoedEscapedAndCut();
 };
@@ -250,6 +281,106 @@ void TstLanguageSets::countsTakeTheirLanguagesForm()
         shown << QString::fromStdString(FillIn(NoteText(texts, key.toStdString()),
                                                {{"n", std::to_string(n)}, {"l", "3"}}, countForms));
     QCOMPARE(shown, forms);
+}
+
+void TstLanguageSets::notesSayWhatIsTrue_data()
+{
+    QTest::addColumn<QString>("set");
+    QTest::addColumn<NoteCase>("kind");
+    const std::pair<NoteCase, const char *> cases[] {
+        {NoteCase::TooSmallByOne,
+         "a quotient too small by one says the divisor goes into what is left once"},
+        {NoteCase::TooSmallByTwo, "a quotient too small by two says it goes more than once"},
+        {NoteCase::LeadingZeroQuestion, "a leading zero's first note asks, without its answer"},
+        {NoteCase::SubtractionQuestion,
+         "the subtraction question names the product before the number divided"},
+        {NoteCase::MissingCells, "the cells still empty are counted in the number's form"},
+    };
+    for (const QString &set : ShippedSets)
+        for (const auto &[kind, name] : cases)
+            QTest::newRow(qPrintable(set + QStringLiteral(": ") + QLatin1String(name)))
+                << set << kind;
+}
+
+void TstLanguageSets::notesSayWhatIsTrue()
+{
+    QFETCH(QString, set);
+    QFETCH(NoteCase, kind);
+    const NoteTexts texts = setTexts(set);
+    QVERIFY(!texts.empty());
+    const auto forms = countFormsFor(set);
+    const CellTable<bool> nothingFilled {};
+    const auto note = [&](const char *dividend, const char *divisor, int row, int column,
+                          NoteLevel level, std::optional<std::uint8_t> wrong) {
+        return QString::fromStdString(CellNote(DivisionGuide(dividend, divisor), {row, column},
+                                               level, wrong, nothingFilled, texts, forms)
+                                          .Text);
+    };
+    // The numbers in the order they must come: what each step holds.
+    const auto holdsInOrder = [](const QString &text, const QStringList &numbers) {
+        qsizetype at = 0;
+        for (const QString &number : numbers) {
+            static const QRegularExpression digits(QStringLiteral("[0-9]+"));
+            bool found = false;
+            for (auto match = digits.match(text, at); match.hasMatch();
+                 match = digits.match(text, match.capturedEnd())) {
+                if (match.captured() == number) {
+                    at = match.capturedEnd();
+                    found = true;
+                    break;
+                }
+            }
+            if (!found)
+                return false;
+        }
+        return true;
+    };
+
+    switch (kind) {
+    case NoteCase::TooSmallByOne:
+    case NoteCase::TooSmallByTwo: {
+        const QString byOne = note("452", "7", 1, 10, NoteLevel::Reason, 5);
+        const QString byTwo = note("845", "13", 1, 10, NoteLevel::Reason, 4);
+        const QString text = kind == NoteCase::TooSmallByOne ? byOne : byTwo;
+        // The product, the number divided, what is left, and the divisor going into what is left.
+        const QStringList numbers = kind == NoteCase::TooSmallByOne
+            ? QStringList {"5", "7", "35", "45", "10", "10"}
+            : QStringList {"4", "13", "52", "84", "32", "32"};
+        QVERIFY2(holdsInOrder(text, numbers), qPrintable(text));
+        QVERIFY2(text.count(numbers.last()) >= 2 && !text.contains(u"plural"), qPrintable(text));
+        // "Once more" would send the child from 4 to 5 where 6 is right: the words differ.
+        QVERIFY2(withoutNumbers(byOne) != withoutNumbers(byTwo), qPrintable(byOne + " / " + byTwo));
+        break;
+    }
+    case NoteCase::LeadingZeroQuestion: {
+        const QString question = note("845", "13", 1, 0, NoteLevel::Question, 5);
+        const QString worked = note("845", "13", 1, 0, NoteLevel::WorkedStep, 5);
+        QVERIFY2(holdsInOrder(question, {"78", "84"}), qPrintable(question));
+        QVERIFY2(!question.contains(u"06") && !question.contains(u'6'), qPrintable(question));
+        QVERIFY2(worked.contains(u"06"), qPrintable(worked));
+        break;
+    }
+    case NoteCase::SubtractionQuestion: {
+        const QString question = note("845", "13", 1, 1, NoteLevel::Question, 5);
+        // "84 take away 6 x 13" reads as (84 - 6) x 13 to a child; the product first cannot.
+        QVERIFY2(holdsInOrder(question, {"6", "13", "84"}), qPrintable(question));
+        QVERIFY2(question.indexOf(u"84") > question.indexOf(u"13"), qPrintable(question));
+        break;
+    }
+    case NoteCase::MissingCells: {
+        const auto missing = [&](std::size_t count) {
+            return QString::fromStdString(
+                MissingCellsNote(std::vector<BoardCell>(count, BoardCell {1, 0}), texts, forms)
+                    .Text);
+        };
+        const QString one = missing(1);
+        const QString two = missing(2);
+        QVERIFY2(!one.contains(u'{') && !two.contains(u'{'), qPrintable(one + " / " + two));
+        QVERIFY2(two.contains(u'2') && !one.contains(u'2'), qPrintable(one + " / " + two));
+        QVERIFY2(withoutNumbers(one) != withoutNumbers(two), qPrintable(one + " / " + two));
+        break;
+    }
+    }
 }
 
 void TstLanguageSets::oddLanguageIsEchoedEscapedAndCut_data()

@@ -101,6 +101,9 @@ private slots:
     void noHelpOnceTheDivisionIsOver();
     void noteIsOnScreenOnly();
     void noteForScreenReader();
+    void fourthHelpSpeaksTheWorkedStepAgain();
+    void noteNeverCoversAWrittenDigit_data();
+    void noteNeverCoversAWrittenDigit();
     void textsFile_data();
     void textsFile();
 };
@@ -119,7 +122,7 @@ void TestNotes::threeLevelsInOneCellThenTheRightDigit()
     QCOMPARE(note.tints, cellRects({{0, 0}, {0, 1}, {0, 10}}));
 
     write(window, 1, 10, 5);
-    QCOMPARE(note.text, QStringLiteral("5 x 7 = 35 y de 35 a 45 van 10: aún cabe otra vez."));
+    QCOMPARE(note.text, QStringLiteral("5 x 7 = 35; de 35 a 45 van 10, y en 10 el 7 aún cabe una vez."));
     write(window, 1, 10, 9);
     QCOMPARE(note.text, QStringLiteral("6 x 7 = 42, de 42 a 45 van 3: es un 6."));
 
@@ -304,6 +307,72 @@ void TestNotes::noteForScreenReader()
     write(window, 1, 1, 3);
     QVERIFY(!announcement->isVisible());
     QCOMPARE(description(window.board()), QStringLiteral("452 entre 7"));
+}
+
+void TestNotes::fourthHelpSpeaksTheWorkedStepAgain()
+{
+    MainWindow window;
+    window.start(QStringLiteral("452"), QStringLiteral("7"));
+    write(window, 1, 10, 6);
+    auto *announcement = window.control<QWidget>(QStringLiteral("NoteAnnouncement"));
+    QVERIFY(announcement);
+    QStringList spoken;
+    ShowWatcher watcher([&] { spoken.append(announcement->accessibleName()); });
+    announcement->installEventFilter(&watcher);
+
+    for (int asked = 0; asked < 4; ++asked)
+        QTest::keyClick(window.board(), Qt::Key_F1);
+
+    // Each request is answered aloud, the fourth with the worked step once more; the record
+    // counts the two worked steps shown.
+    const QString worked = QStringLiteral("De 42 a 45 van 3: aquí va un 3.");
+    QCOMPARE(spoken.size(), 4);
+    QCOMPARE(spoken.mid(2), (QStringList {worked, worked}));
+    QCOMPARE(window.board()->overlayNote().text, worked);
+    write(window, 1, 1, 3);
+    write(window, 1, 2, 2);
+    write(window, 1, 11, 4);
+    write(window, 2, 2, 4);
+    QVERIFY(window.waitUntilSaved());
+    QFile record(window.dataHome->recordFile());
+    QVERIFY(record.open(QIODevice::ReadOnly));
+    const QList<QByteArray> line = record.readAll().split('\n').at(1).split(',');
+    QCOMPARE(line.at(15), QByteArray("4")); // ayudas
+    QCOMPARE(line.at(16), QByteArray("2")); // pasos_resueltos
+}
+
+void TestNotes::noteNeverCoversAWrittenDigit_data()
+{
+    QTest::addColumn<QPoint>("cell"); // column, row of the digit where none goes
+    QTest::newRow("in the note's top left corner") << QPoint(10, 2);
+    QTest::newRow("in the middle of the free cells") << QPoint(13, 4);
+    QTest::newRow("in its right column") << QPoint(17, 3);
+}
+
+void TestNotes::noteNeverCoversAWrittenDigit()
+{
+    QFETCH(QPoint, cell);
+    MainWindow window;
+    window.start(QStringLiteral("452"), QStringLiteral("7"));
+    write(window, cell.y(), cell.x(), 5);
+    const PaperNote &note = window.board()->overlayNote();
+    QCOMPARE(note.text,
+             QStringLiteral("Aquí no va ninguna cifra: la división sigue en la casilla marcada."));
+    const QRect written(cell.x() * 40, cell.y() * 40, 40, 40);
+    QVERIFY(!note.area.isEmpty());
+    QVERIFY(!note.area.intersects(written));
+    // The red digit shows on screen as it is in the board's picture, and so does a help note
+    // and a second wrong digit's note after it.
+    const auto shownAsWritten = [&] {
+        return window.board()->grab().toImage().copy(written).convertToFormat(QImage::Format_RGB32)
+            == window.board()->image().copy(written).convertToFormat(QImage::Format_RGB32);
+    };
+    QVERIFY(shownAsWritten());
+    QTest::keyClick(window.board(), Qt::Key_F1);
+    QVERIFY(!note.text.isEmpty());
+    QVERIFY(shownAsWritten());
+    write(window, 1, 10, 9);
+    QVERIFY(shownAsWritten());
 }
 
 void TestNotes::textsFile_data()

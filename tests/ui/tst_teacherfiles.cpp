@@ -82,6 +82,8 @@ class TestTeacherFiles : public QObject
 private slots:
     void cleanup();
     void listProblemsComeInTurnAndWrapRound();
+    void listNoteAndTooltipSayWhatTheButtonDoes_data();
+    void listNoteAndTooltipSayWhatTheButtonDoes();
     void withoutAListProblemsStayRandom_data();
     void withoutAListProblemsStayRandom();
     void everyDivisionIsRecordedAcrossRuns();
@@ -145,6 +147,38 @@ void TestTeacherFiles::listProblemsComeInTurnAndWrapRound()
     QTest::mouseClick(window.command2(), Qt::LeftButton);
     QCOMPARE(window.exercise().ExpectedDigit[1][10], 4); // 50400 / 12 = 4200 r 0
     QCOMPARE(window.exercise().ExpectedDigit[1][13], 0);
+}
+
+void TestTeacherFiles::listNoteAndTooltipSayWhatTheButtonDoes_data()
+{
+    QTest::addColumn<QByteArray>("list");
+    QTest::addColumn<QString>("note");
+    QTest::addColumn<QString>("tooltip"); // of the new-division button
+
+    const QString random = u"Nueva división al azar, con el mismo número de cifras"_qs;
+    const QString listed
+        = u"La siguiente división de la lista del profesor (ejercicios/lista.txt)"_qs;
+    const QString dots = u"Los puntos no están en su sitio: van cada tres cifras (12.345)"_qs;
+    QTest::newRow("a list that starts: the button takes its next problem")
+        << QByteArray("845 : 5\r\n12.34 : 5\r\n")
+        << u"ejercicios/lista.txt: 1 línea saltada, la 2: "_qs + dots << listed;
+    QTest::newRow("no line can start: random problems instead, and said so")
+        << QByteArray("12.34 : 5\r\n7 / 9\r\n")
+        << u"ejercicios/lista.txt: 2 líneas saltadas; la primera, la 1: "_qs + dots
+            + u". Ninguna línea de la lista puede empezar: las divisiones nuevas son al azar."_qs
+        << random;
+}
+
+void TestTeacherFiles::listNoteAndTooltipSayWhatTheButtonDoes()
+{
+    QFETCH(QByteArray, list);
+    QFETCH(QString, note);
+    QFETCH(QString, tooltip);
+    MainWindow window(ProgramFolder::WithAssets,
+                      [&](ProgramFolder &folder) { QVERIFY(folder.write(ListFile, list)); });
+    QVERIFY(window.exposed);
+    QCOMPARE(window.board()->overlayNote().text, note);
+    QCOMPARE(window.command1(0)->toolTip(), tooltip);
 }
 
 void TestTeacherFiles::withoutAListProblemsStayRandom_data()

@@ -6,6 +6,7 @@
 #include "tests/support/pdftools.h"
 
 #include <QFile>
+#include <QTimer>
 #include <QtTest>
 
 using namespace repartix;
@@ -13,7 +14,8 @@ using namespace repartix::test;
 
 namespace {
 
-const QString Question = u"¿Dejas esta división? Pulsa otra vez para empezar otra"_qs;
+const QString Question
+    = u"¿Dejas esta división? Pulsa otra vez para dejarla; escribe una cifra para seguir"_qs;
 
 QString noteOf(const MainWindow &window)
 {
@@ -47,14 +49,36 @@ bool showsSolutionDigit(const QImage &cell)
     return grey > 20;
 }
 
-enum class Way { Button, Escape };
+enum class Way { Button, Escape, Enter };
 
 void pressWayOut(MainWindow &window, Way way)
 {
     if (way == Way::Button)
         QTest::mouseClick(window.command1(0), Qt::LeftButton);
     else
-        QTest::keyClick(window.board(), Qt::Key_Escape);
+        QTest::keyClick(window.board(), way == Way::Escape ? Qt::Key_Escape : Qt::Key_Return);
+}
+
+// Ten seconds go by, without the wait: every timer of the window that would run out by then
+// runs out now.
+void letTenSecondsPass(QWidget &window)
+{
+    for (QTimer *timer : window.findChildren<QTimer *>()) {
+        if (timer->isActive() && timer->isSingleShot() && timer->remainingTime() <= 10000)
+            timer->start(0);
+    }
+    QTest::qWait(50);
+}
+
+// Pixels of the keyboard cursor's orange frame on the board as the screen shows it.
+int cursorFramePixels(const MainWindow &window)
+{
+    const QImage screen = window.board()->grab().toImage();
+    int orange = 0;
+    for (int y = 0; y < screen.height(); ++y)
+        for (int x = 0; x < screen.width(); ++x)
+            orange += screen.pixelColor(x, y) == QColor(255, 128, 0) ? 1 : 0;
+    return orange;
 }
 
 } // namespace
@@ -71,6 +95,8 @@ private slots:
 
     void onePressOnlyAsks_data();
     void onePressOnlyAsks();
+    void questionWaitsForItsAnswer_data();
+    void questionWaitsForItsAnswer();
     void secondPressLeavesTheDivision_data();
     void secondPressLeavesTheDivision();
     void writingOnCancelsTheQuestion();
@@ -79,6 +105,7 @@ private slots:
     void pressElsewhereTakesTheKeysFromTheBoard();
     void savedDivisionShownTakesNoPresses();
     void newProblemClearsTheWork();
+    void cursorFrameOnlyWhileWriting();
     void refusedProblemIsExplained_data();
     void refusedProblemIsExplained();
 };
@@ -113,13 +140,42 @@ void TestWayOut::onePressOnlyAsks()
     QVERIFY(!window.text1()->isEnabled());
     QVERIFY(recordOf(window).isEmpty());
     QVERIFY(window.resultsShown.empty());
-    // The question goes by itself when no second press comes, giving back the note it covered.
     QVERIFY(explanation != Question);
-    QTRY_COMPARE_WITH_TIMEOUT(noteOf(window), explanation,
-                              Form1::LeaveSecondPressMilliseconds + 2000);
-    pressWayOut(window, way);
+    // The board takes the keys, so that a key answers the question.
+    QTRY_VERIFY(window.board()->hasFocus());
+}
+
+void TestWayOut::questionWaitsForItsAnswer_data()
+{
+    QTest::addColumn<Way>("first");
+    QTest::addColumn<Way>("second");
+    QTest::newRow("the button, ten seconds, the button") << Way::Button << Way::Button;
+    QTest::newRow("Escape, ten seconds, Escape") << Way::Escape << Way::Escape;
+    QTest::newRow("the button, ten seconds, Enter") << Way::Button << Way::Enter;
+}
+
+void TestWayOut::questionWaitsForItsAnswer()
+{
+    QFETCH(Way, first);
+    QFETCH(Way, second);
+    MainWindow window;
+    QVERIFY(window.exposed);
+    window.start(QStringLiteral("9876"), QStringLiteral("7"));
+    // Enter with no question asked leaves nothing.
+    pressWayOut(window, Way::Enter);
     QVERIFY(window.form.inDivision());
+    QVERIFY(noteOf(window).isEmpty());
+
+    pressWayOut(window, first);
+    // Longer than a screen reader takes to speak the question: it is still asked.
+    letTenSecondsPass(window.form);
     QCOMPARE(noteOf(window), Question);
+    QVERIFY(window.form.inDivision());
+
+    pressWayOut(window, second);
+    QVERIFY(!window.form.inDivision());
+    QVERIFY(noteOf(window).isEmpty());
+    QVERIFY(window.command2()->isEnabled());
 }
 
 void TestWayOut::secondPressLeavesTheDivision_data()
@@ -175,8 +231,7 @@ void TestWayOut::secondPressLeavesTheDivision()
     // picture's name.
     QVERIFY(window.waitUntilSaved());
     const QByteArray record = recordOf(window);
-    QVERIFY2(record.contains(",9876,7,1410,6,11,1,0,,")
-                 && record.contains(",dejada,0,abreviado,"),
+    QVERIFY2(record.contains(",9876,7,1410,6,11,1,0,,") && record.contains(",dejada,0,abreviado,"),
              record.constData());
     const QString notebook = folder + QStringLiteral("/cuaderno.pdf");
     QTRY_VERIFY_WITH_TIMEOUT(pdfText(notebook).contains(QStringLiteral("Dejada a las")), 60000);
@@ -309,6 +364,42 @@ void TestWayOut::newProblemClearsTheWork()
         }
     }
     QVERIFY(!window.board()->isEnabled());
+}
+
+void TestWayOut::cursorFrameOnlyWhileWriting()
+{
+    MainWindow window;
+    QVERIFY(window.exposed);
+    window.start(QStringLiteral("48"), QStringLiteral("12"));
+    QTRY_VERIFY(window.board()->hasFocus());
+    QCOMPARE(cursorFramePixels(window), 0); // no key yet
+    QTest::keyClick(window.board(), Qt::Key_Right);
+    QTest::keyClick(window.board(), Qt::Key_Left);
+    QVERIFY(cursorFramePixels(window) > 0);
+
+    // The keyboard taken elsewhere: keys write nothing, and no frame says they would.
+    QTest::mouseClick(window.text1(), Qt::LeftButton);
+    QVERIFY(!window.board()->hasFocus());
+    QCOMPARE(cursorFramePixels(window), 0);
+    window.press(1, 11); // a press on the board gives it back, the frame with it
+    QVERIFY(cursorFramePixels(window) > 0);
+
+    // Finished: the board rests under the result.
+    window.solve();
+    QVERIFY(!window.form.inDivision());
+    QCOMPARE(cursorFramePixels(window), 0);
+
+    // A saved division browsed, then a fresh problem drawn before the start button.
+    QVERIFY(window.waitUntilSaved());
+    QTest::mouseClick(window.command1(4), Qt::LeftButton);
+    QCOMPARE(cursorFramePixels(window), 0);
+    QTest::mouseClick(window.command1(0), Qt::LeftButton);
+    QCOMPARE(cursorFramePixels(window), 0);
+
+    // Started, the board has the keyboard and the frame is back where the cursor starts.
+    QTest::mouseClick(window.command2(), Qt::LeftButton);
+    QTRY_VERIFY(window.board()->hasFocus());
+    QVERIFY(cursorFramePixels(window) > 0);
 }
 
 void TestWayOut::refusedProblemIsExplained_data()

@@ -46,7 +46,7 @@ write_lines "$out/explicaciones.txt" \
     "# Quocient: pregunta, raó (ens passem, ens quedem curts, zero), pista de l'ajuda, pas resolt." \
     "cociente.pregunta=Quantes vegades cap {d} en {P}?" \
     "cociente.grande={w} x {d} = {wd}, que és més que {P}: ens passem." \
-    "cociente.pequeno={w} x {d} = {wd} i de {wd} a {P} van {wr}: encara hi cap una altra vegada." \
+    "cociente.pequeno={w} x {d} = {wd}; de {wd} a {P} van {wr}, i en {wr} el {d} {n, plural, one {encara hi cap una vegada} other {hi cap més vegades}}." \
     "cociente.cero={P} és més petit que {d}: {d} no hi cap cap vegada." \
     "cociente.pista=Busca el nombre més gran que, multiplicat per {d}, no passi de {P}." \
     "cociente.paso={q} x {d} = {qd}, de {qd} a {P} van {r}: és un {q}." \
@@ -54,7 +54,7 @@ write_lines "$out/explicaciones.txt" \
     "cociente.cero.ultimo={d} no cap en {P}: al quocient hi va un 0." \
     "# Residu: pregunta, pregunta d'un zero del davant, raó, pas resolt." \
     "resta.pregunta=Quant va de {q} x {d} a {P}?" \
-    "resta.cero=Aquí va el 0 del davant: de {qd} a {P} van {R}." \
+    "resta.cero.pregunta=Quant va de {qd} a {P}? El que queda omple totes les seves caselles: els zeros del davant també s'escriuen." \
     "resta.razon={q} x {d} = {qd}. El que queda és el que va de {qd} a {P}." \
     "resta.paso=De {qd} a {P} van {R}: aquí hi va un {e}." \
     "restas.pregunta=Quant fa {P} - {qd}?" \
@@ -74,12 +74,12 @@ write_lines "$out/explicaciones.txt" \
     "nada.sigue=Aquí no hi va cap xifra: la divisió continua a la casella marcada." \
     "nada.fin=Aquí no hi va cap xifra: la divisió ja està acabada." \
     "# Caselles buides quan totes les files ja tenen la seva última xifra." \
-    "faltan.una=Falta una xifra per escriure: està marcada. Els zeros del davant també s'escriuen." \
-    "faltan.varias=Falten {n} xifres per escriure: estan marcades. Els zeros del davant també s'escriuen." \
+    "faltan={n, plural, one {Falta una xifra per escriure: està marcada.} other {Falten # xifres per escriure: estan marcades.}} Els zeros del davant també s'escriuen." \
     "# Botó d'ajuda (tecla F1 o ?): text del botó, el seu consell i l'ajuda amb la divisió acabada." \
     "ayuda.fin=La divisió ja està acabada." \
     "ayuda.boton=?" \
     "ayuda.consejo=Què faig ara? (F1)" \
+    "ayuda.lista=La divisió següent de la llista del mestre (ejercicios/lista.txt)" \
     "# Tipus d'error, per al quadern: \"2 en restar, 1 quocient massa gran\"." \
     "tipo.grande={n, plural, one {# quocient massa gran} other {# quocients massa grans}}" \
     "tipo.pequeno={n, plural, one {# quocient massa petit} other {# quocients massa petits}}" \
@@ -95,15 +95,17 @@ write_lines "$out/explicaciones.txt" \
     "# Quadern: divisió deixada; avisos de la sortida i dels problemes rebutjats: {m} motiu, {D} dividend, {d} divisor, {n} quantes, {l} línia." \
     "cuaderno.dejadas=Deixades sense acabar:" \
     "cuaderno.dejada=Deixada a les" \
-    "aviso.dejar=Deixes aquesta divisió? Prem un altre cop per començar-ne una altra" \
+    "aviso.dejar=Deixes aquesta divisió? Prem un altre cop per deixar-la; escriu una xifra per continuar" \
     "aviso.dejada=Deixada sense acabar; en gris, les xifres que faltaven" \
     "aviso.cambiada={m}; comença {D} : {d}" \
     "aviso.lista=ejercicios/lista.txt: {n, plural, one {# línia saltada, la {l}} other {# línies saltades; la primera, la {l}}}: {m}" \
+    "aviso.lista.ninguna=Cap línia de la llista no pot començar: les divisions noves són a l'atzar." \
     "aviso.no_son_dos_numeros=No són un dividend i un divisor" \
     "aviso.mas_de_8_cifras=Un nombre té més de 8 xifres" \
     "aviso.dividendo_pequeno=El dividend ha de ser 2 o més" \
     "aviso.divisor_pequeno=El divisor ha de ser 2 o més" \
     "aviso.divisor_no_menor=El divisor ha de ser més petit que el dividend" \
+    "aviso.puntos=Els punts no són al seu lloc: van cada tres xifres (12.345)" \
     "aviso.demasiadas_filas=Amb les restes escrites, aquesta divisió no cap a la pissarra" \
     "titulo.version=VERSIÓ 2.0" \
     "titulo.programa=Programa per practicar la divisió" \

@@ -46,15 +46,15 @@ write_lines "$out/explicaciones.txt" \
     "# Quotient: question, reason (too big, too small, zero), help hint, worked step." \
     "cociente.pregunta=How many times does {d} go into {P}?" \
     "cociente.grande={w} x {d} = {wd}, which is more than {P}: too big." \
-    "cociente.pequeno={w} x {d} = {wd} and {P} - {wd} = {wr}: {d} goes in once more." \
+    "cociente.pequeno={w} x {d} = {wd} and {P} - {wd} = {wr}: {d} still goes into {wr} {n, plural, one {once} other {more than once}}." \
     "cociente.cero={P} is smaller than {d}: {d} does not go into it at all." \
     "cociente.pista=Find the biggest number that, times {d}, is not more than {P}." \
     "cociente.paso={q} x {d} = {qd} and {P} - {qd} = {r}: it is {q}." \
     "cociente.cero.paso={d} does not go into {P}: write 0 in the quotient and bring down the next digit." \
     "cociente.cero.ultimo={d} does not go into {P}: write 0 in the quotient." \
     "# Remainder: question, question for a leading zero, reason, worked step." \
-    "resta.pregunta=What is {P} take away {q} x {d}?" \
-    "resta.cero=The leading 0 goes here: {P} - {qd} = {R}." \
+    "resta.pregunta=How much do you add to {q} x {d} to make {P}?" \
+    "resta.cero.pregunta=How much do you add to {qd} to make {P}? What is left fills all its squares: leading zeros are written too." \
     "resta.razon={q} x {d} = {qd}. What is left is {P} take away {qd}." \
     "resta.paso={P} - {qd} = {R}: {e} goes here." \
     "restas.pregunta=What is {P} - {qd}?" \
@@ -74,12 +74,12 @@ write_lines "$out/explicaciones.txt" \
     "nada.sigue=No digit goes here: the division goes on in the marked square." \
     "nada.fin=No digit goes here: the division is already complete." \
     "# Empty squares once every row has its last digit." \
-    "faltan.una=One digit still to write: it is marked. Leading zeros are written too." \
-    "faltan.varias={n} digits still to write: they are marked. Leading zeros are written too." \
+    "faltan={n, plural, one {One digit still to write: it is marked.} other {# digits still to write: they are marked.}} Leading zeros are written too." \
     "# Help button (F1 key or ?): the button's text, its tooltip, and the help once the division is complete." \
     "ayuda.fin=The division is already complete." \
     "ayuda.boton=?" \
     "ayuda.consejo=What do I do now? (F1)" \
+    "ayuda.lista=The next division of the teacher's list (ejercicios/lista.txt)" \
     "# Kinds of mistake, for the notebook: \"2 when subtracting, 1 quotient too big\"." \
     "tipo.grande={n, plural, one {# quotient too big} other {# quotients too big}}" \
     "tipo.pequeno={n, plural, one {# quotient too small} other {# quotients too small}}" \
@@ -95,15 +95,17 @@ write_lines "$out/explicaciones.txt" \
     "# Notebook: a division left; the notes of the way out and of refused problems: {m} why, {D} dividend, {d} divisor, {n} how many, {l} line." \
     "cuaderno.dejadas=Left unfinished:" \
     "cuaderno.dejada=Left at" \
-    "aviso.dejar=Leave this division? Press again to start another one" \
+    "aviso.dejar=Leave this division? Press again to leave it; write a digit to go on" \
     "aviso.dejada=Left unfinished; in grey, the digits that were missing" \
     "aviso.cambiada={m}; starting {D} : {d}" \
     "aviso.lista=ejercicios/lista.txt: {n, plural, one {# line skipped, line {l}} other {# lines skipped; the first, line {l}}}: {m}" \
+    "aviso.lista.ninguna=No line of the list can start: new divisions are random." \
     "aviso.no_son_dos_numeros=These are not a dividend and a divisor" \
     "aviso.mas_de_8_cifras=A number has more than 8 digits" \
     "aviso.dividendo_pequeno=The dividend must be 2 or more" \
     "aviso.divisor_pequeno=The divisor must be 2 or more" \
     "aviso.divisor_no_menor=The divisor must be less than the dividend" \
+    "aviso.puntos=The dots are in the wrong place: they go every three digits (12.345)" \
     "aviso.demasiadas_filas=With written subtractions, this division does not fit on the board" \
     "titulo.version=VERSION 2.0" \
     "titulo.programa=A program to practise long division" \

@@ -46,15 +46,15 @@ write_lines "$out/explicaciones.txt" \
     "# Cociente: pregunta, razón (te pasaste, te faltó, cero), pista de la ayuda, paso resuelto." \
     "cociente.pregunta=¿Cuántas veces cabe el {d} en el {P}?" \
     "cociente.grande={w} x {d} = {wd}, que es más que {P}: te pasaste." \
-    "cociente.pequeno={w} x {d} = {wd} y {P} menos {wd} es {wr}: todavía cabe una vez más." \
+    "cociente.pequeno={w} x {d} = {wd} y {P} menos {wd} es {wr}: el {d} todavía cabe en {wr} {n, plural, one {una vez} other {más de una vez}}." \
     "cociente.cero=El {P} es menor que el {d}: el {d} no cabe ninguna vez." \
     "cociente.pista=Busca el número más grande que, multiplicado por {d}, no pase de {P}." \
     "cociente.paso={q} x {d} = {qd} y {P} menos {qd} es {r}: es un {q}." \
     "cociente.cero.paso=El {d} no cabe en el {P}: ponemos 0 en el cociente y bajamos la cifra siguiente." \
     "cociente.cero.ultimo=El {d} no cabe en el {P}: en el cociente va un 0." \
     "# Residuo: pregunta, pregunta de un cero de adelante, razón, paso resuelto." \
-    "resta.pregunta=¿Cuánto es {P} menos {q} x {d}?" \
-    "resta.cero=Aquí va el 0 de adelante: {P} menos {qd} es {R}." \
+    "resta.pregunta=¿Cuánto le falta a {q} x {d} para llegar a {P}?" \
+    "resta.cero.pregunta=¿Cuánto le falta a {qd} para llegar a {P}? El residuo llena todas sus casillas: los ceros de adelante también se escriben." \
     "resta.razon={q} x {d} = {qd}. El residuo es {P} menos {qd}." \
     "resta.paso={P} menos {qd} es {R}: aquí va un {e}." \
     "restas.pregunta=¿Cuánto es {P} - {qd}?" \
@@ -74,12 +74,12 @@ write_lines "$out/explicaciones.txt" \
     "nada.sigue=Aquí no va ninguna cifra: la división sigue en la casilla marcada." \
     "nada.fin=Aquí no va ninguna cifra: la división ya está completa." \
     "# Casillas vacías cuando todas las filas ya tienen su última cifra." \
-    "faltan.una=Te falta escribir una cifra: está marcada. Los ceros de adelante también se escriben." \
-    "faltan.varias=Te faltan {n} cifras por escribir: están marcadas. Los ceros de adelante también se escriben." \
+    "faltan={n, plural, one {Te falta escribir una cifra: está marcada.} other {Te faltan # cifras por escribir: están marcadas.}} Los ceros de adelante también se escriben." \
     "# Botón de ayuda (tecla F1 o ?): texto del botón, su consejo y la ayuda con la división terminada." \
     "ayuda.fin=La división ya está completa." \
     "ayuda.boton=?" \
     "ayuda.consejo=¿Qué hago ahora? (F1)" \
+    "ayuda.lista=La siguiente división de la lista del maestro (ejercicios/lista.txt)" \
     "# Tipos de error, para el cuaderno: \"2 al restar, 1 cociente demasiado grande\"." \
     "tipo.grande={n, plural, one {# cociente demasiado grande} other {# cocientes demasiado grandes}}" \
     "tipo.pequeno={n, plural, one {# cociente demasiado pequeño} other {# cocientes demasiado pequeños}}" \
@@ -95,15 +95,17 @@ write_lines "$out/explicaciones.txt" \
     "# Cuaderno: división dejada; avisos de la salida y de los problemas rechazados: {m} motivo, {D} dividendo, {d} divisor, {n} cuántas, {l} línea." \
     "cuaderno.dejadas=Dejadas sin terminar:" \
     "cuaderno.dejada=Dejada a las" \
-    "aviso.dejar=¿Dejas esta división? Presiona otra vez para empezar otra" \
+    "aviso.dejar=¿Dejas esta división? Presiona otra vez para dejarla; escribe una cifra para seguir" \
     "aviso.dejada=Dejada sin terminar; en gris, las cifras que faltaban" \
     "aviso.cambiada={m}; empieza {D} : {d}" \
     "aviso.lista=ejercicios/lista.txt: {n, plural, one {# línea omitida, la {l}} other {# líneas omitidas; la primera, la {l}}}: {m}" \
+    "aviso.lista.ninguna=Ninguna línea de la lista puede empezar: las divisiones nuevas son al azar." \
     "aviso.no_son_dos_numeros=No son un dividendo y un divisor" \
     "aviso.mas_de_8_cifras=Un número tiene más de 8 cifras" \
     "aviso.dividendo_pequeno=El dividendo tiene que ser 2 o más" \
     "aviso.divisor_pequeno=El divisor tiene que ser 2 o más" \
     "aviso.divisor_no_menor=El divisor tiene que ser menor que el dividendo" \
+    "aviso.puntos=Los puntos no están en su lugar: van cada tres cifras (12.345)" \
     "aviso.demasiadas_filas=Con las restas escritas, esta división no cabe en el pizarrón" \
     "titulo.version=VERSIÓN 2.0" \
     "titulo.programa=Programa para practicar la división" \

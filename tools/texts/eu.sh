@@ -46,15 +46,15 @@ write_lines "$out/explicaciones.txt" \
     "# Zatidura: galdera, arrazoia (pasatu, laburregi, zero), laguntzaren pista, urrats ebatzia." \
     "cociente.pregunta=Zenbat aldiz sartzen da {d} zenbakia {P} zenbakian?" \
     "cociente.grande={w} x {d} = {wd}, eta hori {P} baino handiagoa da: pasatu gara." \
-    "cociente.pequeno={w} x {d} = {wd}, eta {P} ken {wd} = {wr}: beste behin sartzen da oraindik." \
+    "cociente.pequeno={w} x {d} = {wd}, eta {P} ken {wd} = {wr}: {d} zenbakia {wr} zenbakian {n, plural, one {behin sartzen da oraindik} other {behin baino gehiagotan sartzen da}}." \
     "cociente.cero={P} zenbakia {d} baino txikiagoa da: {d} zenbakia ez da behin ere sartzen." \
     "cociente.pista=Bilatu {d} zenbakiaz biderkatuta {P} gainditzen ez duen zenbakirik handiena." \
     "cociente.paso={q} x {d} = {qd}, eta {P} ken {qd} = {r}: {q} da." \
     "cociente.cero.paso={d} zenbakia ez da {P} zenbakian sartzen: zatiduran 0 jartzen dugu eta hurrengo zifra jaisten dugu." \
     "cociente.cero.ultimo={d} zenbakia ez da {P} zenbakian sartzen: zatiduran 0 bat doa." \
     "# Hondarra: galdera, aurreko zero baten galdera, arrazoia, urrats ebatzia." \
-    "resta.pregunta=Zenbat da {P} ken {q} x {d}?" \
-    "resta.cero=Hemen aurreko 0a doa: {P} ken {qd} = {R}." \
+    "resta.pregunta=Lehenik {q} x {d}: zenbat falta da {P} arte?" \
+    "resta.cero.pregunta=Zenbat falta da {qd} zenbakitik {P} arte? Geratzen denak bere lauki guztiak betetzen ditu: aurreko zeroak ere idazten dira." \
     "resta.razon={q} x {d} = {qd}. Geratzen dena {P} ken {qd} da." \
     "resta.paso={P} ken {qd} = {R}: hemen {e} bat doa." \
     "restas.pregunta=Zenbat da {P} - {qd}?" \
@@ -74,12 +74,12 @@ write_lines "$out/explicaciones.txt" \
     "nada.sigue=Hemen ez doa zifrarik: zatiketak markatutako laukian jarraitzen du." \
     "nada.fin=Hemen ez doa zifrarik: zatiketa osatuta dago." \
     "# Lauki hutsak, errenkada guztiek azken zifra dutenean." \
-    "faltan.una=Zifra bat falta da idazteko: markatuta dago. Aurreko zeroak ere idazten dira." \
-    "faltan.varias={n} zifra falta dira idazteko: markatuta daude. Aurreko zeroak ere idazten dira." \
+    "faltan={n, plural, one {Zifra bat falta da idazteko: markatuta dago.} other {# zifra falta dira idazteko: markatuta daude.}} Aurreko zeroak ere idazten dira." \
     "# Laguntza botoia (F1 tekla edo ?): botoiaren testua, haren aholkua eta laguntza zatiketa amaitutakoan." \
     "ayuda.fin=Zatiketa osatuta dago." \
     "ayuda.boton=?" \
     "ayuda.consejo=Zer egin behar dut orain? (F1)" \
+    "ayuda.lista=Irakaslearen zerrendako hurrengo zatiketa (ejercicios/lista.txt)" \
     "# Akats motak, koadernorako: \"2 kentzean, 1 zatidura handiegia\"." \
     "tipo.grande={n, plural, one {# zatidura handiegia} other {# zatidura handiegi}}" \
     "tipo.pequeno={n, plural, one {# zatidura txikiegia} other {# zatidura txikiegi}}" \
@@ -95,15 +95,17 @@ write_lines "$out/explicaciones.txt" \
     "# Koadernoa: utzitako zatiketa; irteeraren eta baztertutako ariketen oharrak: {m} zergatia, {D} zatikizuna, {d} zatitzailea, {n} zenbat, {l} lerroa." \
     "cuaderno.dejadas=Amaitu gabe utzitakoak:" \
     "cuaderno.dejada=Utzia, ordua:" \
-    "aviso.dejar=Zatiketa hau utzi nahi duzu? Sakatu berriro beste bat hasteko" \
+    "aviso.dejar=Zatiketa hau utzi nahi duzu? Sakatu berriro uzteko; idatzi zifra bat jarraitzeko" \
     "aviso.dejada=Amaitu gabe utzia; grisez, falta ziren zifrak" \
     "aviso.cambiada={m}; {D} : {d} hasten da" \
     "aviso.lista=ejercicios/lista.txt: {n, plural, one {# lerro saltatuta, {l}.a} other {# lerro saltatuta; lehenengoa, {l}.a}}: {m}" \
+    "aviso.lista.ninguna=Zerrendako lerro batek ere ezin du hasi: zatiketa berriak ausazkoak dira." \
     "aviso.no_son_dos_numeros=Ez dira zatikizun bat eta zatitzaile bat" \
     "aviso.mas_de_8_cifras=Zenbaki batek 8 zifra baino gehiago ditu" \
     "aviso.dividendo_pequeno=Zatikizunak 2 edo gehiago izan behar du" \
     "aviso.divisor_pequeno=Zatitzaileak 2 edo gehiago izan behar du" \
     "aviso.divisor_no_menor=Zatitzaileak zatikizuna baino txikiagoa izan behar du" \
+    "aviso.puntos=Puntuak ez daude bere lekuan: hiru zifratik behin doaz (12.345)" \
     "aviso.demasiadas_filas=Kenketa idatziekin, zatiketa hau ez da arbelean sartzen" \
     "titulo.version=2.0 BERTSIOA" \
     "titulo.programa=Zatiketa lantzeko programa" \

@@ -47,15 +47,15 @@ write_lines "$out/explicaciones.txt" \
     "# Quotient : question, raison (trop grand, trop petit, zéro), indice de l'aide, étape résolue." \
     "cociente.pregunta=En {P}, combien de fois {d} ?" \
     "cociente.grande={w} x {d} = {wd}, c'est plus que {P} : c'est trop." \
-    "cociente.pequeno={w} x {d} = {wd} et {P} - {wd} = {wr} : {d} y va encore une fois." \
+    "cociente.pequeno={w} x {d} = {wd} et {P} - {wd} = {wr} : dans {wr}, {d} va encore {n, plural, one {une fois} other {plusieurs fois}}." \
     "cociente.cero={P} est plus petit que {d} : {d} n'y va pas une seule fois." \
     "cociente.pista=Cherche le plus grand nombre qui, multiplié par {d}, ne dépasse pas {P}." \
     "cociente.paso={q} x {d} = {qd} et {P} - {qd} = {r} : c'est {q}." \
     "cociente.cero.paso=En {P}, {d} ne va pas : on écrit 0 au quotient et on abaisse le chiffre suivant." \
     "cociente.cero.ultimo=En {P}, {d} ne va pas : on écrit 0 au quotient." \
     "# Reste : question, question d'un zéro devant, raison, étape résolue." \
-    "resta.pregunta=Combien font {P} moins {q} x {d} ?" \
-    "resta.cero=Ici, on écrit le 0 devant : {P} - {qd} = {R}." \
+    "resta.pregunta=Combien faut-il ajouter à {q} x {d} pour arriver à {P} ?" \
+    "resta.cero.pregunta=Combien faut-il ajouter à {qd} pour arriver à {P} ? Le reste remplit toutes ses cases : les zéros devant s'écrivent aussi." \
     "resta.razon={q} x {d} = {qd}. Le reste, c'est {P} moins {qd}." \
     "resta.paso={P} - {qd} = {R} : ici, on écrit {e}." \
     "restas.pregunta=Combien font {P} - {qd} ?" \
@@ -75,12 +75,12 @@ write_lines "$out/explicaciones.txt" \
     "nada.sigue=Ici, il n'y a pas de chiffre : la division continue dans la case marquée." \
     "nada.fin=Ici, il n'y a pas de chiffre : la division est terminée." \
     "# Cases vides quand toutes les lignes ont déjà leur dernier chiffre." \
-    "faltan.una=Il reste un chiffre à écrire : il est marqué. Les zéros devant s'écrivent aussi." \
-    "faltan.varias=Il reste {n} chiffres à écrire : ils sont marqués. Les zéros devant s'écrivent aussi." \
+    "faltan={n, plural, one {Il reste un chiffre à écrire : il est marqué.} other {Il reste # chiffres à écrire : ils sont marqués.}} Les zéros devant s'écrivent aussi." \
     "# Bouton d'aide (touche F1 ou ?) : texte du bouton, son info-bulle et l'aide quand la division est finie." \
     "ayuda.fin=La division est terminée." \
     "ayuda.boton=?" \
     "ayuda.consejo=Qu'est-ce que je fais maintenant ? (F1)" \
+    "ayuda.lista=La division suivante de la liste de l'enseignant (ejercicios/lista.txt)" \
     "# Types d'erreur, pour le cahier : « 2 en soustrayant, 1 quotient trop grand »." \
     "tipo.grande={n, plural, one {# quotient trop grand} other {# quotients trop grands}}" \
     "tipo.pequeno={n, plural, one {# quotient trop petit} other {# quotients trop petits}}" \
@@ -96,15 +96,17 @@ write_lines "$out/explicaciones.txt" \
     "# Cahier : division laissée ; messages de la sortie et des problèmes refusés : {m} raison, {D} dividende, {d} diviseur, {n} combien, {l} ligne." \
     "cuaderno.dejadas=Laissées inachevées :" \
     "cuaderno.dejada=Laissée à" \
-    "aviso.dejar=Tu laisses cette division ? Appuie encore une fois pour en commencer une autre" \
+    "aviso.dejar=Tu laisses cette division ? Appuie encore une fois pour la laisser ; écris un chiffre pour continuer" \
     "aviso.dejada=Laissée inachevée ; en gris, les chiffres qui manquaient" \
     "aviso.cambiada={m} ; on commence {D} : {d}" \
     "aviso.lista=ejercicios/lista.txt : {n, plural, one {# ligne sautée, la {l}} other {# lignes sautées ; la première, la {l}}} : {m}" \
+    "aviso.lista.ninguna=Aucune ligne de la liste ne peut commencer : les nouvelles divisions sont au hasard." \
     "aviso.no_son_dos_numeros=Ce ne sont pas un dividende et un diviseur" \
     "aviso.mas_de_8_cifras=Un nombre a plus de 8 chiffres" \
     "aviso.dividendo_pequeno=Le dividende doit être 2 ou plus" \
     "aviso.divisor_pequeno=Le diviseur doit être 2 ou plus" \
     "aviso.divisor_no_menor=Le diviseur doit être plus petit que le dividende" \
+    "aviso.puntos=Les points ne sont pas à leur place : ils vont tous les trois chiffres (12.345)" \
     "aviso.demasiadas_filas=Avec les soustractions écrites, cette division ne tient pas sur le tableau" \
     "titulo.version=VERSION 2.0" \
     "titulo.programa=Programme pour s'entraîner à la division" \

@@ -46,7 +46,7 @@ write_lines "$out/explicaciones.txt" \
     "# Cociente: pregunta, razón (pasámonos, quedamos curtos, cero), pista da axuda, paso resolto." \
     "cociente.pregunta=Cantas veces cabe o {d} no {P}?" \
     "cociente.grande={w} x {d} = {wd}, que é máis ca {P}: pasámonos." \
-    "cociente.pequeno={w} x {d} = {wd} e de {wd} a {P} van {wr}: aínda cabe outra vez." \
+    "cociente.pequeno={w} x {d} = {wd}; de {wd} a {P} van {wr}, e no {wr} o {d} {n, plural, one {aínda cabe unha vez} other {cabe máis veces}}." \
     "cociente.cero=O {P} é menor ca o {d}: o {d} non cabe ningunha vez." \
     "cociente.pista=Busca o número máis grande que, multiplicado por {d}, non pase de {P}." \
     "cociente.paso={q} x {d} = {qd}, de {qd} a {P} van {r}: é un {q}." \
@@ -54,7 +54,7 @@ write_lines "$out/explicaciones.txt" \
     "cociente.cero.ultimo=O {d} non cabe no {P}: no cociente vai un 0." \
     "# Resto: pregunta, pregunta dun cero de diante, razón, paso resolto." \
     "resta.pregunta=Canto vai de {q} x {d} a {P}?" \
-    "resta.cero=Aquí vai o 0 de diante: de {qd} a {P} van {R}." \
+    "resta.cero.pregunta=Canto vai de {qd} a {P}? O que queda enche todas as súas casas: os ceros de diante tamén se escriben." \
     "resta.razon={q} x {d} = {qd}. O que queda é o que vai de {qd} a {P}." \
     "resta.paso=De {qd} a {P} van {R}: aquí vai un {e}." \
     "restas.pregunta=Canto é {P} - {qd}?" \
@@ -74,12 +74,12 @@ write_lines "$out/explicaciones.txt" \
     "nada.sigue=Aquí non vai ningunha cifra: a división segue no cadro marcado." \
     "nada.fin=Aquí non vai ningunha cifra: a división xa está completa." \
     "# Cadros baleiros cando todas as filas teñen xa a súa última cifra." \
-    "faltan.una=Falta unha cifra por escribir: está marcada. Os ceros de diante tamén se escriben." \
-    "faltan.varias=Faltan {n} cifras por escribir: están marcadas. Os ceros de diante tamén se escriben." \
+    "faltan={n, plural, one {Falta unha cifra por escribir: está marcada.} other {Faltan # cifras por escribir: están marcadas.}} Os ceros de diante tamén se escriben." \
     "# Botón de axuda (tecla F1 ou ?): texto do botón, o seu consello e a axuda coa división rematada." \
     "ayuda.fin=A división xa está completa." \
     "ayuda.boton=?" \
     "ayuda.consejo=Que fago agora? (F1)" \
+    "ayuda.lista=A seguinte división da lista do mestre (ejercicios/lista.txt)" \
     "# Tipos de erro, para o caderno: \"2 ao restar, 1 cociente grande de máis\"." \
     "tipo.grande={n, plural, one {# cociente grande de máis} other {# cocientes grandes de máis}}" \
     "tipo.pequeno={n, plural, one {# cociente pequeno de máis} other {# cocientes pequenos de máis}}" \
@@ -95,15 +95,17 @@ write_lines "$out/explicaciones.txt" \
     "# Caderno: división deixada; avisos da saída e dos problemas rexeitados: {m} motivo, {D} dividendo, {d} divisor, {n} cantas, {l} liña." \
     "cuaderno.dejadas=Deixadas sen rematar:" \
     "cuaderno.dejada=Deixada ás" \
-    "aviso.dejar=Deixas esta división? Preme outra vez para comezar outra" \
+    "aviso.dejar=Deixas esta división? Preme outra vez para deixala; escribe unha cifra para seguir" \
     "aviso.dejada=Deixada sen rematar; en gris, as cifras que faltaban" \
     "aviso.cambiada={m}; comeza {D} : {d}" \
     "aviso.lista=ejercicios/lista.txt: {n, plural, one {# liña saltada, a {l}} other {# liñas saltadas; a primeira, a {l}}}: {m}" \
+    "aviso.lista.ninguna=Ningunha liña da lista pode comezar: as divisións novas son ao chou." \
     "aviso.no_son_dos_numeros=Non son un dividendo e un divisor" \
     "aviso.mas_de_8_cifras=Un número ten máis de 8 cifras" \
     "aviso.dividendo_pequeno=O dividendo ten que ser 2 ou máis" \
     "aviso.divisor_pequeno=O divisor ten que ser 2 ou máis" \
     "aviso.divisor_no_menor=O divisor ten que ser menor ca o dividendo" \
+    "aviso.puntos=Os puntos non están no seu sitio: van cada tres cifras (12.345)" \
     "aviso.demasiadas_filas=Coas restas escritas, esta división non cabe no encerado" \
     "titulo.version=VERSIÓN 2.0" \
     "titulo.programa=Programa para practicar a división" \

@@ -46,15 +46,15 @@ write_lines "$out/explicaciones.txt" \
     "# Quoziente: domanda, motivo (troppo, troppo poco, zero), suggerimento dell'aiuto, passo risolto." \
     "cociente.pregunta=Quante volte ci sta {d} in {P}?" \
     "cociente.grande={w} x {d} = {wd}, che è più di {P}: è troppo." \
-    "cociente.pequeno={w} x {d} = {wd} e {P} meno {wd} fa {wr}: ci sta ancora una volta." \
+    "cociente.pequeno={w} x {d} = {wd} e {P} meno {wd} fa {wr}: in {wr} il {d} ci sta ancora {n, plural, one {una volta} other {più di una volta}}." \
     "cociente.cero={P} è più piccolo di {d}: {d} non ci sta nemmeno una volta." \
     "cociente.pista=Cerca il numero più grande che, per {d}, non superi {P}." \
     "cociente.paso={q} x {d} = {qd} e {P} meno {qd} fa {r}: è {q}." \
     "cociente.cero.paso={d} in {P} non ci sta: nel quoziente si scrive 0 e si abbassa la cifra seguente." \
     "cociente.cero.ultimo={d} in {P} non ci sta: nel quoziente si scrive 0." \
     "# Resto: domanda, domanda di uno zero davanti, motivo, passo risolto." \
-    "resta.pregunta=Quanto fa {P} meno {q} x {d}?" \
-    "resta.cero=Qui va lo 0 davanti: {P} meno {qd} fa {R}." \
+    "resta.pregunta=Quanto manca da {q} x {d} per arrivare a {P}?" \
+    "resta.cero.pregunta=Quanto manca da {qd} per arrivare a {P}? Il resto riempie tutte le sue caselle: anche gli zeri davanti si scrivono." \
     "resta.razon={q} x {d} = {qd}. Il resto è {P} meno {qd}." \
     "resta.paso={P} meno {qd} fa {R}: qui va {e}." \
     "restas.pregunta=Quanto fa {P} - {qd}?" \
@@ -74,12 +74,12 @@ write_lines "$out/explicaciones.txt" \
     "nada.sigue=Qui non va nessuna cifra: la divisione continua nella casella segnata." \
     "nada.fin=Qui non va nessuna cifra: la divisione è già finita." \
     "# Caselle vuote quando tutte le righe hanno già la loro ultima cifra." \
-    "faltan.una=Manca una cifra da scrivere: è segnata. Anche gli zeri davanti si scrivono." \
-    "faltan.varias=Mancano {n} cifre da scrivere: sono segnate. Anche gli zeri davanti si scrivono." \
+    "faltan={n, plural, one {Manca una cifra da scrivere: è segnata.} other {Mancano # cifre da scrivere: sono segnate.}} Anche gli zeri davanti si scrivono." \
     "# Pulsante di aiuto (tasto F1 o ?): testo del pulsante, il suo suggerimento e l'aiuto a divisione finita." \
     "ayuda.fin=La divisione è già finita." \
     "ayuda.boton=?" \
     "ayuda.consejo=Che cosa faccio adesso? (F1)" \
+    "ayuda.lista=La divisione successiva della lista dell'insegnante (ejercicios/lista.txt)" \
     "# Tipi di errore, per il quaderno: \"2 nella sottrazione, 1 quoziente troppo grande\"." \
     "tipo.grande={n, plural, one {# quoziente troppo grande} other {# quozienti troppo grandi}}" \
     "tipo.pequeno={n, plural, one {# quoziente troppo piccolo} other {# quozienti troppo piccoli}}" \
@@ -95,15 +95,17 @@ write_lines "$out/explicaciones.txt" \
     "# Quaderno: divisione lasciata; avvisi dell'uscita e dei problemi rifiutati: {m} motivo, {D} dividendo, {d} divisore, {n} quante, {l} riga." \
     "cuaderno.dejadas=Lasciate a metà:" \
     "cuaderno.dejada=Lasciata alle" \
-    "aviso.dejar=Lasci questa divisione? Premi di nuovo per cominciarne un'altra" \
+    "aviso.dejar=Lasci questa divisione? Premi di nuovo per lasciarla; scrivi una cifra per continuare" \
     "aviso.dejada=Lasciata a metà; in grigio, le cifre che mancavano" \
     "aviso.cambiada={m}; si comincia {D} : {d}" \
     "aviso.lista=ejercicios/lista.txt: {n, plural, one {# riga saltata, la {l}} other {# righe saltate; la prima, la {l}}}: {m}" \
+    "aviso.lista.ninguna=Nessuna riga della lista può cominciare: le nuove divisioni sono a caso." \
     "aviso.no_son_dos_numeros=Non sono un dividendo e un divisore" \
     "aviso.mas_de_8_cifras=Un numero ha più di 8 cifre" \
     "aviso.dividendo_pequeno=Il dividendo deve essere 2 o più" \
     "aviso.divisor_pequeno=Il divisore deve essere 2 o più" \
     "aviso.divisor_no_menor=Il divisore deve essere minore del dividendo" \
+    "aviso.puntos=I punti non sono al loro posto: vanno ogni tre cifre (12.345)" \
     "aviso.demasiadas_filas=Con le sottrazioni scritte, questa divisione non sta sulla lavagna" \
     "titulo.version=VERSIONE 2.0" \
     "titulo.programa=Programma per esercitarsi con la divisione" \

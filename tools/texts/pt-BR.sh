@@ -46,15 +46,15 @@ write_lines "$out/explicaciones.txt" \
     "# Quociente: pergunta, motivo (passou, faltou, zero), dica da ajuda, passo resolvido." \
     "cociente.pregunta=Quantas vezes o {d} cabe no {P}?" \
     "cociente.grande={w} x {d} = {wd}, que é mais que {P}: passou." \
-    "cociente.pequeno={w} x {d} = {wd} e {P} menos {wd} dá {wr}: ainda cabe mais uma vez." \
+    "cociente.pequeno={w} x {d} = {wd} e {P} menos {wd} dá {wr}: no {wr} o {d} ainda cabe {n, plural, one {uma vez} other {mais de uma vez}}." \
     "cociente.cero=O {P} é menor que o {d}: o {d} não cabe nenhuma vez." \
     "cociente.pista=Procure o maior número que, vezes {d}, não passe de {P}." \
     "cociente.paso={q} x {d} = {qd} e {P} menos {qd} dá {r}: é {q}." \
     "cociente.cero.paso=O {d} não cabe no {P}: colocamos 0 no quociente e abaixamos o algarismo seguinte." \
     "cociente.cero.ultimo=O {d} não cabe no {P}: no quociente vai um 0." \
     "# Resto: pergunta, pergunta de um zero à esquerda, motivo, passo resolvido." \
-    "resta.pregunta=Quanto é {P} menos {q} x {d}?" \
-    "resta.cero=Aqui vai o 0 da esquerda: {P} menos {qd} dá {R}." \
+    "resta.pregunta=Quanto falta para {q} x {d} chegar a {P}?" \
+    "resta.cero.pregunta=Quanto falta para {qd} chegar a {P}? O resto preenche todas as suas casas: os zeros à esquerda também se escrevem." \
     "resta.razon={q} x {d} = {qd}. O resto é {P} menos {qd}." \
     "resta.paso={P} menos {qd} dá {R}: aqui vai um {e}." \
     "restas.pregunta=Quanto é {P} - {qd}?" \
@@ -74,12 +74,12 @@ write_lines "$out/explicaciones.txt" \
     "nada.sigue=Aqui não vai nenhum algarismo: a divisão continua no quadradinho marcado." \
     "nada.fin=Aqui não vai nenhum algarismo: a divisão já está completa." \
     "# Quadradinhos vazios quando todas as linhas já têm o último algarismo." \
-    "faltan.una=Falta escrever um algarismo: ele está marcado. Os zeros à esquerda também se escrevem." \
-    "faltan.varias=Faltam {n} algarismos para escrever: eles estão marcados. Os zeros à esquerda também se escrevem." \
+    "faltan={n, plural, one {Falta escrever um algarismo: ele está marcado.} other {Faltam # algarismos para escrever: eles estão marcados.}} Os zeros à esquerda também se escrevem." \
     "# Botão de ajuda (tecla F1 ou ?): texto do botão, a dica dele e a ajuda com a divisão terminada." \
     "ayuda.fin=A divisão já está completa." \
     "ayuda.boton=?" \
     "ayuda.consejo=O que eu faço agora? (F1)" \
+    "ayuda.lista=A próxima divisão da lista do professor (ejercicios/lista.txt)" \
     "# Tipos de erro, para o caderno: \"2 na subtração, 1 quociente grande demais\"." \
     "tipo.grande={n, plural, one {# quociente grande demais} other {# quocientes grandes demais}}" \
     "tipo.pequeno={n, plural, one {# quociente pequeno demais} other {# quocientes pequenos demais}}" \
@@ -95,15 +95,17 @@ write_lines "$out/explicaciones.txt" \
     "# Caderno: divisão deixada; avisos da saída e dos problemas recusados: {m} motivo, {D} dividendo, {d} divisor, {n} quantas, {l} linha." \
     "cuaderno.dejadas=Deixadas sem terminar:" \
     "cuaderno.dejada=Deixada às" \
-    "aviso.dejar=Vai deixar esta divisão? Aperte de novo para começar outra" \
+    "aviso.dejar=Vai deixar esta divisão? Aperte de novo para deixá-la; escreva um algarismo para continuar" \
     "aviso.dejada=Deixada sem terminar; em cinza, os algarismos que faltavam" \
     "aviso.cambiada={m}; começa {D} : {d}" \
     "aviso.lista=ejercicios/lista.txt: {n, plural, one {# linha ignorada, a {l}} other {# linhas ignoradas; a primeira, a {l}}}: {m}" \
+    "aviso.lista.ninguna=Nenhuma linha da lista pode começar: as novas divisões são aleatórias." \
     "aviso.no_son_dos_numeros=Não são um dividendo e um divisor" \
     "aviso.mas_de_8_cifras=Um número tem mais de 8 algarismos" \
     "aviso.dividendo_pequeno=O dividendo tem que ser 2 ou mais" \
     "aviso.divisor_pequeno=O divisor tem que ser 2 ou mais" \
     "aviso.divisor_no_menor=O divisor tem que ser menor que o dividendo" \
+    "aviso.puntos=Os pontos estão no lugar errado: vão de três em três algarismos (12.345)" \
     "aviso.demasiadas_filas=Com as subtrações escritas, esta divisão não cabe na lousa" \
     "titulo.version=VERSÃO 2.0" \
     "titulo.programa=Programa para praticar a divisão" \

@@ -46,15 +46,15 @@ write_lines "$out/explicaciones.txt" \
     "# Quociente: pergunta, razão (passámos, ficámos aquém, zero), pista da ajuda, passo resolvido." \
     "cociente.pregunta=Quantas vezes cabe o {d} no {P}?" \
     "cociente.grande={w} x {d} = {wd}, que é mais do que {P}: passámos." \
-    "cociente.pequeno={w} x {d} = {wd} e de {wd} para {P} vão {wr}: ainda cabe mais uma vez." \
+    "cociente.pequeno={w} x {d} = {wd} e de {wd} para {P} vão {wr}: no {wr} o {d} ainda cabe {n, plural, one {uma vez} other {mais de uma vez}}." \
     "cociente.cero=O {P} é menor do que o {d}: o {d} não cabe nenhuma vez." \
     "cociente.pista=Procura o maior número que, vezes {d}, não passe de {P}." \
     "cociente.paso={q} x {d} = {qd}, de {qd} para {P} vão {r}: é um {q}." \
     "cociente.cero.paso=O {d} não cabe no {P}: pomos 0 no quociente e baixamos o algarismo seguinte." \
     "cociente.cero.ultimo=O {d} não cabe no {P}: no quociente vai um 0." \
     "# Resto: pergunta, pergunta de um zero à esquerda, razão, passo resolvido." \
-    "resta.pregunta=Quanto vai de {q} x {d} para {P}?" \
-    "resta.cero=Aqui vai o 0 da esquerda: de {qd} para {P} vão {R}." \
+    "resta.pregunta=Quanto falta a {q} x {d} para chegar a {P}?" \
+    "resta.cero.pregunta=Quanto falta a {qd} para chegar a {P}? O que sobra enche todas as suas casas: os zeros à esquerda também se escrevem." \
     "resta.razon={q} x {d} = {qd}. O que sobra é o que vai de {qd} para {P}." \
     "resta.paso=De {qd} para {P} vão {R}: aqui vai um {e}." \
     "restas.pregunta=Quanto é {P} - {qd}?" \
@@ -74,12 +74,12 @@ write_lines "$out/explicaciones.txt" \
     "nada.sigue=Aqui não vai nenhum algarismo: a divisão continua no quadradinho assinalado." \
     "nada.fin=Aqui não vai nenhum algarismo: a divisão já está completa." \
     "# Quadradinhos vazios quando todas as linhas já têm o seu último algarismo." \
-    "faltan.una=Falta escrever um algarismo: está assinalado. Os zeros à esquerda também se escrevem." \
-    "faltan.varias=Faltam {n} algarismos por escrever: estão assinalados. Os zeros à esquerda também se escrevem." \
+    "faltan={n, plural, one {Falta escrever um algarismo: está assinalado.} other {Faltam # algarismos por escrever: estão assinalados.}} Os zeros à esquerda também se escrevem." \
     "# Botão de ajuda (tecla F1 ou ?): texto do botão, a sua dica e a ajuda com a divisão acabada." \
     "ayuda.fin=A divisão já está completa." \
     "ayuda.boton=?" \
     "ayuda.consejo=E agora, o que faço? (F1)" \
+    "ayuda.lista=A divisão seguinte da lista do professor (ejercicios/lista.txt)" \
     "# Tipos de erro, para o caderno: \"2 a subtrair, 1 quociente grande demais\"." \
     "tipo.grande={n, plural, one {# quociente grande demais} other {# quocientes grandes demais}}" \
     "tipo.pequeno={n, plural, one {# quociente pequeno demais} other {# quocientes pequenos demais}}" \
@@ -95,15 +95,17 @@ write_lines "$out/explicaciones.txt" \
     "# Caderno: divisão deixada; avisos da saída e dos problemas recusados: {m} motivo, {D} dividendo, {d} divisor, {n} quantas, {l} linha." \
     "cuaderno.dejadas=Deixadas por acabar:" \
     "cuaderno.dejada=Deixada às" \
-    "aviso.dejar=Deixas esta divisão? Carrega outra vez para começar outra" \
+    "aviso.dejar=Deixas esta divisão? Carrega outra vez para a deixar; escreve um algarismo para continuar" \
     "aviso.dejada=Deixada por acabar; a cinzento, os algarismos que faltavam" \
     "aviso.cambiada={m}; começa {D} : {d}" \
     "aviso.lista=ejercicios/lista.txt: {n, plural, one {# linha ignorada, a {l}} other {# linhas ignoradas; a primeira, a {l}}}: {m}" \
+    "aviso.lista.ninguna=Nenhuma linha da lista pode começar: as divisões novas são ao acaso." \
     "aviso.no_son_dos_numeros=Não são um dividendo e um divisor" \
     "aviso.mas_de_8_cifras=Um número tem mais de 8 algarismos" \
     "aviso.dividendo_pequeno=O dividendo tem de ser 2 ou mais" \
     "aviso.divisor_pequeno=O divisor tem de ser 2 ou mais" \
     "aviso.divisor_no_menor=O divisor tem de ser menor do que o dividendo" \
+    "aviso.puntos=Os pontos não estão no sítio certo: vão de três em três algarismos (12.345)" \
     "aviso.demasiadas_filas=Com as subtrações escritas, esta divisão não cabe no quadro" \
     "titulo.version=VERSÃO 2.0" \
     "titulo.programa=Programa para praticar a divisão" \
