@@ -7,6 +7,7 @@
 
 #include <QAccessible>
 #include <QtTest>
+#include <tuple>
 
 using namespace repartix;
 using namespace repartix::test;
@@ -243,25 +244,36 @@ void TestKeyboardPlay::wholeDivisionFromTheKeyboard()
     // one row early).
     QPoint cursor(10, 1);
     const Exercise laidOut = window.exercise();
+    std::vector<std::tuple<int, int, int>> cells; // row, column, digit
     for (int row = TableSize - 1; row >= 1; --row)
         for (int column = 0; column < TableSize; ++column)
             if (const int digit = laidOut.ExpectedDigit[row][column]; digit != NoDigit)
-                writeWithKeys(window.board(), cursor, row, column, digit);
+                cells.emplace_back(row, column, digit);
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        if (i + 1 == cells.size()) {
+            // Before the last digit the cursor is on screen, over the digit written last.
+            QCOMPARE(cursorCellOnScreen(window), cursor);
+            QVERIFY(countColour(onScreen(window.board()), Orange) >= 4 * 36);
+        }
+        const auto [row, column, digit] = cells[i];
+        writeWithKeys(window.board(), cursor, row, column, digit);
+    }
 
     QCOMPARE(window.resultsShown, std::vector<std::int16_t> {0});
     QVERIFY(!window.commandsEnabledDuringResult);
     QVERIFY(window.command2()->isEnabled());
     QCOMPARE(window.form.focusWidget(), window.board());
 
-    // The cursor is on screen, over the last digit written, and nowhere in the saved picture.
-    QCOMPARE(cursorCellOnScreen(window), cursor);
+    // Once the division is over the frame goes, inviting no more keys; it was never in the
+    // saved picture.
+    QCOMPARE(cursorCellOnScreen(window), QPoint(-1, -1));
     QVERIFY(window.waitUntilSaved());
     const QImage saved = LoadPicture(window.form.savedDivisions().folder() + "/1.bmp");
     QVERIFY(!saved.isNull());
     QCOMPARE(saved.convertToFormat(QImage::Format_RGB32),
              window.board()->image().convertToFormat(QImage::Format_RGB32));
     QCOMPARE(countColour(saved, Orange), 0);
-    QVERIFY(countColour(onScreen(window.board()), Orange) >= 4 * 36);
+    QCOMPARE(countColour(onScreen(window.board()), Orange), 0);
 }
 
 void TestKeyboardPlay::mousePressMovesTheCursor()
