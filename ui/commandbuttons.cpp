@@ -6,6 +6,7 @@
 #include "ui/form1.h"
 
 #include <QLineEdit>
+#include <algorithm>
 
 namespace repartix {
 
@@ -82,9 +83,11 @@ void Form1::Command1_Click(int Index)
         newNumber(DrawnNumber::Divisor);
         break;
     case 3:
+        fitBoardRows(m_tallestBoardRows);
         m_savedDivisions.BrowseNext(*Picture1);
         break;
     case 4:
+        fitBoardRows(m_tallestBoardRows);
         m_savedDivisions.BrowsePrevious(*Picture1);
         break;
     default:
@@ -103,6 +106,7 @@ void Form1::Command2_Click()
     m_record.exerciseStarted();
 
     fitBoardRows(m_division.boardRows());
+    m_tallestBoardRows = std::max(m_tallestBoardRows, m_division.boardRows());
     board().PaintClearBoard();
     board().DrawDividend(Text1->text());
     board().DrawDivisor(Text2->text());

@@ -247,6 +247,8 @@ private:
     QString m_statementDescription; // the problem as a screen reader reads it
     QString m_noteText; // the note shown, empty for none
 
+    // The most rows a division of this run took: a saved picture is shown whole on that board.
+    int m_tallestBoardRows = AbbreviatedRows;
     QTimer m_leaveQuestion; // how long the way out's question waits for its second press
 };
 

@@ -172,6 +172,16 @@ void TestMethods::wholeDivisionInEachMethod()
                        + window.form.savedDivisions().browseList().front());
     QCOMPARE(saved.height(), rows * CellPixels);
     QCOMPARE(saved, window.board()->image().convertToFormat(saved.format()));
+
+    // After a shorter division, the notebook button shows this one whole again.
+    window.form.setDivisionMethod(DivisionMethod::Abbreviated);
+    window.start(QStringLiteral("9"), QStringLiteral("2"));
+    window.solve();
+    QTRY_COMPARE(window.form.savedDivisions().browseList().size(), 2);
+    QTest::mouseClick(window.command1(4), Qt::LeftButton); // the last one, wrapping round
+    QTest::mouseClick(window.command1(4), Qt::LeftButton);
+    QCOMPARE(window.board()->image().copy(0, 0, saved.width(), saved.height()),
+             saved.convertToFormat(window.board()->image().format()));
 }
 
 void TestMethods::bothWaysAtAQuotientZero_data()
