@@ -462,7 +462,7 @@ int main(int argc, char *argv[])
     printRow("  written subtractions: board press (ms)", ms(writtenPress, 3),
              QStringLiteral("<= 1"), verdict(writtenPress <= 1e6));
     const double writtenNotedPress = titleMedian("restas_noted_press_median_ns");
-    printRow("  written subtractions: wrong press, note (ms)", ms(writtenNotedPress, 3),
+    printRow("  written subtractions: wrong press (ms)", ms(writtenNotedPress, 3),
              QStringLiteral("<= 1"), verdict(writtenNotedPress <= 1e6));
     printRow("start button: clear board, draw problem (ms)", ms(clear, 3), QString(), "");
     printRow("completing press -> result window shown (ms)",

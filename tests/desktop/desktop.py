@@ -1462,7 +1462,7 @@ def case_screen_reader(desktop, args):
           f"({focus['description']!r})")
     check(is_cell(focus, 1, 10), f"after Enter the focus is on {focus}")
     check("focused" in focus["states"], "the focused cell says it is focused")
-    check(focus["name"] == "vacía" and focus["description"] == "fila 2, columna 11",
+    check(focus["name"] == "vacía, cociente" and focus["description"] == "fila 2, columna 11",
           f"the first quotient cell reads {focus['name']!r}, {focus['description']!r}")
     statement = reader.ask("tree")
     table = next(n for n in statement if n["role"] == "table")
@@ -1475,10 +1475,13 @@ def case_screen_reader(desktop, args):
     row, column, digit = cells[0]  # the first quotient digit, at (1, 10)
     wrong = (digit + 1) % 10
     right_row, right_column, right_digit = cells[1]  # (1, 11)
-    steps = [("Right", (1, 11, "vacía")), ("Down", (2, 11, "vacía")), ("Left", (2, 10, "vacía")),
-             ("Up", (1, 10, "vacía")), (str(wrong), (1, 10, f"{wrong} equivocada")),
-             ("Right", (1, 11, "vacía")), (str(right_digit), (1, 11, f"{right_digit} correcta")),
-             ("Left", (1, 10, f"{wrong} equivocada"))]
+    # A cell says what it holds, then its job; the cells under the quotient take no digit.
+    steps = [("Right", (1, 11, "vacía, cociente")), ("Down", (2, 11, "vacía")),
+             ("Left", (2, 10, "vacía")), ("Up", (1, 10, "vacía, cociente")),
+             (str(wrong), (1, 10, f"{wrong} equivocada, cociente")),
+             ("Right", (1, 11, "vacía, cociente")),
+             (str(right_digit), (1, 11, f"{right_digit} correcta, cociente")),
+             ("Left", (1, 10, f"{wrong} equivocada, cociente"))]
     heard = []
     for key, (want_row, want_column, want_name) in steps:
         desktop.key(key)
@@ -1502,7 +1505,7 @@ def case_screen_reader(desktop, args):
                     lambda e: any(x["type"] == "focus:" and is_cell(x, right_row, right_column)
                                   for x in e))
     cell = reader.ask(f"cell {right_row} {right_column}")
-    check(cell["name"] == f"{right_digit} correcta" and "focused" in cell["states"],
+    check(cell["name"] == f"{right_digit} correcta, cociente" and "focused" in cell["states"],
           f"the cell read afresh: {cell}")
     checked = [n["name"] for n in reader.ask("tree")
                if n["role"] == "radio button" and "checked" in n["states"]]
