@@ -217,6 +217,41 @@ void microMeasures(Form1 &form)
     reportSpread("press", presses);
     reportSpread("noted_press", notedPresses);
     reportSpread("completion", completions);
+
+    // The same presses with the products and differences written: taller boards, more cells,
+    // the rules drawn under the products.
+    form.setDivisionMethod(DivisionMethod::Subtractions);
+    std::vector<std::int64_t> writtenPresses;
+    std::vector<std::int64_t> writtenNotedPresses;
+    problem = 0;
+    while (writtenPresses.size() < 400) {
+        controls.timedStart(problems[problem][0], problems[problem][1]);
+        problem = (problem + 1) % int(std::size(problems));
+        bool wrongFirst = false;
+        for (Cell cell = nextCellToFill(exercise); cell.row >= 0; cell = nextCellToFill(exercise)) {
+            const int expected = exercise.ExpectedDigit[cell.row][cell.column];
+            wrongFirst = !wrongFirst;
+            if (wrongFirst) {
+                controls.pick((expected + 1) % 10);
+                const auto [handled, painted] = controls.timedPaintedPress(cell);
+                writtenPresses.push_back(handled);
+                writtenNotedPresses.push_back(painted);
+            }
+            controls.pick(expected);
+            writtenPresses.push_back(controls.timedPress(cell));
+            resultShownAt = -1;
+            if (!exercise.CellFilled[cell.row][cell.column]) {
+                std::fprintf(stderr,
+                             "a written-subtractions press on row %d column %d did not "
+                             "fill the cell\n",
+                             cell.row, cell.column);
+                std::exit(2);
+            }
+        }
+    }
+    form.setDivisionMethod(DivisionMethod::Abbreviated);
+    reportSpread("restas_press", writtenPresses);
+    reportSpread("restas_noted_press", writtenNotedPresses);
     // The start button clears the whole board (441 cells, ruled at each) and draws the problem.
     reportSpread("start", starts);
 

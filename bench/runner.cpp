@@ -458,6 +458,12 @@ int main(int argc, char *argv[])
     const double notedPress = titleMedian("noted_press_median_ns");
     printRow("wrong press, note and tint painted (ms)", ms(notedPress, 3), QStringLiteral("<= 1"),
              verdict(notedPress <= 1e6));
+    const double writtenPress = titleMedian("restas_press_median_ns");
+    printRow("  written subtractions: board press (ms)", ms(writtenPress, 3),
+             QStringLiteral("<= 1"), verdict(writtenPress <= 1e6));
+    const double writtenNotedPress = titleMedian("restas_noted_press_median_ns");
+    printRow("  written subtractions: wrong press (ms)", ms(writtenNotedPress, 3),
+             QStringLiteral("<= 1"), verdict(writtenNotedPress <= 1e6));
     printRow("start button: clear board, draw problem (ms)", ms(clear, 3), QString(), "");
     printRow("completing press -> result window shown (ms)",
              ms(titleMedian("completion_median_ns"), 3), QString(), "");

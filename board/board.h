@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/divisionguide.h"
 #include "core/exercise.h"
 
 #include <QImage>
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <vector>
 
 class QWidget;
 
@@ -63,6 +65,15 @@ public:
     // The picture ANDed onto the cell, stretched to the carrier's size.
     void PaintDigit(const QImage &picture, const ImageControl &carrier, int row, int column);
 
+    // The board shows rows rows, the statement row included: its picture grows or shrinks by whole
+    // rows at the bottom (what is drawn above stays), the grid is ruled again and CellX/CellY
+    // cover every row shown. The frame around it is the window's to size.
+    void SetRowCount(int rows);
+    // The rules under the written products, drawn into the board's picture (so the saved picture
+    // has them) in the statement's black, and drawn again whenever a cell painted later covers
+    // part of one. ClearBoard and ClearWorkRows forget them.
+    void DrawRules(const std::vector<BoardRule> &rules);
+
     // Resets the exercise tables and paints every cell blank, then rules the board, which also
     // trims the rows to the board's height.
     void ClearBoard();
@@ -94,11 +105,16 @@ private:
     void ruleWithin(int x, int y, int width, int height);
     // Redraws the bracket if the rectangle (twips) came near it.
     void keepBracket(int x, int y, int width, int height);
+    void drawRule(const BoardRule &rule);
+    // Redraws the rules the rectangle (twips) came near.
+    void keepRules(int x, int y, int width, int height);
+    void fillCellPlaces();
 
     BoardControls m_controls;
     Exercise &m_exercise;
     const std::array<QImage, 10> &m_Image8;
     GridGeometry m_geometry;
+    std::vector<BoardRule> m_rules; // drawn under the products written so far
 };
 
 } // namespace repartix

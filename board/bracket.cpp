@@ -5,11 +5,13 @@
 #include "platform/controls/twips.h"
 
 #include <QRect>
+#include <algorithm>
 
 namespace repartix {
 
 namespace {
 constexpr int BracketWidth = 3; // pixels, centred on the cell edges
+constexpr int RuleWidth = 3; // pixels, centred on the bottom edge of the product's row
 } // namespace
 
 void Board::DrawBracket()
@@ -32,6 +34,36 @@ void Board::keepBracket(int x, int y, int width, int height)
     const QRect bracket(left, 0, m_controls.Picture1.Width() - left, m_geometry.CellHeight + reach);
     if (bracket.intersects(QRect(x, y, width, height)))
         DrawBracket();
+}
+
+void Board::DrawRules(const std::vector<BoardRule> &rules)
+{
+    for (const BoardRule &rule : rules)
+        if (std::find(m_rules.begin(), m_rules.end(), rule) == m_rules.end())
+            m_rules.push_back(rule);
+    for (const BoardRule &rule : m_rules)
+        drawRule(rule);
+}
+
+void Board::drawRule(const BoardRule &rule)
+{
+    const GridGeometry &g = m_geometry;
+    const int y = g.CellHeight * (rule.Row + 1);
+    m_controls.Picture1.Line(g.CellWidth * rule.FirstColumn, y, g.CellWidth * (rule.LastColumn + 1),
+                             y, qRgb(0, 0, 0), RuleWidth);
+}
+
+void Board::keepRules(int x, int y, int width, int height)
+{
+    const GridGeometry &g = m_geometry;
+    const int reach = static_cast<int>(pixelsToTwips(RuleWidth));
+    for (const BoardRule &rule : m_rules) {
+        const int ruleY = g.CellHeight * (rule.Row + 1);
+        const QRect ruled(g.CellWidth * rule.FirstColumn, ruleY - reach,
+                          g.CellWidth * (rule.LastColumn - rule.FirstColumn + 1), 2 * reach);
+        if (ruled.intersects(QRect(x, y, width, height)))
+            drawRule(rule);
+    }
 }
 
 } // namespace repartix

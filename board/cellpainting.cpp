@@ -19,6 +19,7 @@ void Board::PaintBlankCell(int row, int column)
     // once, and a digit ANDed over them cannot lighten them.
     ruleWithin(x, y, blank.Width(), blank.Height());
     keepBracket(x, y, blank.Width(), blank.Height());
+    keepRules(x, y, blank.Width(), blank.Height());
 }
 
 void Board::PaintDigit(const QImage &picture, const ImageControl &carrier, int row, int column)
@@ -30,6 +31,7 @@ void Board::PaintDigit(const QImage &picture, const ImageControl &carrier, int r
     m_controls.Picture1.PaintPicture(picture, x, y, carrier.Width(), carrier.Height(),
                                      RasterOp::SrcAnd);
     keepBracket(x, y, carrier.Width(), carrier.Height());
+    keepRules(x, y, carrier.Width(), carrier.Height());
 }
 
 void Board::ClearBoard()
@@ -40,6 +42,7 @@ void Board::ClearBoard()
 
 void Board::PaintClearBoard()
 {
+    m_rules.clear();
     for (int row = 0; row < TableSize; ++row)
         for (int column = 0; column < TableSize; ++column)
             PaintBlankCell(row, column);

@@ -31,16 +31,33 @@ void Board::SetUpGrid()
     DrawGridLines();
     board.setWidth(g.CellWidth * g.ColumnCount);
 
+    fillCellPlaces();
+
+    const QSize frame = sizeTwips(m_controls.Picture2);
+    board.Move((frame.width() - board.Width()) / 2, (frame.height() - board.Height()) / 2);
+}
+
+void Board::fillCellPlaces()
+{
     // One row and one column more than the board shows; entries past the tables are skipped.
+    const GridGeometry &g = m_geometry;
     for (int row = 0; row <= g.RowCount && row < TableSize; ++row) {
         for (int column = 0; column <= g.ColumnCount && column < TableSize; ++column) {
             m_exercise.CellX[row][column] = static_cast<std::int16_t>(g.CellWidth * column);
             m_exercise.CellY[row][column] = static_cast<std::int16_t>(g.CellHeight * row);
         }
     }
+}
 
-    const QSize frame = sizeTwips(m_controls.Picture2);
-    board.Move((frame.width() - board.Width()) / 2, (frame.height() - board.Height()) / 2);
+void Board::SetRowCount(int rows)
+{
+    GridGeometry &g = m_geometry;
+    if (rows == g.RowCount || rows <= 0)
+        return;
+    // Rows that come into view are blank paper: the picture grows white.
+    m_controls.Picture1.setHeight(g.CellHeight * rows);
+    DrawGridLines();
+    fillCellPlaces();
 }
 
 void Board::DrawGridLines()

@@ -64,6 +64,7 @@ void Board::BlankLongestDivisor()
 
 void Board::ClearWorkRows()
 {
+    m_rules.clear();
     for (int row = 1; row < TableSize; ++row)
         for (int column = 0; column < TableSize; ++column)
             PaintBlankCell(row, column);

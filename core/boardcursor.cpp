@@ -5,14 +5,14 @@
 
 namespace repartix {
 
-BoardCursor MoveCursor(BoardCursor cursor, CursorStep step)
+BoardCursor MoveCursor(BoardCursor cursor, CursorStep step, int bottomRow)
 {
     switch (step) {
     case CursorStep::Up:
         cursor.Row = std::max(CursorTopRow, cursor.Row - 1);
         break;
     case CursorStep::Down:
-        cursor.Row = std::min(CursorBottomRow, cursor.Row + 1);
+        cursor.Row = std::min(bottomRow, cursor.Row + 1);
         break;
     case CursorStep::Left:
         cursor.Column = std::max(CursorLeftColumn, cursor.Column - 1);
@@ -44,6 +44,27 @@ std::string CellName(const CellMark &mark, const CellWords &words)
         return std::to_string(mark.Digit) + ' ' + words.Corrected;
     }
     return words.Empty;
+}
+
+std::string CellJobWords(const DivisionGuide &guide, int row, int column, const CellWords &words)
+{
+    const CellFacts facts = guide.facts(row, column);
+    switch (facts.Job) {
+    case CellJob::None:
+        break;
+    case CellJob::QuotientDigit:
+        return words.Quotient;
+    case CellJob::RemainderDigit:
+        // Written subtractions write a difference at every step; only the last one is what is
+        // left over.
+        return guide.method() == DivisionMethod::Subtractions && !facts.LastStep ? words.Difference
+                                                                                 : words.Remainder;
+    case CellJob::BroughtDownDigit:
+        return words.BroughtDown;
+    case CellJob::ProductDigit:
+        return words.Product;
+    }
+    return {};
 }
 
 std::string CellPlace(int row, int column, const CellWords &words)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/divisionguide.h"
 #include "core/exercise.h"
 #include "core/placementrules.h"
 
@@ -10,29 +11,32 @@
 namespace repartix {
 
 // The cells the keyboard cursor can stand on: every written row (the statement row 0 is not
-// written on) and every column of the board.
+// written on) down to the last row the division's board shows, and every column of the board.
+// CursorBottomRow is the last row of the abbreviated method's board; a division that needs more
+// rows hands its own last row.
 inline constexpr int CursorTopRow = 1;
-inline constexpr int CursorBottomRow = 8;
+inline constexpr int CursorBottomRow = AbbreviatedRows - 1;
 inline constexpr int CursorLeftColumn = 0;
 inline constexpr int CursorRightColumn = 17;
 
-constexpr bool isCursorCell(int row, int column)
+constexpr bool isCursorCell(int row, int column, int bottomRow = CursorBottomRow)
 {
-    return row >= CursorTopRow && row <= CursorBottomRow && column >= CursorLeftColumn
+    return row >= CursorTopRow && row <= bottomRow && column >= CursorLeftColumn
         && column <= CursorRightColumn;
 }
 
 // The cell that the digit keys write into. Each exercise starts on the first quotient digit.
 struct BoardCursor
 {
-    int Row = 1; // CursorTopRow..CursorBottomRow
+    int Row = 1; // CursorTopRow..the board's last row
     int Column = DivisorColumn; // CursorLeftColumn..CursorRightColumn
 };
 
 enum class CursorStep { Up, Down, Left, Right };
 
-// One cell in the given direction; at an edge the cursor stays where it is.
-BoardCursor MoveCursor(BoardCursor cursor, CursorStep step);
+// One cell in the given direction; at an edge (bottomRow the last row) the cursor stays where it
+// is.
+BoardCursor MoveCursor(BoardCursor cursor, CursorStep step, int bottomRow = CursorBottomRow);
 
 // What a cell shows since the exercise started: the digit written there last and its verdict.
 // Ignored with NoDigit for a cell nothing has been written into.
@@ -56,10 +60,20 @@ struct CellWords
     std::string Right;
     std::string Wrong;
     std::string Corrected;
+    // A cell's job in the child's words.
+    std::string Quotient; // "cociente"
+    std::string Remainder; // "resto": the abbreviated method's remainders, the last difference
+    std::string BroughtDown; // "cifra bajada"
+    std::string Product; // "producto"
+    std::string Difference; // "resta": a written difference with a number brought down beside
 };
 
 // What a cell holds, as a screen reader says it: "vacía", "3 correcta".
 std::string CellName(const CellMark &mark, const CellWords &words);
+
+// What the method writes in the cell, in those words: "cociente", "producto"; empty for a cell
+// that takes no digit.
+std::string CellJobWords(const DivisionGuide &guide, int row, int column, const CellWords &words);
 
 // Where a cell is: "fila 2, columna 11". Rows and columns are counted from 1, as a person counts
 // them, so table row 1 is "fila 2".

@@ -128,8 +128,14 @@ DivisionGuide::Way DivisionGuide::build(Writing writing) const
         std::vector<BoardCell> nextCells;
         int nextRow = row;
         if (writing == Writing::Subtractions) {
-            step.RemainderText
-                = paddedWithZeros(std::to_string(remainder), std::to_string(partial).size());
+            // The difference as written: its digits, and one zero in front of them that is
+            // accepted, never required ("6" or "06" for 84 - 78), where the number divided has
+            // room for it. A difference of 0 with a digit brought down beside it is that zero
+            // alone ("018" or "18"); the final remainder's units are its digit even when 0.
+            const std::string value = std::to_string(remainder);
+            const bool zeroBeside = remainder == 0 && !lastStep;
+            const bool roomForZero = value.size() < std::to_string(partial).size();
+            step.RemainderText = !zeroBeside && roomForZero ? "0" + value : value;
             if (q != 0) {
                 step.ProductText = std::to_string(q * m_divisor);
                 const int productLength = static_cast<int>(step.ProductText.size());
@@ -142,14 +148,10 @@ DivisionGuide::Way DivisionGuide::build(Writing writing) const
                 }
                 way.Rules.push_back({row + 1, last - productLength + 1, last});
 
-                // Zeros in front of the difference are accepted, never required; the units of
-                // the final remainder are its digit even when 0.
                 const std::string &text = step.RemainderText;
                 const int width = static_cast<int>(text.size());
-                const std::size_t significant = text.find_first_not_of('0');
-                const int leadingZeros = significant == std::string::npos
-                    ? (lastStep ? width - 1 : width)
-                    : static_cast<int>(significant);
+                const int leadingZeros
+                    = zeroBeside || width > static_cast<int>(value.size()) ? 1 : 0;
                 nextRow = row + 2;
                 for (int p = width - 1; p >= 0; --p) {
                     const BoardCell cell {nextRow, last - width + 1 + p};

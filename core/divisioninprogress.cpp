@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/divisioninprogress.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace repartix {
@@ -15,10 +16,12 @@ void DivisionInProgress::setNoteTexts(NoteTexts texts, CountForms forms)
 ExerciseProblem DivisionInProgress::start(std::string_view dividend, std::string_view divisor,
                                           const RandomDraw &random)
 {
-    ExerciseProblem problem = StartExercise(dividend, divisor, random, m_exercise);
+    ExerciseProblem problem = StartExercise(dividend, divisor, random, m_exercise, m_method);
     m_running = true;
     m_leaveAsked = false;
-    m_notes.start(DivisionGuide(problem.Dividend, problem.Divisor));
+    DivisionGuide guide(problem.Dividend, problem.Divisor, m_method);
+    m_boardRows = std::max(AbbreviatedRows, guide.rowsNeeded());
+    m_notes.start(std::move(guide));
     m_cursor = {};
     m_marks = {};
     return problem;

@@ -22,8 +22,12 @@ class DivisionInProgress
 public:
     explicit DivisionInProgress(NoteTexts texts = {});
 
-    // The start button: the typed problem, or the one drawn in its place, laid out on cleared
-    // tables; the notes start afresh, the cursor goes home and the cells show nothing.
+    // The written method every division from the next start on is laid out, judged and helped in.
+    void setMethod(DivisionMethod method) { m_method = method; }
+    DivisionMethod method() const { return m_method; }
+
+    // The start button: the typed problem, or the one drawn in its place, laid out in the method
+    // on cleared tables; the notes start afresh, the cursor goes home and the cells show nothing.
     ExerciseProblem start(std::string_view dividend, std::string_view divisor,
                           const RandomDraw &random);
 
@@ -44,9 +48,20 @@ public:
     // there; true when the cursor went. Nothing at all when no division runs.
     bool help();
 
-    // The keyboard cursor: one step, or straight to a cell it may stand on.
-    void moveCursor(CursorStep step) { m_cursor = MoveCursor(m_cursor, step); }
+    // The keyboard cursor, within the rows the division's board shows: one step, or straight to a
+    // cell it may stand on.
+    void moveCursor(CursorStep step) { m_cursor = MoveCursor(m_cursor, step, lastRow()); }
     bool placeCursor(int row, int column);
+    bool isCursorCell(int row, int column) const
+    {
+        return repartix::isCursorCell(row, column, lastRow());
+    }
+    // Rows of the board for the division started last, the statement row included: the method's
+    // rows for it, never fewer than the abbreviated method's.
+    int boardRows() const { return m_boardRows; }
+    int lastRow() const { return m_boardRows - 1; }
+    // The method's reading of the division started last (the way the child took followed).
+    const DivisionGuide &guide() const { return m_notes.guide(); }
 
     // The notes' texts, for the words of a language set, and the forms of its counts.
     void setNoteTexts(NoteTexts texts, CountForms forms = {});
@@ -65,6 +80,8 @@ private:
     NoteKeeper m_notes;
     BoardCursor m_cursor;
     CellMarks m_marks {};
+    DivisionMethod m_method = DivisionMethod::Abbreviated;
+    int m_boardRows = AbbreviatedRows;
     bool m_running = false;
     bool m_leaveAsked = false;
 };

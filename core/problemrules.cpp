@@ -120,6 +120,21 @@ void NewProblem(std::string &dividend, std::string &divisor, int DividendExtraDi
     }
 }
 
+void NewNumber(DrawnNumber drawn, std::string &dividend, std::string &divisor,
+               int DividendExtraDigits, std::uint8_t DivisorDigits, DivisionMethod method,
+               const RandomDraw &random, const DigitStep &digitStep)
+{
+    for (int draw = 0; draw < MaxKeptDraws; ++draw) {
+        if (drawn == DrawnNumber::Dividend)
+            NewDividend(dividend, DividendExtraDigits, random, digitStep);
+        else
+            NewDivisor(divisor, DivisorDigits, random, digitStep);
+        if (!CheckProblem(dividend, divisor) || FitsBoard(dividend, divisor, method))
+            return;
+    }
+    NewProblem(dividend, divisor, DividendExtraDigits, DivisorDigits, method, random, digitStep);
+}
+
 bool CycleDividendDigits(int &DividendExtraDigits)
 {
     ++DividendExtraDigits;

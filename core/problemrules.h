@@ -74,6 +74,17 @@ void NewProblem(std::string &dividend, std::string &divisor, int DividendExtraDi
                 std::uint8_t DivisorDigits, DivisionMethod method, const RandomDraw &random,
                 const DigitStep &digitStep);
 
+// The longer-dividend and longer-divisor buttons: one number drawn again (NewDividend or
+// NewDivisor), the other kept, until the method's board fits the two. A pair the start button
+// refuses anyway (the kept text typed by the child, a divisor not less) keeps the first draw.
+// When MaxKeptDraws draws in a row do not fit, the kept number leaves hardly any that do, and the
+// whole problem is drawn anew (NewProblem).
+inline constexpr int MaxKeptDraws = 100;
+enum class DrawnNumber { Dividend, Divisor };
+void NewNumber(DrawnNumber drawn, std::string &dividend, std::string &divisor,
+               int DividendExtraDigits, std::uint8_t DivisorDigits, DivisionMethod method,
+               const RandomDraw &random, const DigitStep &digitStep);
+
 // Step the setting; true when it wrapped round (dividend 7 -> 4, divisor 4 -> 1).
 bool CycleDividendDigits(int &DividendExtraDigits);
 bool CycleDivisorDigits(std::uint8_t &DivisorDigits);

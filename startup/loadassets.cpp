@@ -137,7 +137,9 @@ void readAccessibleTexts(const QString &programFolder, AccessibleTexts &texts)
                               &texts.Corrected,    &texts.Dividend,
                               &texts.Divisor,      &texts.PreviousDivision,
                               &texts.NextDivision, &texts.Between,
-                              &texts.TitleWindow};
+                              &texts.TitleWindow,  &texts.Quotient,
+                              &texts.Remainder,    &texts.BroughtDown,
+                              &texts.Product,      &texts.Difference};
     fillWords(*lines, words);
 }
 
@@ -146,9 +148,8 @@ void readAccessibleTexts(const QString &programFolder, AccessibleTexts &texts)
 NoteTexts readNoteTexts(const QString &programFolder)
 {
     const QString fileName = QStringLiteral("explicaciones.txt");
-    const std::optional<QStringList> lines
-        = languageLines(programFolder, fileName, u", the Spanish notes are used",
-                        readLanguageKeyFile);
+    const std::optional<QStringList> lines = languageLines(
+        programFolder, fileName, u", the Spanish notes are used", readLanguageKeyFile);
     if (!lines)
         return {};
     const auto parse = [](const QStringList &from) {

@@ -37,6 +37,8 @@ void Form1::Picture1_MouseDown(QPointF twips)
     // speak it again).
     board().PaintBlankCell(outcome.Row, outcome.Column);
     board().PaintDigit(carrier->picture(), *carrier, outcome.Row, outcome.Column);
+    if (outcome.NewlyFilled)
+        drawRules(exercise().CellFilled);
     m_sounds.play(outcome.Verdict == PlacementVerdict::WrongDigit ? QStringLiteral("fallo.wav")
                                                                   : QStringLiteral("pulsa.wav"));
     m_keyboard.placementJudged(outcome);

@@ -6,34 +6,28 @@
 #include "ui/form1.h"
 
 #include <QLineEdit>
+#include <algorithm>
 
 namespace repartix {
 
-namespace {
-
-// Hands the box's text to a step of the core that rewrites it, then shows what it wrote.
-template<typename Rewrite> void rewriteBox(QLineEdit &box, Rewrite &&rewrite)
+void Form1::newNumber(DrawnNumber drawn)
 {
-    std::string text = box.text().toStdString();
-    rewrite(text);
-    box.setText(QString::fromStdString(text));
+    std::string dividend = Text1->text().toStdString();
+    std::string divisor = Text2->text().toStdString();
+    NewNumber(drawn, dividend, divisor, exercise().DividendExtraDigits, exercise().DivisorDigits,
+              m_division.method(), m_random, statementDigitStep());
+    Text1->setText(QString::fromStdString(dividend));
+    Text2->setText(QString::fromStdString(divisor));
 }
 
-} // namespace
-
-void Form1::newDividend()
+void Form1::newProblem()
 {
-    rewriteBox(*Text1, [this](std::string &text) {
-        NewDividend(text, m_division.exercise().DividendExtraDigits, m_random,
-                    statementDigitStep());
-    });
-}
-
-void Form1::newDivisor()
-{
-    rewriteBox(*Text2, [this](std::string &text) {
-        NewDivisor(text, m_division.exercise().DivisorDigits, m_random, statementDigitStep());
-    });
+    std::string dividend = Text1->text().toStdString();
+    std::string divisor = Text2->text().toStdString();
+    NewProblem(dividend, divisor, exercise().DividendExtraDigits, exercise().DivisorDigits,
+               m_division.method(), m_random, statementDigitStep());
+    Text1->setText(QString::fromStdString(dividend));
+    Text2->setText(QString::fromStdString(divisor));
 }
 
 void Form1::takeListedProblem()
@@ -76,23 +70,24 @@ void Form1::Command1_Click(int Index)
             takeListedProblem();
             break;
         }
-        newDividend();
-        newDivisor();
+        newProblem();
         break;
     case 1:
         if (CycleDividendDigits(m_division.exercise().DividendExtraDigits))
             board().BlankLongestDividend();
-        newDividend();
+        newNumber(DrawnNumber::Dividend);
         break;
     case 2:
         if (CycleDivisorDigits(m_division.exercise().DivisorDigits))
             board().BlankLongestDivisor();
-        newDivisor();
+        newNumber(DrawnNumber::Divisor);
         break;
     case 3:
+        fitBoardRows(m_tallestBoardRows);
         m_savedDivisions.BrowseNext(*Picture1);
         break;
     case 4:
+        fitBoardRows(m_tallestBoardRows);
         m_savedDivisions.BrowsePrevious(*Picture1);
         break;
     default:
@@ -109,6 +104,8 @@ void Form1::Command2_Click()
     Text2->setText(QString::fromStdString(problem.Divisor));
     m_record.exerciseStarted();
 
+    fitBoardRows(m_division.boardRows());
+    m_tallestBoardRows = std::max(m_tallestBoardRows, m_division.boardRows());
     board().PaintClearBoard();
     board().DrawDividend(Text1->text());
     board().DrawDivisor(Text2->text());
@@ -121,12 +118,11 @@ void Form1::Command2_Click()
     showKeptNote();
     // Why the typed problem cannot start, and which one starts instead, in one line.
     if (problem.Replaced)
-        showNote(
-            noteWords("aviso.cambiada",
-                      {{"m", refusalWords(RefusalOf(typedDividend, typedDivisor)).toStdString()},
-                       {"D", problem.Dividend},
-                       {"d", problem.Divisor}}),
-            {});
+        showNote(noteWords("aviso.cambiada",
+                           {{"m", refusalWords(typedDividend, typedDivisor).toStdString()},
+                            {"D", problem.Dividend},
+                            {"d", problem.Divisor}}),
+                 {});
 }
 
 } // namespace repartix

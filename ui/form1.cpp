@@ -115,6 +115,27 @@ ImageControl *imageControl(QWidget *parent, const QString &name, int left, int t
 
 } // namespace
 
+void Form1::fitBoardRows(int rows)
+{
+    const GridGeometry &grid = board().geometry();
+    if (rows == grid.RowCount)
+        return;
+    // Everything under the board's top moves by the rows added to the abbreviated method's board.
+    const int extra = (rows - AbbreviatedRows) * grid.CellHeight;
+    setFixedSizeTwips(*this, ClientWidth, ClientHeight + extra);
+    setGeometryTwips(*Picture2, FrameLeft, FrameTop, FrameWidth, FrameHeight + extra);
+    for (int i = 0; i < 10; ++i)
+        Image1[i]->Move(PaletteLeft(i), PaletteTop + extra);
+    m_paletteFrame->setGeometry(Image1[exercise().SelectedDigit]->geometry());
+    board().SetRowCount(rows);
+    m_boardCells->setSize(board().geometry().RowCount, board().geometry().ColumnCount);
+}
+
+void Form1::drawRules(const CellTable<bool> &filled)
+{
+    board().DrawRules(m_division.guide().rulesToDraw(filled));
+}
+
 Form1::Form1(QString programFolder, SoundCues &sounds, QWidget *parent)
     : QWidget(parent)
     , m_programFolder(std::move(programFolder))
@@ -203,7 +224,7 @@ void Form1::createControls()
     Picture2 = frame;
     setAccessibleRole(*Picture2, QAccessible::Pane);
     Picture2->setObjectName(QStringLiteral("Picture2"));
-    setGeometryTwips(*Picture2, 120, 840, 11175, 6015);
+    setGeometryTwips(*Picture2, FrameLeft, FrameTop, FrameWidth, FrameHeight);
     // The frame keeps its place in the focus order but passes the focus on to the board it holds.
     Picture2->setFocusPolicy(Qt::NoFocus);
 
@@ -226,8 +247,8 @@ void Form1::createControls()
     Image7 = imageControl(Picture1, QStringLiteral("Image7"), 480, 2040, 615, 615, false);
 
     for (int i = 0; i < 10; ++i) {
-        Image1[i] = imageControl(this, QStringLiteral("Image1_%1").arg(i), 480 + 960 * i, 6840, 975,
-                                 1095, true);
+        Image1[i] = imageControl(this, QStringLiteral("Image1_%1").arg(i), PaletteLeft(i),
+                                 PaletteTop, 975, 1095, true);
         Image1[i]->setClickable(true);
         Image1[i]->setAccessibleName(QString::number(i));
         // One of ten choices for a screen reader, checked while it is the digit in hand.

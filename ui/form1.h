@@ -77,6 +77,10 @@ public:
     bool finishWriting(std::chrono::steady_clock::time_point deadline);
     // For tests: runs on the writer's thread before each division is saved.
     void setBeforeSave(std::function<void()> hook);
+    // The written method of every division started from now on (LoadAssets hands the one the
+    // language set or the command line chose).
+    void setDivisionMethod(DivisionMethod method) { m_division.setMethod(method); }
+    DivisionMethod divisionMethod() const { return m_division.method(); }
     // Where random problems come from; seeded from the clock by Form_Load unless replaced.
     void setRandomDraw(RandomDraw random);
     // The clock of the division record; the system's unless replaced.
@@ -87,6 +91,8 @@ public:
 
     // Read-only views of the state, for tests and the benchmark.
     const Exercise &exercise() const { return m_division.exercise(); }
+    // The method's reading of the division on the board, the way the child took followed.
+    const DivisionGuide &divisionGuide() const { return m_division.guide(); }
     const SavedDivisions &savedDivisions() const { return m_savedDivisions; }
     const GridGeometry &gridGeometry() const { return m_board->geometry(); }
     // True from the start button until the last digit is written or the division is left.
@@ -100,6 +106,15 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // The board's frame and the palette under it, twips, as the abbreviated method's board has
+    // them; a taller board moves the palette down.
+    static constexpr int FrameLeft = 120;
+    static constexpr int FrameTop = 840;
+    static constexpr int FrameWidth = 11175;
+    static constexpr int FrameHeight = 6015;
+    static constexpr int PaletteTop = 6840;
+    static constexpr int PaletteLeft(int digit) { return 480 + 960 * digit; }
+
     // The keyboard's marks, the board cursor and the palette frame: a colour no digit style uses.
     static constexpr QColor KeyboardOrange {255, 128, 0};
 
@@ -147,6 +162,16 @@ private:
     void showKeptNote();
     void updateBoardDescription();
 
+    // The board shows rows rows (the statement row included): the frame, the palette and the
+    // window grow or shrink with it by whole rows, and the window is placed again to stay whole
+    // on the screen.
+    void fitBoardRows(int rows);
+    // The rules under the products written so far (all of them once the solution is shown).
+    void drawRules(const CellTable<bool> &filled);
+    // A left division's missing digits in the Solution style, from the method's reading of it:
+    // only cells the child left empty; what the child wrote, wrong digits too, stays.
+    void showSolution();
+
     void DisableCommands();
     void EnableCommands();
 
@@ -164,11 +189,15 @@ private:
                       const std::vector<std::pair<std::string_view, std::string>> &values
                       = {}) const;
     QString refusalWords(ProblemRefusal why) const;
+    // Why the start button refuses the typed problem in the method: a problem its board does not
+    // fit says so.
+    QString refusalWords(std::string_view dividend, std::string_view divisor) const;
 
     void createControls();
     int entryKeypress(QLineEdit &box, int KeyAscii);
-    void newDividend();
-    void newDivisor();
+    // Random numbers for the boxes, drawn among the problems the method's board fits.
+    void newNumber(DrawnNumber drawn);
+    void newProblem();
     void takeListedProblem();
     DigitStep statementDigitStep();
     Board &board() { return *m_board; }
@@ -217,6 +246,9 @@ private:
     QString m_statementDescription; // the problem as a screen reader reads it
     QString m_noteText; // the note shown, empty for none
     int m_notesShown = 0; // the note keeper's notesMade() when its note was last shown
+
+    // The most rows a division of this run took: a saved picture is shown whole on that board.
+    int m_tallestBoardRows = AbbreviatedRows;
 };
 
 } // namespace repartix

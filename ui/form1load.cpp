@@ -108,7 +108,11 @@ void Form1::LoadAssets(LoadedAssets assets)
     m_boardCells->setSize(board().geometry().RowCount, board().geometry().ColumnCount);
     m_keyboard.setCellWords(CellWords {words.Row.toStdString(), words.Column.toStdString(),
                                        words.Empty.toStdString(), words.Right.toStdString(),
-                                       words.Wrong.toStdString(), words.Corrected.toStdString()});
+                                       words.Wrong.toStdString(), words.Corrected.toStdString(),
+                                       words.Quotient.toStdString(), words.Remainder.toStdString(),
+                                       words.BroughtDown.toStdString(), words.Product.toStdString(),
+                                       words.Difference.toStdString()});
+    m_division.setMethod(assets.Method);
 }
 
 } // namespace repartix

@@ -64,7 +64,8 @@ void KeyboardPlay::start()
 
 void KeyboardPlay::placementJudged(const PlacementOutcome &outcome)
 {
-    if (outcome.Verdict == PlacementVerdict::Ignored || !isCursorCell(outcome.Row, outcome.Column))
+    if (outcome.Verdict == PlacementVerdict::Ignored
+        || !m_division.isCursorCell(outcome.Row, outcome.Column))
         return;
     // The new words first: a screen reader that follows the cursor there reads them.
     m_window.cellChanged(outcome.Row, outcome.Column);
@@ -81,7 +82,10 @@ QString KeyboardPlay::cellName(int row, int column) const
 {
     if (!insideTables(row, column))
         return {};
-    return QString::fromStdString(CellName(m_division.marks()[row][column], m_cellWords));
+    // What it holds, then what it is for: "vacía, cociente".
+    const std::string job = CellJobWords(m_division.guide(), row, column, m_cellWords);
+    const std::string name = CellName(m_division.marks()[row][column], m_cellWords);
+    return QString::fromStdString(job.empty() ? name : name + ", " + job);
 }
 
 QString KeyboardPlay::cellPlace(int row, int column) const

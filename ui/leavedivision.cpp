@@ -37,23 +37,33 @@ void Form1::leaveDivision()
 {
     clearNote();
     hideCursorFrame();
-    const Exercise &exercise = m_division.exercise();
-    // Every digit still missing, a wrong one in its cell included, in a style of its own: the
-    // division shown solved, and plainly not by the child.
-    for (int row = 1; row < TableSize; ++row) {
-        for (int column = 0; column < TableSize; ++column) {
-            const int digit = exercise.ExpectedDigit[row][column];
-            if (digit == NoDigit || exercise.CellFilled[row][column])
-                continue;
-            board().PaintBlankCell(row, column);
-            board().PaintDigit(m_solution[digit], *Image2, row, column);
-        }
-    }
+    showSolution();
     restBoard();
     // Not finished: no picture among the finished ones and no result window; its line and its
     // notebook page go the way a finished division's do.
     saveLeftDivision();
     EnableCommands();
+}
+
+void Form1::showSolution()
+{
+    // The cells the method requires, in the way the child took (the school's at a quotient 0
+    // still open); a cell the child wrote anything in keeps it, so a wrong digit stays as the
+    // child left it, and an optional cell left empty stays empty.
+    const DivisionGuide &guide = m_division.guide();
+    const Exercise &exercise = m_division.exercise();
+    for (const BoardCell cell : guide.writingOrder()) {
+        const std::uint8_t digit = guide.expected(cell.Row, cell.Column);
+        if (digit == NoDigit || exercise.CellFilled[cell.Row][cell.Column]
+            || m_division.marks()[cell.Row][cell.Column].Digit != NoDigit)
+            continue;
+        board().PaintBlankCell(cell.Row, cell.Column);
+        board().PaintDigit(m_solution[digit], *Image2, cell.Row, cell.Column);
+    }
+    CellTable<bool> everyCell;
+    for (auto &row : everyCell)
+        row.fill(true);
+    drawRules(everyCell);
 }
 
 void Form1::saveLeftDivision()
@@ -89,6 +99,14 @@ QString Form1::noteWords(std::string_view key,
 {
     return QString::fromStdString(
         FillIn(NoteText(m_division.notes().texts(), key), values, countFormsFor(textLanguage())));
+}
+
+QString Form1::refusalWords(std::string_view dividend, std::string_view divisor) const
+{
+    const ProblemRefusal why = RefusalOf(dividend, divisor);
+    if (why == ProblemRefusal::None && !FitsBoard(dividend, divisor, m_division.method()))
+        return noteWords(TooManyRowsKey);
+    return refusalWords(why);
 }
 
 QString Form1::refusalWords(ProblemRefusal why) const

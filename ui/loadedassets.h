@@ -30,6 +30,12 @@ struct AccessibleTexts
     QString Between = QStringLiteral("entre"); // "9876 entre 7"
     QString TitleWindow
         = QStringLiteral("Repartix: pulsa Intro o la barra espaciadora para empezar");
+    // What a board cell is for, said after what it holds.
+    QString Quotient = QStringLiteral("cociente");
+    QString Remainder = QStringLiteral("resto");
+    QString BroughtDown = QStringLiteral("cifra bajada");
+    QString Product = QStringLiteral("producto");
+    QString Difference = QStringLiteral("resta");
 };
 
 // What the main window shows from the folders beside the program: the five digit styles,

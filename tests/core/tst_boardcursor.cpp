@@ -16,6 +16,7 @@ private slots:
     void startsOnTheFirstQuotientDigit();
     void moves_data();
     void moves();
+    void movesOnATallerBoard();
     void marksFollowTheLastPlacement();
     void describe_data();
     void describe();
@@ -47,6 +48,17 @@ void TstBoardCursor::moves_data()
     QTest::newRow("right from column 17 stays at the right edge") << 5 << 17 << CursorStep::Right << 5 << 17;
     QTest::newRow("right in the middle changes only the column") << 4 << 9 << CursorStep::Right << 4 << 10;
     // clang-format on
+}
+
+void TstBoardCursor::movesOnATallerBoard()
+{
+    // A division with written subtractions may take 13 rows: the cursor goes down to row 12.
+    QCOMPARE(MoveCursor(BoardCursor {8, 4}, CursorStep::Down, 12).Row, 9);
+    QCOMPARE(MoveCursor(BoardCursor {11, 4}, CursorStep::Down, 12).Row, 12);
+    QCOMPARE(MoveCursor(BoardCursor {12, 4}, CursorStep::Down, 12).Row, 12);
+    QVERIFY(isCursorCell(12, 0, 12));
+    QVERIFY(!isCursorCell(13, 0, 12));
+    QVERIFY(!isCursorCell(9, 0));
 }
 
 void TstBoardCursor::moves()
@@ -120,7 +132,9 @@ void TstBoardCursor::describe()
     QFETCH(QString, name);
     QFETCH(QString, place);
 
-    const CellWords words {"fila", "columna", "vacía", "correcta", "equivocada", "corregida"};
+    const CellWords words {"fila",         "columna",   "vacía",    "correcta",
+                           "equivocada",   "corregida", "cociente", "resto",
+                           "cifra bajada", "producto",  "resta"};
     const CellMark mark {static_cast<std::uint8_t>(digit), verdict};
     QCOMPARE(QString::fromStdString(CellName(mark, words)), name);
     QCOMPARE(QString::fromStdString(CellPlace(row, column, words)), place);

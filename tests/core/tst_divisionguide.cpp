@@ -483,7 +483,8 @@ void TstDivisionGuide::wholeDivisionsInEachMethod_data()
     QTest::addColumn<QString>("board");
     QTest::addColumn<QString>("order");
 
-    // Row 0 is the statement; 'o' a leading zero of a difference, accepted, never required.
+    // Row 0 is the statement; 'o' the one leading zero of a difference accepted, never required
+    // ("018" and "18" in 4218 : 6, never "0018").
     // clang-format off
     QTest::newRow("845 : 13 with written subtractions")
         << "restas" << false << "845" << "13" << R"(845.......13
@@ -502,7 +503,7 @@ o65
     QTest::newRow("4218 : 6 with written subtractions, a zero in the middle")
         << "restas" << false << "4218" << "6" << R"(4218......6
 42........703
-oo18
+.o18
 ..18
 ..o0
 )"
@@ -525,7 +526,7 @@ oo18
 7.........1410
 28
 28
-oo7
+.o7
 ..7
 ..o6
 )"
@@ -572,7 +573,7 @@ o0006
     QTest::newRow("10005 : 25 with written subtractions, zeros at the end")
         << "restas" << false << "10005" << "25" << R"(10005.....25
 100.......400
-ooo05
+..o05
 )"
         << "(1,10)(1,2)(1,1)(1,0)(2,3)(1,11)(2,4)(1,12)";
     QTest::newRow("70000 : 123 with written subtractions, remainder 013")
@@ -582,7 +583,7 @@ o850
 .738
 .1120
 .1107
-.oo13
+..o13
 )"
         << "(1,10)(1,2)(1,1)(1,0)(2,2)(2,1)(2,3)(1,11)(3,3)(3,2)(3,1)(4,3)(4,2)(4,1)(4,4)(1,12)(5,"
            "4)(5,3)(5,2)(5,1)(6,4)(6,3)";
@@ -591,7 +592,7 @@ o850
 9872......81037
 o1279
 .1234
-.oo4599
+..o4599
 ...3702
 ...o8979
 ....8638

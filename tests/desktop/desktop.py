@@ -15,7 +15,9 @@ Usage: desktop.py --program PATH --identity ui/identity.h CASE
 
 import argparse
 import array
+import csv
 import ctypes
+import glob
 import json
 import os
 import re
@@ -807,6 +809,42 @@ def case_division(desktop, args):
     close_result_window(desktop, result)
 
 
+def record_lines(desktop):
+    """The lines of the record the program keeps in the user's data folder, header first."""
+    found = glob.glob(os.path.join(desktop.path("home/.local/share"), "**", "registro.csv"),
+                      recursive=True)
+    if not found:
+        return []
+    with open(found[0], encoding="utf-8", newline="") as record:
+        return list(csv.reader(record))
+
+
+def case_school_zero(desktop, args):
+    """4218 : 6 written the way Spanish schools write a zero in the quotient: after 42 the 1 and
+    then the 8 come down beside the remainder, "018" on one row, and the last 0 under it. Every
+    digit is right: the result window praises the division and the record counts no mistake."""
+    main = start_to_main_window(desktop)
+    set_box(desktop, main, TEXT1, "4218")
+    set_box(desktop, main, TEXT2, "6")
+    desktop.click_in(main, button_centre(COMMAND2_LEFT))
+    for row, column, digit in [(1, 10, 7), (1, 1, 0), (1, 2, 1), (1, 11, 0), (1, 3, 8),
+                               (1, 12, 3), (2, 3, 0)]:
+        desktop.click_in(main, palette_centre(digit))
+        desktop.click_in(main, cell_centre(row, column))
+    result = wait_for_result_window(
+        desktop, main, "school-zero-result", "a division without mistakes to be blue",
+        lambda c: c[2] > 200 and c[0] < 80 and c[1] < 80)
+    close_result_window(desktop, result)
+    lines = wait_for("the division in the record",
+                     lambda: len(r := record_lines(desktop)) >= 2 and r)
+    row = dict(zip(lines[0], lines[-1]))
+    check((row["dividendo"], row["divisor"], row["cociente"], row["resto"])
+          == ("4218", "6", "703", "0"), f"the record's division is {row}")
+    check(row["cifras_mal"] == "0" and row["cifras_a_escribir"] == "7",
+          f"the school's way counted {row['cifras_mal']} wrong of {row['cifras_a_escribir']}")
+    print(f"4218 : 6 the school's way: {row['cifras_a_escribir']} digits, {row['cifras_mal']} wrong")
+
+
 def case_way_out(desktop, args):
     """Two presses of the new-division button leave a division: the missing digits appear in
     light grey, no result window comes and no picture is saved as finished."""
@@ -1424,7 +1462,7 @@ def case_screen_reader(desktop, args):
           f"({focus['description']!r})")
     check(is_cell(focus, 1, 10), f"after Enter the focus is on {focus}")
     check("focused" in focus["states"], "the focused cell says it is focused")
-    check(focus["name"] == "vacía" and focus["description"] == "fila 2, columna 11",
+    check(focus["name"] == "vacía, cociente" and focus["description"] == "fila 2, columna 11",
           f"the first quotient cell reads {focus['name']!r}, {focus['description']!r}")
     statement = reader.ask("tree")
     table = next(n for n in statement if n["role"] == "table")
@@ -1437,10 +1475,13 @@ def case_screen_reader(desktop, args):
     row, column, digit = cells[0]  # the first quotient digit, at (1, 10)
     wrong = (digit + 1) % 10
     right_row, right_column, right_digit = cells[1]  # (1, 11)
-    steps = [("Right", (1, 11, "vacía")), ("Down", (2, 11, "vacía")), ("Left", (2, 10, "vacía")),
-             ("Up", (1, 10, "vacía")), (str(wrong), (1, 10, f"{wrong} equivocada")),
-             ("Right", (1, 11, "vacía")), (str(right_digit), (1, 11, f"{right_digit} correcta")),
-             ("Left", (1, 10, f"{wrong} equivocada"))]
+    # A cell says what it holds, then its job; the cells under the quotient take no digit.
+    steps = [("Right", (1, 11, "vacía, cociente")), ("Down", (2, 11, "vacía")),
+             ("Left", (2, 10, "vacía")), ("Up", (1, 10, "vacía, cociente")),
+             (str(wrong), (1, 10, f"{wrong} equivocada, cociente")),
+             ("Right", (1, 11, "vacía, cociente")),
+             (str(right_digit), (1, 11, f"{right_digit} correcta, cociente")),
+             ("Left", (1, 10, f"{wrong} equivocada, cociente"))]
     heard = []
     for key, (want_row, want_column, want_name) in steps:
         desktop.key(key)
@@ -1464,7 +1505,7 @@ def case_screen_reader(desktop, args):
                     lambda e: any(x["type"] == "focus:" and is_cell(x, right_row, right_column)
                                   for x in e))
     cell = reader.ask(f"cell {right_row} {right_column}")
-    check(cell["name"] == f"{right_digit} correcta" and "focused" in cell["states"],
+    check(cell["name"] == f"{right_digit} correcta, cociente" and "focused" in cell["states"],
           f"the cell read afresh: {cell}")
     checked = [n["name"] for n in reader.ask("tree")
                if n["role"] == "radio button" and "checked" in n["states"]]
@@ -1547,6 +1588,7 @@ CASES = {
     "orca": (case_orca, {"accessibility": True}),
     "wayout": (case_way_out, {}),
     "greybox": (case_typing_into_a_disabled_box, {}),
+    "schoolzero": (case_school_zero, {}),
 }
 
 

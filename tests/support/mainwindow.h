@@ -14,6 +14,7 @@
 #include <QTest>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace repartix::test {
@@ -80,10 +81,24 @@ struct MainWindow
         QTest::mouseClick(command2(), Qt::LeftButton);
     }
 
+    // The division as its method writes it: the cell the method writes next, its digit picked
+    // and pressed, until none is left (at a quotient 0 the school's way, as help leads).
+    void solve() const
+    {
+        for (int left = TableSize * TableSize; left > 0 && form.inDivision(); --left) {
+            const DivisionGuide &guide = form.divisionGuide();
+            const std::optional<BoardCell> next = guide.nextCell(exercise().CellFilled);
+            if (!next)
+                break;
+            pick(guide.expected(next->Row, next->Column));
+            press(next->Row, next->Column);
+        }
+    }
+
     // Every expected cell, from the bottom row up: picks its digit and presses it. At a quotient
     // 0 the row written again below comes first, so the division takes the way the board holds
-    // (written top down, the school's way would be complete one row early).
-    void solve() const
+    // (the design's).
+    void solveBottomUp() const
     {
         std::vector<std::pair<int, int>> cells;
         for (int row = TableSize - 1; row >= 1; --row)

@@ -79,8 +79,9 @@ void TestExercise::solvedWithoutMistakes()
 
     window.solve();
 
+    // Written the school's way, the last 06 is the remainder: 10 digits.
     QStringList expected;
-    for (int i = 0; i < 11; ++i)
+    for (int i = 0; i < 10; ++i)
         expected << QStringLiteral("num.wav") << QStringLiteral("pulsa.wav");
     expected << QStringLiteral("acierto.wav");
     QCOMPARE(window.sounds.played, expected);

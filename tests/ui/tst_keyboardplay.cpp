@@ -170,23 +170,23 @@ void TestKeyboardPlay::keysOnTheBoard_data()
     const QStringList none;
     // clang-format off
     QTest::newRow("the first key shows the cursor on the first quotient digit")
-        << "x" << QPoint(10, 1) << "fila 2, columna 11: vacía" << none;
+        << "x" << QPoint(10, 1) << "fila 2, columna 11: vacía, cociente" << none;
     QTest::newRow("up from row 1 stays off the statement row")
-        << "^" << QPoint(10, 1) << "fila 2, columna 11: vacía" << none;
+        << "^" << QPoint(10, 1) << "fila 2, columna 11: vacía, cociente" << none;
     QTest::newRow("down stops at row 8") << "vvvvvvvvvv" << QPoint(10, 8) << "fila 9, columna 11: vacía" << none;
-    QTest::newRow("left stops at column 0") << "<<<<<<<<<<<<" << QPoint(0, 1) << "fila 2, columna 1: vacía" << none;
+    QTest::newRow("left stops at column 0") << "<<<<<<<<<<<<" << QPoint(0, 1) << "fila 2, columna 1: vacía, resto" << none;
     QTest::newRow("right stops at column 17") << ">>>>>>>>>" << QPoint(17, 1) << "fila 2, columna 18: vacía" << none;
     QTest::newRow("a right digit from the top row")
-        << ">4" << QPoint(11, 1) << "fila 2, columna 12: 4 correcta" << QStringList {"num.wav", "pulsa.wav"};
+        << ">4" << QPoint(11, 1) << "fila 2, columna 12: 4 correcta, cociente" << QStringList {"num.wav", "pulsa.wav"};
     QTest::newRow("a right digit from the keypad")
-        << "k1" << QPoint(10, 1) << "fila 2, columna 11: 1 correcta" << QStringList {"num.wav", "pulsa.wav"};
-    QTest::newRow("a wrong digit") << "7" << QPoint(10, 1) << "fila 2, columna 11: 7 equivocada"
+        << "k1" << QPoint(10, 1) << "fila 2, columna 11: 1 correcta, cociente" << QStringList {"num.wav", "pulsa.wav"};
+    QTest::newRow("a wrong digit") << "7" << QPoint(10, 1) << "fila 2, columna 11: 7 equivocada, cociente"
         << QStringList {"num.wav", "fallo.wav"};
     QTest::newRow("a corrected digit, the cursor staying where it is")
-        << "71" << QPoint(10, 1) << "fila 2, columna 11: 1 corregida"
+        << "71" << QPoint(10, 1) << "fila 2, columna 11: 1 corregida, cociente"
         << QStringList {"num.wav", "fallo.wav", "num.wav", "pulsa.wav"};
-    QTest::newRow("Ctrl with a digit writes nothing") << "C1" << QPoint(10, 1) << "fila 2, columna 11: vacía" << none;
-    QTest::newRow("Alt with a digit writes nothing") << "A1" << QPoint(10, 1) << "fila 2, columna 11: vacía" << none;
+    QTest::newRow("Ctrl with a digit writes nothing") << "C1" << QPoint(10, 1) << "fila 2, columna 11: vacía, cociente" << none;
+    QTest::newRow("Alt with a digit writes nothing") << "A1" << QPoint(10, 1) << "fila 2, columna 11: vacía, cociente" << none;
     QTest::newRow("a digit where none is expected is wrong")
         << "vv5" << QPoint(10, 3) << "fila 4, columna 11: 5 equivocada" << QStringList {"num.wav", "fallo.wav"};
     // clang-format on
@@ -284,7 +284,7 @@ void TestKeyboardPlay::mousePressMovesTheCursor()
     window.pick(4);
     window.press(1, 11);
     QCOMPARE(cursorCellOnScreen(window), QPoint(11, 1));
-    QCOMPARE(spoken(window.board()), QStringLiteral("fila 2, columna 12: 4 correcta"));
+    QCOMPARE(spoken(window.board()), QStringLiteral("fila 2, columna 12: 4 correcta, cociente"));
 
     // The statement row is no cursor cell: a press there leaves the cursor where it was.
     window.press(0, 3);
@@ -292,7 +292,7 @@ void TestKeyboardPlay::mousePressMovesTheCursor()
 
     // The next key works from the pressed cell.
     typeOnBoard(window.board(), QStringLiteral(">1"));
-    QCOMPARE(spoken(window.board()), QStringLiteral("fila 2, columna 13: 1 correcta"));
+    QCOMPARE(spoken(window.board()), QStringLiteral("fila 2, columna 13: 1 correcta, cociente"));
 }
 
 void TestKeyboardPlay::paletteFrameFollowsPicks()

@@ -173,7 +173,7 @@ void TestNotes::helpShowsTheNextCellAndCountsNothing()
     const PaperNote &note = window.board()->overlayNote();
     QCOMPARE(note.text, QStringLiteral("¿Cuánto va de 6 x 7 a 45?"));
     // The cursor went to that cell: a digit key now writes there.
-    QCOMPARE(focusedCell(window.board()), QStringLiteral("fila 2, columna 2: vacía"));
+    QCOMPARE(focusedCell(window.board()), QStringLiteral("fila 2, columna 2: vacía, resto"));
     QCOMPARE(description(window.board()), QStringLiteral("452 entre 7. ¿Cuánto va de 6 x 7 a 45?"));
     QCOMPARE(window.form.focusWidget(), window.board());
     ask();

@@ -155,18 +155,18 @@ void TestScreenReader::boardIsATableOfWhatIsWritten()
     window.press(1, 10);
     window.pick(5);
     window.press(1, 11);
-    QCOMPARE(cellName(window.board(), 1, 10), QStringLiteral("1 correcta"));
-    QCOMPARE(cellName(window.board(), 1, 11), QStringLiteral("5 equivocada"));
+    QCOMPARE(cellName(window.board(), 1, 10), QStringLiteral("1 correcta, cociente"));
+    QCOMPARE(cellName(window.board(), 1, 11), QStringLiteral("5 equivocada, cociente"));
     window.pick(4);
     window.press(1, 11);
-    QCOMPARE(cellName(window.board(), 1, 11), QStringLiteral("4 corregida"));
-    QCOMPARE(cellName(window.board(), 1, 12), QStringLiteral("vacía"));
+    QCOMPARE(cellName(window.board(), 1, 11), QStringLiteral("4 corregida, cociente"));
+    QCOMPARE(cellName(window.board(), 1, 12), QStringLiteral("vacía, cociente"));
 
     // The next division starts on an empty board.
     window.solve();
     window.start(QStringLiteral("85"), QStringLiteral("4"));
     QCOMPARE(table->text(QAccessible::Description), QStringLiteral("85 entre 4"));
-    QCOMPARE(cellName(window.board(), 1, 10), QStringLiteral("vacía"));
+    QCOMPARE(cellName(window.board(), 1, 10), QStringLiteral("vacía, cociente"));
     QCOMPARE(cellName(window.board(), 0, 2), QStringLiteral("vacía"));
 }
 
@@ -185,17 +185,18 @@ void TestScreenReader::focusedCellFollowsEveryStep()
         heard << focusedCell(window.board());
     }
     QCOMPARE(heard,
-             (QStringList {"fila 2, columna 11: vacía", "fila 2, columna 12: vacía",
-                           "fila 2, columna 12: vacía", "fila 2, columna 12: 4 correcta",
-                           "fila 2, columna 11: vacía", "fila 2, columna 11: 7 equivocada",
-                           "fila 3, columna 11: vacía"}));
+             (QStringList {
+                 "fila 2, columna 11: vacía, cociente", "fila 2, columna 12: vacía, cociente",
+                 "fila 2, columna 12: vacía, cociente", "fila 2, columna 12: 4 correcta, cociente",
+                 "fila 2, columna 11: vacía, cociente",
+                 "fila 2, columna 11: 7 equivocada, cociente", "fila 3, columna 11: vacía"}));
     QCOMPARE(face(window.board())->focusChild()->text(QAccessible::Description),
              QStringLiteral("fila 3, columna 11"));
 
     // A press with the mouse takes the cursor, and the focus, to its cell.
     window.pick(9);
     window.press(2, 1);
-    QCOMPARE(focusedCell(window.board()), QStringLiteral("fila 3, columna 2: 9 equivocada"));
+    QCOMPARE(focusedCell(window.board()), QStringLiteral("fila 3, columna 2: 9 equivocada, resto"));
 
     // Without the keyboard focus on the board no cell is focused.
     window.board()->clearFocus();
@@ -237,12 +238,13 @@ void TestScreenReader::wordsComeFromTheLanguageFile()
 {
     bool written = false;
     MainWindow window(ProgramFolder::WithAssets, [&](ProgramFolder &folder) {
-        // Twelve lines: the title window's name keeps its Spanish; the corrected digit's word is
-        // blank and keeps it too.
+        // The corrected digit's word and the title window's name are blank and keep their Spanish;
+        // the cells' jobs follow, the last one missing and kept too.
         written = folder.write("idioma/accesible.txt",
                                "Division grid\r\nrow\r\ncolumn\r\nempty\r\nright\r\nwrong\r\n"
                                "\r\ndividend\r\ndivisor\r\nprevious division\r\n"
-                               "next division\r\nby\r\n");
+                               "next division\r\nby\r\n\r\nquotient\r\nremainder\r\n"
+                               "digit brought down\r\nproduct\r\n");
     });
     QVERIFY(written);
     QCOMPARE(window.board()->accessibleName(), QStringLiteral("Division grid"));
@@ -253,12 +255,15 @@ void TestScreenReader::wordsComeFromTheLanguageFile()
     QCOMPARE(face(window.command1(3))->text(QAccessible::Name), QStringLiteral("next division"));
     window.start(QStringLiteral("9876"), QStringLiteral("7"));
     QCOMPARE(face(window.board())->text(QAccessible::Description), QStringLiteral("9876 by 7"));
-    QCOMPARE(cellName(window.board(), 1, 11), QStringLiteral("empty"));
+    QCOMPARE(cellName(window.board(), 1, 11), QStringLiteral("empty, quotient"));
+    QCOMPARE(cellName(window.board(), 1, 0), QStringLiteral("empty, remainder"));
+    QCOMPARE(cellName(window.board(), 1, 1), QStringLiteral("empty, digit brought down"));
+    QCOMPARE(cellName(window.board(), 1, 2), QStringLiteral("empty"));
     typeOnBoard(window.board(), QStringLiteral("1>7"));
-    QCOMPARE(cellName(window.board(), 1, 10), QStringLiteral("1 right"));
-    QCOMPARE(cellName(window.board(), 1, 11), QStringLiteral("7 wrong"));
+    QCOMPARE(cellName(window.board(), 1, 10), QStringLiteral("1 right, quotient"));
+    QCOMPARE(cellName(window.board(), 1, 11), QStringLiteral("7 wrong, quotient"));
     typeOnBoard(window.board(), QStringLiteral("4"));
-    QCOMPARE(cellName(window.board(), 1, 11), QStringLiteral("4 corregida"));
+    QCOMPARE(cellName(window.board(), 1, 11), QStringLiteral("4 corregida, quotient"));
     QCOMPARE(face(window.board())->tableInterface()->cellAt(1, 11)->text(QAccessible::Description),
              QStringLiteral("row 2, column 12"));
 }

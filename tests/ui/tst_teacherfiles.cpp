@@ -70,7 +70,8 @@ void solve(MainWindow &window, bool mistake)
         window.pick((expected + 1) % 10);
         window.press(1, 10);
     }
-    window.solve();
+    // The design's way at a quotient 0: the record lines below count its 11 digits.
+    window.solveBottomUp();
 }
 
 } // namespace

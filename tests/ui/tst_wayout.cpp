@@ -200,6 +200,7 @@ void TestWayOut::secondPressLeavesTheDivision()
     window.pick(5);
     window.press(1, 11); // wrong: 4 belongs there
     const QImage written = window.boardCell(1, 10);
+    const QImage writtenWrong = window.boardCell(1, 11);
 
     pressWayOut(window, first);
     pressWayOut(window, second);
@@ -209,16 +210,15 @@ void TestWayOut::secondPressLeavesTheDivision()
     // Not finished: no result window, no picture among the finished ones.
     QVERIFY(window.resultsShown.empty());
     QVERIFY(!QFile::exists(folder + QStringLiteral("/1.bmp")));
-    // The child's right digit stays; every missing one, the wrong one's cell included, is light.
+    // What the child wrote stays, the wrong digit too; every cell left empty is light, in the
+    // school's way the method leads.
     QCOMPARE(window.boardCell(1, 10), written);
-    for (int row = 1; row < TableSize; ++row) {
-        for (int column = 0; column < TableSize; ++column) {
-            if (window.exercise().ExpectedDigit[row][column] == NoDigit
-                || (row == 1 && column == 10))
-                continue;
-            QVERIFY2(showsSolutionDigit(window.boardCell(row, column)),
-                     QByteArray::number(row) + ", " + QByteArray::number(column));
-        }
+    QCOMPARE(window.boardCell(1, 11), writtenWrong);
+    for (const BoardCell cell : window.form.divisionGuide().writingOrder()) {
+        if (cell.Row == 1 && (cell.Column == 10 || cell.Column == 11))
+            continue;
+        QVERIFY2(showsSolutionDigit(window.boardCell(cell.Row, cell.Column)),
+                 QByteArray::number(cell.Row) + ", " + QByteArray::number(cell.Column));
     }
     // The buttons back as after a finished division; the board takes no more presses.
     QVERIFY(window.command2()->isEnabled());

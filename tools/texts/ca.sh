@@ -26,7 +26,12 @@ write_lines "$out/accesible.txt" \
     "divisió anterior" \
     "divisió següent" \
     "entre" \
-    "Repartix: prem Retorn o la barra d'espai per començar"
+    "Repartix: prem Retorn o la barra d'espai per començar" \
+    "quocient" \
+    "residu" \
+    "xifra baixada" \
+    "producte" \
+    "resta"
 
 write_lines "$out/cuaderno.txt" \
     "Repartix: quadern de divisions" \

@@ -26,7 +26,12 @@ write_lines "$out/accesible.txt" \
     "previous division" \
     "next division" \
     "divided by" \
-    "Repartix: press Enter or the space bar to start"
+    "Repartix: press Enter or the space bar to start" \
+    "quotient" \
+    "remainder" \
+    "digit brought down" \
+    "product" \
+    "subtraction"
 
 write_lines "$out/cuaderno.txt" \
     "Repartix: long division notebook" \

@@ -26,7 +26,12 @@ write_lines "$out/accesible.txt" \
     "división anterior" \
     "división siguiente" \
     "entre" \
-    "Repartix: presiona Enter o la barra espaciadora para empezar"
+    "Repartix: presiona Enter o la barra espaciadora para empezar" \
+    "cociente" \
+    "residuo" \
+    "cifra bajada" \
+    "producto" \
+    "resta"
 
 write_lines "$out/cuaderno.txt" \
     "Repartix: cuaderno de divisiones" \

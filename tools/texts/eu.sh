@@ -26,7 +26,12 @@ write_lines "$out/accesible.txt" \
     "aurreko zatiketa" \
     "hurrengo zatiketa" \
     "zati" \
-    "Repartix: sakatu Sartu tekla edo zuriune-barra hasteko"
+    "Repartix: sakatu Sartu tekla edo zuriune-barra hasteko" \
+    "zatidura" \
+    "hondarra" \
+    "jaitsitako zifra" \
+    "biderkadura" \
+    "kenketa"
 
 write_lines "$out/cuaderno.txt" \
     "Repartix: zatiketen koadernoa" \

@@ -27,7 +27,12 @@ write_lines "$out/accesible.txt" \
     "division précédente" \
     "division suivante" \
     "divisé par" \
-    "Repartix : appuie sur Entrée ou sur la barre d'espace pour commencer"
+    "Repartix : appuie sur Entrée ou sur la barre d'espace pour commencer" \
+    "quotient" \
+    "reste" \
+    "chiffre abaissé" \
+    "produit" \
+    "soustraction"
 
 write_lines "$out/cuaderno.txt" \
     "Repartix : cahier de divisions" \

@@ -26,7 +26,12 @@ write_lines "$out/accesible.txt" \
     "división anterior" \
     "división seguinte" \
     "entre" \
-    "Repartix: preme Intro ou a barra de espazo para comezar"
+    "Repartix: preme Intro ou a barra de espazo para comezar" \
+    "cociente" \
+    "resto" \
+    "cifra baixada" \
+    "produto" \
+    "resta"
 
 write_lines "$out/cuaderno.txt" \
     "Repartix: caderno de divisións" \

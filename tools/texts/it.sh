@@ -26,7 +26,12 @@ write_lines "$out/accesible.txt" \
     "divisione precedente" \
     "divisione successiva" \
     "diviso" \
-    "Repartix: premi Invio o la barra spaziatrice per cominciare"
+    "Repartix: premi Invio o la barra spaziatrice per cominciare" \
+    "quoziente" \
+    "resto" \
+    "cifra abbassata" \
+    "prodotto" \
+    "sottrazione"
 
 write_lines "$out/cuaderno.txt" \
     "Repartix: quaderno delle divisioni" \

@@ -26,7 +26,12 @@ write_lines "$out/accesible.txt" \
     "divisão anterior" \
     "próxima divisão" \
     "dividido por" \
-    "Repartix: aperte Enter ou a barra de espaço para começar"
+    "Repartix: aperte Enter ou a barra de espaço para começar" \
+    "quociente" \
+    "resto" \
+    "algarismo baixado" \
+    "produto" \
+    "subtração"
 
 write_lines "$out/cuaderno.txt" \
     "Repartix: caderno de divisões" \

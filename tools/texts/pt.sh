@@ -26,7 +26,12 @@ write_lines "$out/accesible.txt" \
     "divisão anterior" \
     "divisão seguinte" \
     "a dividir por" \
-    "Repartix: carrega em Enter ou na barra de espaços para começar"
+    "Repartix: carrega em Enter ou na barra de espaços para começar" \
+    "quociente" \
+    "resto" \
+    "algarismo baixado" \
+    "produto" \
+    "subtração"
 
 write_lines "$out/cuaderno.txt" \
     "Repartix: caderno de divisões" \

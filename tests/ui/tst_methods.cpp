@@ -1,0 +1,363 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The real main window writing divisions in each school's method: by mouse and by keyboard, a
+// board as tall as the division needs, the rules under the written products, both ways at a
+// quotient 0, help along the method's order, a problem too tall for the screen refused, random
+// problems that fit, the cells' jobs for a screen reader and a left division's solution around
+// what the child wrote.
+#include "core/problemrules.h"
+#include "tests/support/mainwindow.h"
+
+#include <QAccessible>
+#include <QtTest>
+#include <random>
+
+using namespace repartix;
+using namespace repartix::test;
+
+Q_DECLARE_METATYPE(repartix::DivisionMethod)
+Q_DECLARE_METATYPE(repartix::BoardRule)
+
+class TestMethods : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty()); }
+    void wholeDivisionInEachMethod_data();
+    void wholeDivisionInEachMethod();
+    void bothWaysAtAQuotientZero_data();
+    void bothWaysAtAQuotientZero();
+    void helpLeadsTheSchoolsWay();
+    void tooTallAProblemIsRefusedWithItsReason();
+    void randomProblemsFitTheBoard();
+    void cellsSayTheirJob_data();
+    void cellsSayTheirJob();
+    void leftDivisionKeepsWhatTheChildWrote();
+};
+
+namespace {
+
+constexpr int CellPixels = 40;
+
+QString problemOf(const MainWindow &window)
+{
+    return window.text1()->text() + QStringLiteral(" : ") + window.text2()->text();
+}
+
+// Moves the keyboard cursor from where it stands to the cell with the arrow keys and types the
+// digit there.
+void writeWithKeys(QWidget *board, QPoint &cursor, BoardCell cell, int digit)
+{
+    for (; cursor.y() < cell.Row; cursor.ry()++)
+        QTest::keyClick(board, Qt::Key_Down);
+    for (; cursor.y() > cell.Row; cursor.ry()--)
+        QTest::keyClick(board, Qt::Key_Up);
+    for (; cursor.x() < cell.Column; cursor.rx()++)
+        QTest::keyClick(board, Qt::Key_Right);
+    for (; cursor.x() > cell.Column; cursor.rx()--)
+        QTest::keyClick(board, Qt::Key_Left);
+    QTest::keyClick(board, Qt::Key(Qt::Key_0 + digit));
+}
+
+// The whole division from the keyboard, in the method's writing order.
+void solveWithKeys(const MainWindow &window)
+{
+    QPoint cursor(DivisorColumn, 1); // where every exercise puts it
+    for (int left = TableSize * TableSize; left > 0 && window.form.inDivision(); --left) {
+        const DivisionGuide &guide = window.form.divisionGuide();
+        const std::optional<BoardCell> next = guide.nextCell(window.exercise().CellFilled);
+        if (!next)
+            break;
+        writeWithKeys(window.board(), cursor, *next, guide.expected(next->Row, next->Column));
+    }
+}
+
+bool isDark(QRgb pixel)
+{
+    return qGray(pixel) < 96;
+}
+
+QString cellName(QWidget *board, int row, int column)
+{
+    QAccessibleInterface *cell
+        = QAccessible::queryAccessibleInterface(board)->tableInterface()->cellAt(row, column);
+    return cell ? cell->text(QAccessible::Name) : QStringLiteral("no cell");
+}
+
+} // namespace
+
+void TestMethods::wholeDivisionInEachMethod_data()
+{
+    QTest::addColumn<DivisionMethod>("method");
+    QTest::addColumn<QString>("dividend");
+    QTest::addColumn<QString>("divisor");
+    QTest::addColumn<bool>("byKeyboard");
+    QTest::addColumn<int>("rows");
+    // The written products: under each, a rule once the product is written.
+    QTest::addColumn<QList<BoardRule>>("rules");
+
+    const auto Abbreviated = DivisionMethod::Abbreviated;
+    const auto Subtractions = DivisionMethod::Subtractions;
+    // clang-format off
+    QTest::newRow("845 : 13 abbreviated, by mouse") << Abbreviated << "845" << "13" << false << 9 << QList<BoardRule> {};
+    QTest::newRow("845 : 13 abbreviated, by keyboard") << Abbreviated << "845" << "13" << true << 9 << QList<BoardRule> {};
+    QTest::newRow("845 : 13 with subtractions, by mouse") << Subtractions << "845" << "13" << false << 9
+        << QList<BoardRule> {{1, 0, 1}, {3, 1, 2}};
+    QTest::newRow("845 : 13 with subtractions, by keyboard") << Subtractions << "845" << "13" << true << 9
+        << QList<BoardRule> {{1, 0, 1}, {3, 1, 2}};
+    QTest::newRow("9876543 : 7 with subtractions takes 13 rows, by mouse") << Subtractions << "9876543" << "7" << false << 13
+        << QList<BoardRule> {{1, 0, 0}, {3, 0, 1}, {5, 2, 2}, {7, 3, 4}, {9, 4, 5}, {11, 5, 6}};
+    QTest::newRow("9876543 : 7 with subtractions takes 13 rows, by keyboard") << Subtractions << "9876543" << "7" << true << 13
+        << QList<BoardRule> {{1, 0, 0}, {3, 0, 1}, {5, 2, 2}, {7, 3, 4}, {9, 4, 5}, {11, 5, 6}};
+    QTest::newRow("9876543 : 7 abbreviated keeps 9 rows") << Abbreviated << "9876543" << "7" << true << 9 << QList<BoardRule> {};
+    // clang-format on
+}
+
+void TestMethods::wholeDivisionInEachMethod()
+{
+    QFETCH(DivisionMethod, method);
+    QFETCH(QString, dividend);
+    QFETCH(QString, divisor);
+    QFETCH(bool, byKeyboard);
+    QFETCH(int, rows);
+    QFETCH(QList<BoardRule>, rules);
+
+    MainWindow window;
+    window.form.setDivisionMethod(method);
+    window.start(dividend, divisor);
+    QCOMPARE(problemOf(window), dividend + QStringLiteral(" : ") + divisor);
+
+    // The board shows every row the division needs, the palette under it, the window whole on a
+    // 1366 x 768 screen with a panel and a title bar.
+    QCOMPARE(window.form.gridGeometry().RowCount, rows);
+    QCOMPARE(window.board()->height(), rows * CellPixels);
+    const QRect frame = window.control<QWidget>(QStringLiteral("Picture2"))->geometry();
+    QVERIFY(window.board()->mapTo(&window.form, QPoint(0, window.board()->height())).y()
+            <= frame.bottom());
+    QCOMPARE(window.palette(0)->y(), 456 + (rows - AbbreviatedRows) * CellPixels);
+    QVERIFY(window.palette(0)->geometry().bottom() < window.form.height());
+    QVERIFY2(window.form.height() <= 768 - 40 - 30,
+             qPrintable(QString::number(window.form.height())));
+    QCOMPARE(QAccessible::queryAccessibleInterface(window.board())->tableInterface()->rowCount(),
+             rows);
+
+    // The rules stay off the board until their product is written.
+    const auto ruled = [&window](const BoardRule &rule) {
+        const int y = (rule.Row + 1) * CellPixels;
+        for (int column = rule.FirstColumn; column <= rule.LastColumn; ++column) {
+            const int x = column * CellPixels + CellPixels / 2;
+            if (!isDark(window.board()->image().pixel(x, y - 1))
+                || !isDark(window.board()->image().pixel(x, y + 1)))
+                return false;
+        }
+        return true;
+    };
+    for (const BoardRule &rule : rules)
+        QVERIFY(!ruled(rule));
+
+    if (byKeyboard)
+        solveWithKeys(window);
+    else
+        window.solve();
+
+    QCOMPARE(window.resultsShown, std::vector<std::int16_t> {0});
+    QCOMPARE(int(window.exercise().ErrorCount), 0);
+    QCOMPARE(int(window.exercise().CellsFilled), window.exercise().CellsToFill);
+    for (const BoardRule &rule : rules)
+        QVERIFY2(ruled(rule), qPrintable(QStringLiteral("rule under row %1").arg(rule.Row)));
+    // The picture saved is the board's, rules included, every row of it.
+    QVERIFY(window.waitUntilSaved());
+    QTRY_COMPARE(window.form.savedDivisions().browseList().size(), 1);
+    const QImage saved(window.form.savedDivisions().folder() + QLatin1Char('/')
+                       + window.form.savedDivisions().browseList().front());
+    QCOMPARE(saved.height(), rows * CellPixels);
+    QCOMPARE(saved, window.board()->image().convertToFormat(saved.format()));
+
+    // After a shorter division, the notebook button shows this one whole again.
+    window.form.setDivisionMethod(DivisionMethod::Abbreviated);
+    window.start(QStringLiteral("9"), QStringLiteral("2"));
+    window.solve();
+    QTRY_COMPARE(window.form.savedDivisions().browseList().size(), 2);
+    QTest::mouseClick(window.command1(4), Qt::LeftButton); // the last one, wrapping round
+    QTest::mouseClick(window.command1(4), Qt::LeftButton);
+    QCOMPARE(window.board()->image().copy(0, 0, saved.width(), saved.height()),
+             saved.convertToFormat(window.board()->image().format()));
+}
+
+void TestMethods::bothWaysAtAQuotientZero_data()
+{
+    QTest::addColumn<QString>("dividend");
+    QTest::addColumn<QString>("divisor");
+    QTest::addColumn<bool>("schoolsWay");
+
+    QTest::newRow("4218 : 6 the school's way, 018 on one row") << "4218"
+                                                               << "6" << true;
+    QTest::newRow("4218 : 6 the design's way, 01 written again") << "4218"
+                                                                 << "6" << false;
+    QTest::newRow("9876 : 7 the school's way, the last 06 is the remainder") << "9876"
+                                                                             << "7" << true;
+    QTest::newRow("9876 : 7 the design's way, 6 written again") << "9876"
+                                                                << "7" << false;
+}
+
+void TestMethods::bothWaysAtAQuotientZero()
+{
+    QFETCH(QString, dividend);
+    QFETCH(QString, divisor);
+    QFETCH(bool, schoolsWay);
+
+    MainWindow window;
+    window.start(dividend, divisor);
+    QCOMPARE(window.exercise().Way, ZeroWay::Open);
+    if (schoolsWay)
+        window.solve();
+    else
+        window.solveBottomUp();
+
+    QCOMPARE(window.exercise().Way, schoolsWay ? ZeroWay::School : ZeroWay::Design);
+    QCOMPARE(window.resultsShown, std::vector<std::int16_t> {0});
+    QCOMPARE(int(window.exercise().CellsFilled), window.exercise().CellsToFill);
+    QCOMPARE(window.sounds.played.count(QStringLiteral("fallo.wav")), 0);
+}
+
+void TestMethods::helpLeadsTheSchoolsWay()
+{
+    // F1 sends the cursor to the cell the method writes next; the digit typed there is right
+    // every time, and the division ends the school's way.
+    MainWindow window;
+    window.start(QStringLiteral("4218"), QStringLiteral("6"));
+    for (int left = TableSize * TableSize; left > 0 && window.form.inDivision(); --left) {
+        const DivisionGuide &guide = window.form.divisionGuide();
+        const std::optional<BoardCell> next = guide.nextCell(window.exercise().CellFilled);
+        QVERIFY(next);
+        QTest::keyClick(window.board(), Qt::Key_F1);
+        QTest::keyClick(window.board(),
+                        Qt::Key(Qt::Key_0 + guide.expected(next->Row, next->Column)));
+    }
+    QCOMPARE(window.exercise().Way, ZeroWay::School);
+    QCOMPARE(window.resultsShown, std::vector<std::int16_t> {0});
+}
+
+void TestMethods::tooTallAProblemIsRefusedWithItsReason()
+{
+    // 98765432 : 7 = 14109347 has seven quotient digits that are not 0: 15 rows with written
+    // subtractions. The abbreviated method writes it on its 9 rows.
+    MainWindow window;
+    window.form.setDivisionMethod(DivisionMethod::Subtractions);
+    window.start(QStringLiteral("98765432"), QStringLiteral("7"));
+    QVERIFY(problemOf(window) != QStringLiteral("98765432 : 7"));
+    QVERIFY(window.form.gridGeometry().RowCount <= MaxBoardRows);
+    const QString note = window.board()->overlayNote().text;
+    QVERIFY2(note.contains(QStringLiteral("Con las restas escritas, esta división no cabe")),
+             qPrintable(note));
+    QVERIFY2(note.contains(problemOf(window).section(QLatin1Char(' '), 0, 0)), qPrintable(note));
+
+    MainWindow abbreviated;
+    abbreviated.start(QStringLiteral("98765432"), QStringLiteral("7"));
+    QCOMPARE(problemOf(abbreviated), QStringLiteral("98765432 : 7"));
+    QVERIFY(abbreviated.board()->overlayNote().text.isEmpty());
+}
+
+void TestMethods::randomProblemsFitTheBoard()
+{
+    // Eight-digit dividends and one-digit divisors: most such problems need more than 13 rows
+    // with written subtractions. Every problem the buttons draw starts as drawn.
+    MainWindow window;
+    window.form.setDivisionMethod(DivisionMethod::Subtractions);
+    std::mt19937 generator(29);
+    std::uniform_real_distribution<double> uniform(0.0, 1.0);
+    window.form.setRandomDraw([&] { return uniform(generator); });
+    for (int i = 0; i < 3; ++i)
+        QTest::mouseClick(window.command1(1), Qt::LeftButton); // 8 digits
+    QCOMPARE(window.text1()->text().size(), 8);
+    for (int i = 0; i < 40; ++i) {
+        QTest::mouseClick(window.command1(i % 4 == 3 ? 1 : 0), Qt::LeftButton);
+        if (window.text1()->text().size() < 8)
+            continue; // the dividend button wrapped round to 5 digits
+        const std::string dividend = window.text1()->text().toStdString();
+        const std::string divisor = window.text2()->text().toStdString();
+        QVERIFY2(CheckProblem(dividend, divisor, DivisionMethod::Subtractions),
+                 qPrintable(problemOf(window)));
+    }
+    const QString drawn = problemOf(window);
+    QTest::mouseClick(window.command2(), Qt::LeftButton);
+    QCOMPARE(problemOf(window), drawn);
+}
+
+void TestMethods::cellsSayTheirJob_data()
+{
+    QTest::addColumn<DivisionMethod>("method");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("name");
+
+    const auto Abbreviated = DivisionMethod::Abbreviated;
+    const auto Subtractions = DivisionMethod::Subtractions;
+    // 845 : 13 = 65, remainder 0.
+    // clang-format off
+    QTest::newRow("a quotient digit") << Subtractions << 1 << 11 << "vacía, cociente";
+    QTest::newRow("a product digit") << Subtractions << 1 << 0 << "vacía, producto";
+    QTest::newRow("a written difference") << Subtractions << 2 << 1 << "vacía, resta";
+    QTest::newRow("an optional leading zero of a difference") << Subtractions << 2 << 0 << "vacía, resta";
+    QTest::newRow("a digit brought down") << Subtractions << 2 << 2 << "vacía, cifra bajada";
+    QTest::newRow("the remainder") << Subtractions << 4 << 2 << "vacía, resto";
+    QTest::newRow("a cell that takes no digit") << Subtractions << 5 << 2 << "vacía";
+    QTest::newRow("a remainder written by the abbreviated method") << Abbreviated << 1 << 1 << "vacía, resto";
+    QTest::newRow("a digit brought down by the abbreviated method") << Abbreviated << 1 << 2 << "vacía, cifra bajada";
+    QTest::newRow("no product in the abbreviated method") << Abbreviated << 3 << 0 << "vacía";
+    // clang-format on
+}
+
+void TestMethods::cellsSayTheirJob()
+{
+    QFETCH(DivisionMethod, method);
+    QFETCH(int, row);
+    QFETCH(int, column);
+    QFETCH(QString, name);
+
+    MainWindow window;
+    window.form.setDivisionMethod(method);
+    window.start(QStringLiteral("845"), QStringLiteral("13"));
+    QCOMPARE(cellName(window.board(), row, column), name);
+}
+
+void TestMethods::leftDivisionKeepsWhatTheChildWrote()
+{
+    // 845 : 13 with subtractions: the 6 right, a wrong 4 where the 5 goes, a wrong 9 where the
+    // product's 7 goes, then the division left.
+    MainWindow window;
+    window.form.setDivisionMethod(DivisionMethod::Subtractions);
+    window.start(QStringLiteral("845"), QStringLiteral("13"));
+    window.pick(6);
+    window.press(1, 10);
+    window.pick(4);
+    window.press(1, 11);
+    window.pick(9);
+    window.press(1, 0);
+    // Inside the cells: the rules drawn once the solution is shown run along their edges.
+    const auto inside = [&window](int row, int column) {
+        return window.boardCell(row, column).copy(3, 3, CellPixels - 6, CellPixels - 6);
+    };
+    const QImage wrongQuotient = inside(1, 11);
+    const QImage wrongProduct = inside(1, 0);
+    const QImage blank = inside(1, 1);
+    const QImage optionalZero = inside(2, 0);
+
+    QTest::keyClick(window.board(), Qt::Key_Escape);
+    QTest::keyClick(window.board(), Qt::Key_Escape);
+    QVERIFY(!window.form.inDivision());
+
+    QCOMPARE(inside(1, 11), wrongQuotient);
+    QCOMPARE(inside(1, 0), wrongProduct);
+    QVERIFY(inside(1, 1) != blank); // the product's 8, in the solution's grey
+    QCOMPARE(inside(2, 0), optionalZero); // an optional zero is not part of it
+    for (const BoardCell cell :
+         {BoardCell {2, 1}, BoardCell {2, 2}, BoardCell {3, 1}, BoardCell {3, 2}, BoardCell {4, 2}})
+        QVERIFY(inside(cell.Row, cell.Column) != blank);
+    // Every product's rule, as on a division finished.
+    QVERIFY(isDark(window.board()->image().pixel(20, 2 * CellPixels + 1)));
+    QVERIFY(isDark(window.board()->image().pixel(60, 4 * CellPixels + 1)));
+}
+
+QTEST_MAIN(TestMethods)
+#include "tst_methods.moc"
