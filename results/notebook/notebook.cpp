@@ -4,6 +4,9 @@
 #include "platform/storage/replacefile.h"
 
 #include <QFileInfo>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <utility>
 
 namespace repartix {
@@ -29,6 +32,11 @@ bool Notebook::write(const QDateTime &made)
         ok = replaceFile(
             m_path, [&](QIODevice &device) { return m_pdf.write(made, device); }, &error);
     }
+#ifdef __GLIBC__
+    // Drawing a block and writing the file leave freed memory behind on the writer's heap; the
+    // allocator would otherwise keep it for the rest of the run.
+    malloc_trim(0);
+#endif
     if (ok) {
         m_wroteFile = true;
         m_written = m_pdf.count();

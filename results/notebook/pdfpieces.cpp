@@ -269,6 +269,8 @@ std::optional<PdfForm> PdfForm::read(const QByteArray &pdf)
             const QByteArray reference = QByteArray::number(*length) + " 0 R";
             const qsizetype at = it->dictionary.indexOf("/Length");
             const qsizetype referenceAt = it->dictionary.indexOf(reference, at);
+            if (referenceAt < 0)
+                return std::nullopt;
             it->dictionary.replace(referenceAt, reference.size(), QByteArray::number(bytes));
         }
     }

@@ -58,8 +58,6 @@ public:
     bool write(QIODevice &device, const QList<Page> &pages, const QString &title,
                const QString &creator) const;
 
-    qsizetype keptBytes() const { return m_body.size(); }
-
 private:
     // Appends the form's objects under numbers from next on (dropping those already kept);
     // returns the form's number.
