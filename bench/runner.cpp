@@ -78,6 +78,29 @@ bool runOnce(const Child &child, const QProcessEnvironment &environment, Figures
     return true;
 }
 
+// Runs a child that only computes and reports, such as the notebook's long run.
+bool runFigures(const Child &child, const QProcessEnvironment &environment, Figures &figures)
+{
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(child.program, child.arguments);
+    if (!process.waitForStarted(10'000) || !process.waitForFinished(300'000)
+        || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        process.kill();
+        process.waitForFinished();
+        std::fprintf(stderr, "%s failed:\n%s\n", qPrintable(child.program),
+                     process.readAllStandardError().constData());
+        return false;
+    }
+    figures.clear();
+    for (const QByteArray &line : process.readAllStandardOutput().split('\n')) {
+        const QList<QByteArray> parts = line.trimmed().split(' ');
+        if (parts.size() == 2)
+            figures.insert(QString::fromLatin1(parts[0]), parts[1].toLongLong());
+    }
+    return true;
+}
+
 // How often each thread of a process has been switched out, voluntarily or not, by thread id:
 // every wake-up of a sleeping thread ends in one. Read with the standard library, since /proc
 // files report a size of 0.
@@ -493,6 +516,20 @@ int main(int argc, char *argv[])
                     "bare window: %s; program: %s)\n",
                     idleRuns, IdleSeconds, qPrintable(bareThreads), qPrintable(programThreads));
     }
+    // The notebook over a long run: one run of 300 divisions, its updates timed in CPU.
+    Figures notebook;
+    if (!runFigures({here + QStringLiteral("/bench_notebook"), {}}, environment, notebook))
+        return 1;
+    const double notebook20 = double(notebook.value(QStringLiteral("notebook_20_ns")));
+    const double notebook300 = double(notebook.value(QStringLiteral("notebook_300_ns")));
+    printRow("notebook update, 20th division (ms CPU)", ms(notebook20), QString(), "");
+    printRow("notebook update, 300th division (ms CPU)", ms(notebook300),
+             QStringLiteral("<= 1.2 x 20th = %1").arg(ms(1.2 * notebook20)),
+             verdict(notebook300 <= 1.2 * notebook20));
+    printRow(
+        "  notebook of 300 divisions (KiB)",
+        QString::number(double(notebook.value(QStringLiteral("notebook_bytes"))) / 1024, 'f', 0),
+        QString(), "");
     const double oversizedPeak = median(oversizedPeaks);
     printRow("  with 5700 x 5700 digit GIFs (MiB)", mib(oversizedPeak),
              QStringLiteral("<= 1.5 x main = %1").arg(mib(1.5 * mainPeak)),

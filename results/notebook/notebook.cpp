@@ -13,17 +13,12 @@ namespace repartix {
 
 Notebook::Notebook(QString folder, NotebookWords words, NoteTexts texts)
     : m_path(folder + QLatin1Char('/') + QLatin1String(FileName))
-    , m_words(std::move(words))
-    , m_texts(std::move(texts))
+    , m_pdf(std::move(words), std::move(texts))
 { }
 
-void Notebook::add(NotebookDivision division)
+void Notebook::add(const NotebookDivision &division)
 {
-    if (division.tiles.isEmpty() && !division.board.isNull()) {
-        division.tiles = m_tiles.cut(division.board);
-        division.board = QImage();
-    }
-    m_divisions.append(std::move(division));
+    m_pdf.add(division);
 }
 
 bool Notebook::write(const QDateTime &made)
@@ -35,20 +30,16 @@ bool Notebook::write(const QDateTime &made)
         error = QStringLiteral("a file this run did not write is in its place");
     } else {
         ok = replaceFile(
-            m_path,
-            [&](QIODevice &device) {
-                return writeNotebookPdf(m_divisions, made, device, &m_tiles, m_words, m_texts);
-            },
-            &error);
+            m_path, [&](QIODevice &device) { return m_pdf.write(made, device); }, &error);
     }
 #ifdef __GLIBC__
-    // A notebook is built whole in memory, several megabytes for a long run; the allocator would
-    // otherwise keep that peak for the rest of the run.
+    // Drawing a block and writing the file leave freed memory behind on the writer's heap; the
+    // allocator would otherwise keep it for the rest of the run.
     malloc_trim(0);
 #endif
     if (ok) {
         m_wroteFile = true;
-        m_written = int(m_divisions.size());
+        m_written = m_pdf.count();
         return true;
     }
     qWarning("repartix: the notebook %s could not be written: %s", qPrintable(m_path),

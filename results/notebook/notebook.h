@@ -4,44 +4,39 @@
 #include "results/notebook/notebookpdf.h"
 
 #include <QDateTime>
-#include <QList>
 #include <QString>
 
 namespace repartix {
 
-// The run's notebook "cuaderno.pdf": every division added is kept, and write() writes the whole
-// notebook anew. The file is replaced whole (see replaceFile), and only a file this notebook
-// wrote itself is ever replaced. A notebook that cannot be written is reported as one line on
-// standard error; the program goes on. Used by one thread at a time: the writer's.
+// The run's notebook "cuaderno.pdf": every division added is drawn once and kept, and write()
+// writes the whole notebook anew from what is kept. The file is replaced whole (see replaceFile),
+// and only a file this notebook wrote itself is ever replaced. A notebook that cannot be written is
+// reported as one line on standard error; the program goes on. Used by one thread at a time: the
+// writer's.
 class Notebook
 {
 public:
     static constexpr const char *FileName = "cuaderno.pdf";
 
     // texts gives the words of the run's mistakes by kind.
-    explicit Notebook(QString folder, NotebookWords words = NotebookWords(),
-                      NoteTexts texts = {});
+    explicit Notebook(QString folder, NotebookWords words = NotebookWords(), NoteTexts texts = {});
 
     const QString &path() const { return m_path; }
 
-    // The division goes into the next notebook written. The board is cut into tiles here, so that
-    // a long run keeps squares shared between boards rather than every whole picture.
-    void add(NotebookDivision division);
+    // The division goes into the next notebook written; its block is drawn here, once.
+    void add(const NotebookDivision &division);
 
     // Writes every division added so far, the first page dated by made. True when written.
     bool write(const QDateTime &made);
 
     // How many divisions added, and how many the notebook on disk holds (the count of the latest
     // successful write).
-    int addedCount() const { return int(m_divisions.size()); }
+    int addedCount() const { return m_pdf.count(); }
     int writtenCount() const { return m_written; }
 
 private:
     QString m_path;
-    NotebookWords m_words;
-    NoteTexts m_texts;
-    QList<NotebookDivision> m_divisions;
-    BoardTiles m_tiles;
+    NotebookPdf m_pdf;
     int m_written = 0;
     bool m_wroteFile = false; // this run's notebook is the file at m_path
 };

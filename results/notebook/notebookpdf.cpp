@@ -5,14 +5,19 @@
 #include "board/board.h"
 #include "platform/storage/languagefiles.h"
 #include "platform/support/countforms.h"
+#include "results/notebook/pdfpieces.h"
 
+#include <QBuffer>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QLocale>
 #include <QPainter>
 #include <QPdfWriter>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
+#include <optional>
 
 namespace repartix {
 
@@ -59,21 +64,18 @@ QString problemCount(qsizetype count)
     return QString::number(count);
 }
 
-void drawFooter(QPainter &painter, const QRectF &page, int pageNumber, int pageCount)
+// What the first page counts of a division.
+struct Counted
 {
-    const QFont f = font(9);
-    painter.setFont(f);
-    painter.setPen(QColor(Faint));
-    const QFontMetricsF metrics(f, painter.device());
-    painter.drawText(
-        QRectF(page.left(), page.bottom() - metrics.height(), page.width(), metrics.height()),
-        Qt::AlignRight | Qt::AlignVCenter,
-        QStringLiteral("Repartix · %1 / %2").arg(pageNumber).arg(pageCount));
-}
+    std::int16_t errorCount = 0;
+    bool left = false;
+    MistakeCounts mistakes {};
+    DivisionMethod method = DivisionMethod::Abbreviated;
+};
 
 // Wrong digits of each division, one bar a division in the order they were done; a division
 // without a wrong digit shows a blue mark on the base line.
-void drawChart(QPainter &painter, const QRectF &area, const QList<NotebookDivision> &divisions)
+void drawChart(QPainter &painter, const QRectF &area, const QList<Counted> &divisions)
 {
     const QFont labels = font(8);
     const QFontMetricsF metrics(labels, painter.device());
@@ -82,7 +84,7 @@ void drawChart(QPainter &painter, const QRectF &area, const QList<NotebookDivisi
     const QRectF plot(area.left() + scaleWidth, area.top() + labelHeight, area.width() - scaleWidth,
                       area.height() - 2.5 * labelHeight);
     int most = 1;
-    for (const NotebookDivision &division : divisions)
+    for (const Counted &division : divisions)
         most = std::max<int>(most, division.errorCount);
 
     painter.setFont(labels);
@@ -138,7 +140,28 @@ QString followed(const QString &text, const QString &value)
     return text + QLatin1Char(' ') + value;
 }
 
-void drawFirstPage(QPainter &painter, const QRectF &page, const QList<NotebookDivision> &divisions,
+// The methods the run's divisions were written in, in the order first used, in the words of
+// texts ("Método: división con las restas escritas").
+QString methodLine(const QList<Counted> &divisions, const NoteTexts &texts)
+{
+    QStringList names;
+    QList<DivisionMethod> seen;
+    for (const Counted &division : divisions) {
+        if (seen.contains(division.method))
+            continue;
+        seen.append(division.method);
+        const std::string name(MethodName(division.method));
+        const std::string words = NoteText(texts, "cuaderno.metodo." + name);
+        names.append(QString::fromStdString(words.empty() ? name : words));
+    }
+    if (names.isEmpty())
+        return {};
+    const std::string label = NoteText(texts, "cuaderno.metodo");
+    return followed(label.empty() ? QStringLiteral("Método:") : QString::fromStdString(label),
+                    names.join(QStringLiteral(", ")));
+}
+
+void drawFirstPage(QPainter &painter, const QRectF &page, const QList<Counted> &divisions,
                    const QDateTime &made, const NotebookWords &words, const NoteTexts &texts)
 {
     double y = page.top();
@@ -147,12 +170,15 @@ void drawFirstPage(QPainter &painter, const QRectF &page, const QList<NotebookDi
     const QLocale dateLocale(words.DateLocale);
     y = line(painter, page.left(), y + mm(2), dateLocale.toString(made.date(), QLocale::LongFormat),
              font(12));
+    const QString method = methodLine(divisions, texts);
+    if (!method.isEmpty())
+        y = line(painter, page.left(), y, method, font(12));
 
     const qsizetype withoutMistakes
         = std::count_if(divisions.cbegin(), divisions.cend(),
-                        [](const NotebookDivision &d) { return !d.left && d.errorCount == 0; });
+                        [](const Counted &d) { return !d.left && d.errorCount == 0; });
     const qsizetype left = std::count_if(divisions.cbegin(), divisions.cend(),
-                                         [](const NotebookDivision &d) { return d.left; });
+                                         [](const Counted &d) { return d.left; });
     y += mm(10);
     y = line(painter, page.left(), y,
              followed(words.Finished, QString::number(divisions.size() - left)), font(14));
@@ -170,7 +196,7 @@ void drawFirstPage(QPainter &painter, const QRectF &page, const QList<NotebookDi
 
     // Which step to teach again: the run's wrong digits by kind.
     MistakeCounts totals {};
-    for (const NotebookDivision &division : divisions) {
+    for (const Counted &division : divisions) {
         for (std::size_t kind = 0; kind < totals.size(); ++kind)
             totals[kind] += division.mistakes[kind];
     }
@@ -186,63 +212,24 @@ void drawFirstPage(QPainter &painter, const QRectF &page, const QList<NotebookDi
         QString::fromStdString(summary.empty() ? NoteText(texts, "cuaderno.sinfallos") : summary));
 }
 
-void drawDivision(QPainter &painter, const QRectF &block, int number,
-                  const NotebookDivision &division, BoardTiles &tiles, const NotebookWords &words,
-                  const NoteTexts &texts)
+// A cell-sized square of a board picture, its pixels doubled.
+struct BoardTile
 {
-    // Its number and the problem, the time on the right; the board; the result beside it.
-    const QFont numberFont = font(12);
-    const QFont problemFont = font(18, true);
-    const QFontMetricsF problemMetrics(problemFont, painter.device());
-    const double baseline = block.top() + problemMetrics.ascent();
-    painter.setFont(numberFont);
-    painter.setPen(QColor(Faint));
-    const QString label = QStringLiteral("%1.").arg(number);
-    painter.drawText(QPointF(block.left(), baseline), label);
-    const double problemLeft = block.left() + mm(12);
-    painter.setFont(problemFont);
-    painter.setPen(QColor(Ink));
-    painter.drawText(QPointF(problemLeft, baseline), division.problem);
-    const QFont timeFont = font(10);
-    const QString time
-        = followed(division.left ? QString::fromStdString(NoteText(texts, "cuaderno.dejada"))
-                                 : words.FinishedAt,
-                   division.finished.time().toString(QStringLiteral("HH:mm:ss")));
-    painter.setFont(timeFont);
-    painter.drawText(
-        QPointF(block.right() - QFontMetricsF(timeFont, painter.device()).horizontalAdvance(time),
-                baseline),
-        time);
-    const double y = block.top() + problemMetrics.height() + mm(2);
+    QPoint at; // top-left, in board pixels
+    QImage picture; // 2 x 2 of its pixels for each board pixel
+};
 
-    const QSizeF boardSize = division.board.isNull() ? QSizeF(720 * BoardScale, 360 * BoardScale)
-                                                     : QSizeF(division.board.size() * BoardScale);
-    const QRectF boardArea(QPointF(std::round(problemLeft), std::round(y)), boardSize);
-    const QList<BoardTile> squares
-        = division.tiles.isEmpty() ? tiles.cut(division.board) : division.tiles;
-    for (const BoardTile &tile : squares)
-        painter.drawImage(boardArea.topLeft() + QPointF(tile.at * BoardScale), tile.picture);
-    // A thin frame just outside the picture, so that none of its pixels is covered.
-    painter.setPen(QPen(QColor(Faint), mm(0.2)));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(boardArea.adjusted(-mm(0.5), -mm(0.5), mm(0.5), mm(0.5)));
+// A board picture cut into cell-sized squares, their pixels doubled, every distinct square held
+// as one picture: the PDF embeds each once (a board has many blank squares), and the seams fall
+// on the grid lines.
+class BoardTiles
+{
+public:
+    QList<BoardTile> cut(const QImage &board);
 
-    const double textLeft = boardArea.right() + mm(5);
-    painter.setFont(font(12));
-    painter.setPen(QColor(division.left ? Ink : division.errorCount == 0 ? Praise : Mistakes));
-    const QRectF textArea(textLeft, y, block.right() - textLeft, boardArea.height());
-    QRectF resultBounds;
-    painter.drawText(textArea, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, division.result,
-                     &resultBounds);
-    if (!division.notes.isEmpty()) {
-        painter.setFont(font(10));
-        painter.setPen(QColor(Ink));
-        painter.drawText(textArea.adjusted(0, resultBounds.height() + mm(3), 0, 0),
-                         Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, division.notes);
-    }
-}
-
-} // namespace
+private:
+    QHash<QByteArray, QImage> m_distinct; // by the square's pixels
+};
 
 QList<BoardTile> BoardTiles::cut(const QImage &board)
 {
@@ -279,46 +266,197 @@ QList<BoardTile> BoardTiles::cut(const QImage &board)
     return tiles;
 }
 
-bool writeNotebookPdf(const QList<NotebookDivision> &divisions, const QDateTime &made,
-                      QIODevice &device, BoardTiles *tiles, const NotebookWords &words,
-                      const NoteTexts &texts)
+void drawDivision(QPainter &painter, const QRectF &block, int number,
+                  const NotebookDivision &division, const NotebookWords &words,
+                  const NoteTexts &texts)
 {
-    BoardTiles ownTiles;
-    BoardTiles &boardTiles = tiles ? *tiles : ownTiles;
-    QPdfWriter pdf(&device);
-    pdf.setResolution(Dpi);
-    // The margins are kept here rather than in the layout, so that whole dots of the writer are
-    // whole dots of the page and the board's pixels fall on them.
-    pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
-    pdf.setTitle(words.Title);
-    pdf.setCreator(QStringLiteral("Repartix"));
+    // Its number and the problem, the time on the right; the board; the result beside it.
+    const QFont numberFont = font(12);
+    const QFont problemFont = font(18, true);
+    const QFontMetricsF problemMetrics(problemFont, painter.device());
+    const double baseline = block.top() + problemMetrics.ascent();
+    painter.setFont(numberFont);
+    painter.setPen(QColor(Faint));
+    const QString label = QStringLiteral("%1.").arg(number);
+    painter.drawText(QPointF(block.left(), baseline), label);
+    const double problemLeft = block.left() + mm(12);
+    painter.setFont(problemFont);
+    painter.setPen(QColor(Ink));
+    painter.drawText(QPointF(problemLeft, baseline), division.problem);
+    const QFont timeFont = font(10);
+    const QString time
+        = followed(division.left ? QString::fromStdString(NoteText(texts, "cuaderno.dejada"))
+                                 : words.FinishedAt,
+                   division.finished.time().toString(QStringLiteral("HH:mm:ss")));
+    painter.setFont(timeFont);
+    painter.drawText(
+        QPointF(block.right() - QFontMetricsF(timeFont, painter.device()).horizontalAdvance(time),
+                baseline),
+        time);
+    const double y = block.top() + problemMetrics.height() + mm(2);
 
-    QPainter painter;
-    if (!painter.begin(&pdf))
-        return false;
-    // Deflate rather than JPEG for the boards: their one-pixel lines and flat digits stay exact.
-    painter.setRenderHint(QPainter::LosslessImageRendering);
-    const double margin = std::round(mm(15));
-    const QRectF page(margin, margin, pdf.width() - 2 * margin, pdf.height() - 2 * margin);
-    const int pageCount
-        = 1 + int((divisions.size() + NotebookDivisionsPerPage - 1) / NotebookDivisionsPerPage);
+    const QSizeF boardSize = division.board.isNull() ? QSizeF(720 * BoardScale, 360 * BoardScale)
+                                                     : QSizeF(division.board.size() * BoardScale);
+    const QRectF boardArea(QPointF(std::round(problemLeft), std::round(y)), boardSize);
+    BoardTiles tiles;
+    for (const BoardTile &tile : tiles.cut(division.board))
+        painter.drawImage(boardArea.topLeft() + QPointF(tile.at * BoardScale), tile.picture);
+    // A thin frame just outside the picture, so that none of its pixels is covered.
+    painter.setPen(QPen(QColor(Faint), mm(0.2)));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(boardArea.adjusted(-mm(0.5), -mm(0.5), mm(0.5), mm(0.5)));
 
-    drawFirstPage(painter, page, divisions, made, words, texts);
-    drawFooter(painter, page, 1, pageCount);
-    const double blockHeight = (page.height() - mm(8)) / NotebookDivisionsPerPage;
-    for (qsizetype i = 0; i < divisions.size(); ++i) {
-        const int onPage = int(i % NotebookDivisionsPerPage);
-        if (onPage == 0) {
-            if (!pdf.newPage())
-                return false;
-            drawFooter(painter, page, 2 + int(i / NotebookDivisionsPerPage), pageCount);
-        }
+    const double textLeft = boardArea.right() + mm(5);
+    painter.setFont(font(12));
+    painter.setPen(QColor(division.left ? Ink : division.errorCount == 0 ? Praise : Mistakes));
+    const QRectF textArea(textLeft, y, block.right() - textLeft, boardArea.height());
+    QRectF resultBounds;
+    painter.drawText(textArea, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, division.result,
+                     &resultBounds);
+    if (!division.notes.isEmpty()) {
+        painter.setFont(font(10));
+        painter.setPen(QColor(Ink));
+        painter.drawText(textArea.adjusted(0, resultBounds.height() + mm(3), 0, 0),
+                         Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, division.notes);
+    }
+}
+
+// One A4 page drawn by QPdfWriter on its own, read back as a form; nothing when either fails.
+// draw gets the page's area inside the margins.
+std::optional<PdfForm> drawnPage(const std::function<void(QPainter &, const QRectF &)> &draw)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter pdf(&buffer);
+        pdf.setResolution(Dpi);
+        // The margins are kept here rather than in the layout, so that whole dots of the writer
+        // are whole dots of the page and the board's pixels fall on them.
+        pdf.setPageLayout(
+            QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+        QPainter painter;
+        if (!painter.begin(&pdf))
+            return std::nullopt;
+        // Deflate rather than JPEG for the boards: their one-pixel lines and flat digits stay
+        // exact.
+        painter.setRenderHint(QPainter::LosslessImageRendering);
+        const double margin = std::round(mm(15));
+        draw(painter, QRectF(margin, margin, pdf.width() - 2 * margin, pdf.height() - 2 * margin));
+        if (!painter.end())
+            return std::nullopt;
+    }
+    return PdfForm::read(buffer.data());
+}
+
+// The last number of a box "[0 0 595.000000 842.000000]": the page's height in points.
+double boxHeight(const QByteArray &box)
+{
+    return box.mid(1, box.size() - 2).simplified().split(' ').value(3).toDouble();
+}
+
+} // namespace
+
+struct NotebookPdf::Kept
+{
+    NotebookWords words;
+    NoteTexts texts;
+    QList<Counted> divisions;
+    QList<int> blocks; // each division's form among the pieces
+    PdfPieces pieces;
+    QByteArray mediaBox;
+    double footerRight = 0; // points
+    double footerBaseline = 0; // points from the page's bottom
+    int drawings = 0;
+    bool failed = false;
+};
+
+NotebookPdf::NotebookPdf(NotebookWords words, NoteTexts texts) : m_kept(std::make_unique<Kept>())
+{
+    m_kept->words = std::move(words);
+    m_kept->texts = std::move(texts);
+}
+
+NotebookPdf::~NotebookPdf() = default;
+
+int NotebookPdf::count() const
+{
+    return int(m_kept->divisions.size());
+}
+
+int NotebookPdf::drawings() const
+{
+    return m_kept->drawings;
+}
+
+bool NotebookPdf::add(const NotebookDivision &division)
+{
+    Kept &kept = *m_kept;
+    const int index = int(kept.divisions.size());
+    kept.divisions.append({division.errorCount, division.left, division.mistakes, division.method});
+    ++kept.drawings;
+    // Its block in the place it has on its page, which no later division changes.
+    const std::optional<PdfForm> form = drawnPage([&](QPainter &painter, const QRectF &page) {
+        const double blockHeight = (page.height() - mm(8)) / NotebookDivisionsPerPage;
+        const int onPage = index % NotebookDivisionsPerPage;
         drawDivision(
             painter,
             QRectF(page.left(), page.top() + blockHeight * onPage, page.width(), blockHeight),
-            int(i + 1), divisions.at(i), boardTiles, words, texts);
+            index + 1, division, kept.words, kept.texts);
+    });
+    if (!form) {
+        kept.failed = true;
+        return false;
     }
-    return painter.end();
+    kept.blocks.append(kept.pieces.keep(*form));
+    return true;
+}
+
+bool NotebookPdf::write(const QDateTime &made, QIODevice &device)
+{
+    Kept &kept = *m_kept;
+    if (kept.failed)
+        return false;
+    ++kept.drawings;
+    const std::optional<PdfForm> first = drawnPage([&](QPainter &painter, const QRectF &page) {
+        drawFirstPage(painter, page, kept.divisions, made, kept.words, kept.texts);
+        // The footer is written with the pages: its number of pages changes with each new one.
+        const QFontMetricsF footer(font(9), painter.device());
+        constexpr double PointsPerDot = 72.0 / Dpi;
+        kept.footerRight = page.right() * PointsPerDot;
+        kept.footerBaseline = (page.bottom() - footer.descent()) * PointsPerDot;
+    });
+    if (!first)
+        return false;
+    const double height = boxHeight(first->mediaBox);
+    const qsizetype pageCount
+        = 1 + (kept.blocks.size() + NotebookDivisionsPerPage - 1) / NotebookDivisionsPerPage;
+    QList<PdfPieces::Page> pages;
+    for (qsizetype number = 1; number <= pageCount; ++number) {
+        PdfPieces::Page page;
+        if (number == 1)
+            page.passing.append(*first);
+        else
+            page.kept = kept.blocks.mid((number - 2) * NotebookDivisionsPerPage,
+                                        NotebookDivisionsPerPage);
+        page.footer = QStringLiteral("Repartix · %1 / %2").arg(number).arg(pageCount);
+        page.footerRight = kept.footerRight;
+        page.footerBaseline = height - kept.footerBaseline;
+        page.footerGrey = qGray(Faint) / 255.0;
+        page.mediaBox = first->mediaBox;
+        pages.append(page);
+    }
+    return kept.pieces.write(device, pages, kept.words.Title, QStringLiteral("Repartix"));
+}
+
+bool writeNotebookPdf(const QList<NotebookDivision> &divisions, const QDateTime &made,
+                      QIODevice &device, const NotebookWords &words, const NoteTexts &texts)
+{
+    NotebookPdf pdf(words, texts);
+    for (const NotebookDivision &division : divisions) {
+        if (!pdf.add(division))
+            return false;
+    }
+    return pdf.write(made, device);
 }
 
 } // namespace repartix

@@ -4,23 +4,15 @@
 #include "core/notetexts.h"
 
 #include <QDateTime>
-#include <QHash>
 #include <QImage>
 #include <QList>
-#include <QPoint>
 #include <QString>
 #include <cstdint>
+#include <memory>
 
 class QIODevice;
 
 namespace repartix {
-
-// A cell-sized square of a board picture, its pixels doubled (see BoardTiles).
-struct BoardTile
-{
-    QPoint at; // top-left, in board pixels
-    QImage picture; // 2 x 2 of its pixels for each board pixel
-};
 
 // One finished division as the notebook shows it.
 struct NotebookDivision
@@ -30,27 +22,12 @@ struct NotebookDivision
     QDateTime finished;
     std::int16_t errorCount = 0; // wrong digits placed
     QString result; // what the result window said, or why the board shows a division left
-    // The board cut into squares, shown in place of the picture when there are any: a long run
-    // keeps these, shared between boards, rather than every whole picture.
-    QList<BoardTile> tiles;
     MistakeCounts mistakes {}; // wrong digits by kind
     // Its mistakes by kind and the help used, in words ("2 al restar, 1 cociente demasiado
     // grande; ayuda pedida 1 veces"); empty when there were none.
     QString notes {};
     bool left = false; // given up before its last digit; the board shows what was missing
-};
-
-// Board pictures cut into cell-sized squares, their pixels doubled, every distinct square held as
-// one picture: a notebook embeds each distinct square once, so a long run's notebook stays small
-// and quick to write although it is written anew after every division. Kept from one notebook to
-// the next; not shared between threads.
-class BoardTiles
-{
-public:
-    QList<BoardTile> cut(const QImage &board);
-
-private:
-    QHash<QByteArray, QImage> m_distinct; // by the square's pixels
+    DivisionMethod method = DivisionMethod::Abbreviated; // how it was written
 };
 
 // The notebook's words, one line each of "idioma/cuaderno.txt" in this order; a missing file or
@@ -70,14 +47,43 @@ struct NotebookWords
 // Divisions a page after the first.
 inline constexpr int NotebookDivisionsPerPage = 3;
 
-// The notebook as a PDF, A4 portrait, into the open device: a first page with the program's
-// name, the date and a summary (divisions, divisions without a wrong digit, a bar chart of the
-// wrong digits of each division in order, the run's wrong digits by kind in the words of texts),
-// then the divisions in order, three a page, each board picture at 300 dots an inch. Safe on any
-// thread; tiles, when given, are reused from earlier notebooks. False when the device could not
-// take it.
+// The notebook as a PDF, A4 portrait: a first page with the program's name, the date, the
+// method and a summary (divisions, divisions without a wrong digit, a bar chart of the wrong
+// digits of each division in order, the run's wrong digits by kind in the words of texts), then
+// the divisions in order, three a page, each board picture at 300 dots an inch, and on every page
+// "Repartix · n / N" at the foot. A division's block is drawn once, as it is added, and kept as
+// PDF objects; writing the notebook draws only the first page again and puts the kept blocks on
+// their pages, so a long run's last division costs about what its first did. Used by one thread
+// at a time.
+class NotebookPdf
+{
+public:
+    explicit NotebookPdf(NotebookWords words = NotebookWords(), NoteTexts texts = {});
+    ~NotebookPdf();
+    NotebookPdf(const NotebookPdf &) = delete;
+    NotebookPdf &operator=(const NotebookPdf &) = delete;
+
+    // Draws the division's block in its place on its page. False when it could not be drawn; the
+    // notebook then cannot be written.
+    bool add(const NotebookDivision &division);
+    int count() const;
+
+    // The whole notebook into the open device, its first page dated by made. False when the
+    // device did not take it or a division could not be drawn.
+    bool write(const QDateTime &made, QIODevice &device);
+
+    // How many PDF pages have been drawn since the start, each division's block and each first
+    // page counting one: what keeps the cost of a division flat.
+    int drawings() const;
+
+private:
+    struct Kept;
+    std::unique_ptr<Kept> m_kept;
+};
+
+// The notebook of these divisions into the open device, at once. Safe on any thread.
 bool writeNotebookPdf(const QList<NotebookDivision> &divisions, const QDateTime &made,
-                      QIODevice &device, BoardTiles *tiles = nullptr,
-                      const NotebookWords &words = NotebookWords(), const NoteTexts &texts = {});
+                      QIODevice &device, const NotebookWords &words = NotebookWords(),
+                      const NoteTexts &texts = {});
 
 } // namespace repartix

@@ -47,6 +47,7 @@ FinishedDivision recordLine(const FinishedWork &work, const QString &pictureName
         work.notes.HelpAsked,
         work.notes.WorkedSteps,
         work.left,
+        work.method,
     };
 }
 
@@ -81,7 +82,8 @@ void DivisionRecord::exerciseStarted()
 
 FinishedWork DivisionRecord::finishedNow(const QImage &board, const QString &dividend,
                                          const QString &divisor, int digitsToWrite,
-                                         std::int16_t wrongDigits, const NoteCounts &notes) const
+                                         std::int16_t wrongDigits, const NoteCounts &notes,
+                                         DivisionMethod method) const
 {
     const qint64 finished = m_clock.steadyMilliseconds();
     return {board,
@@ -92,7 +94,8 @@ FinishedWork DivisionRecord::finishedNow(const QImage &board, const QString &div
             m_clock.now(),
             m_startedAt ? finished - *m_startedAt : 0,
             notes,
-            false};
+            false,
+            method};
 }
 
 RecordWriter::RecordWriter(QString folder, int lockLimitMs)

@@ -33,6 +33,7 @@ struct FinishedWork
     qint64 millisecondsTaken = 0; // from the start button to the end
     NoteCounts notes; // the mistakes by kind, the help asked and the worked steps shown
     bool left = false; // given up before its last digit
+    DivisionMethod method = DivisionMethod::Abbreviated; // how the child wrote it
 
     // "9876 : 7", for the notebook and for messages.
     QString problem() const;
@@ -100,10 +101,10 @@ public:
 
     // At the last digit, or as the division is left: the division as the writer takes it, timed
     // now by the record's clock. Texts are those the division was laid out from; notes holds the
-    // mistakes by kind, the help asked and the worked steps shown.
+    // mistakes by kind, the help asked and the worked steps shown; method is how it was written.
     FinishedWork finishedNow(const QImage &board, const QString &dividend, const QString &divisor,
-                             int digitsToWrite, std::int16_t wrongDigits,
-                             const NoteCounts &notes) const;
+                             int digitsToWrite, std::int16_t wrongDigits, const NoteCounts &notes,
+                             DivisionMethod method = DivisionMethod::Abbreviated) const;
 
 private:
     QString m_folder;

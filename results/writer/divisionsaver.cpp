@@ -31,14 +31,14 @@ NotebookDivision notebookPage(const FinishedWork &work, const QString &programFo
     }
     if (!help.empty())
         words += (words.empty() ? "" : "; ") + help;
-    NotebookDivision page {work.board,
-                           work.problem(),
-                           work.finished,
-                           work.ErrorCount,
-                           resultMessage(readResultTexts(programFolder), work.ErrorCount),
-                           {},
-                           work.notes.Mistakes,
-                           QString::fromStdString(words)};
+    NotebookDivision page {.board = work.board,
+                           .problem = work.problem(),
+                           .finished = work.finished,
+                           .errorCount = work.ErrorCount,
+                           .result = resultMessage(readResultTexts(programFolder), work.ErrorCount),
+                           .mistakes = work.notes.Mistakes,
+                           .notes = QString::fromStdString(words),
+                           .method = work.method};
     // A division left shows the board with the digits that were missing, and says so.
     if (work.left) {
         page.left = true;
@@ -242,8 +242,11 @@ DivisionSaver::DivisionSaver(Places places, std::int16_t SavedCount, QObject *co
     connect(this, &DivisionSaver::divisionsWaiting, m_worker, [shared] { shared->takeWaiting(); });
     connect(this, &DivisionSaver::runEnding, m_worker, [shared] { shared->endRun(); });
     m_thread.setObjectName(QStringLiteral("repartix writer"));
-    // Only time no other thread wants: the writer never slows a press or the result window.
-    m_thread.start(QThread::IdlePriority);
+    // The window's own priority, not idle: an idle thread gets next to no time while anything
+    // else runs, and no ordinary account can raise it again for the closing, whose limit would
+    // then pass on a busy machine. Its share stays small: a division costs it a picture, a line
+    // and one notebook page, whatever the run's length, and the window waits for none of it.
+    m_thread.start();
 }
 
 DivisionSaver::~DivisionSaver()

@@ -23,11 +23,11 @@ NotebookDivision notebookPage(const FinishedWork &work, const QString &programFo
                               const NoteTexts &texts);
 
 // Saves finished divisions off the window's thread, so that the completing press paints, sounds
-// and shows the result at once, whatever the disk does. One worker on a thread of idle priority
-// takes the divisions in the order they were finished, and for each: the board picture (written
-// in full and flushed before it gets its number's name), then the record's line with that name,
-// then the notebook. What became of the picture comes back to the window's thread as a queued
-// signal.
+// and shows the result at once, whatever the disk does. One worker on a thread of the program's
+// own priority, through the closing too, takes the divisions in the order they were finished, and
+// for each: the board picture (written in full and flushed before it gets its number's name), then
+// the record's line with that name, then the notebook. What became of the picture comes back to the
+// window's thread as a queued signal.
 class DivisionSaver : public QObject
 {
     Q_OBJECT

@@ -55,11 +55,13 @@ FinishedDivision division(const char *dividend, const char *divisor, const char 
 // record.
 bool finishedAndAppended(const DivisionRecord &record, const QString &dividend,
                          const QString &divisor, int digitsToWrite, std::int16_t wrongDigits,
-                         const QString &pictureName, const NoteCounts &notes)
+                         const QString &pictureName, const NoteCounts &notes,
+                         DivisionMethod method = DivisionMethod::Abbreviated)
 {
     RecordWriter writer(record.folder());
     return writer.append(recordLine(
-        record.finishedNow({}, dividend, divisor, digitsToWrite, wrongDigits, notes), pictureName));
+        record.finishedNow({}, dividend, divisor, digitsToWrite, wrongDigits, notes, method),
+        pictureName));
 }
 
 // Another program's lock on the file, held as long as the object lives.
@@ -168,14 +170,15 @@ void TstDivisionRecord::eachDivisionAddsOneLineAndARestartAddsMore()
         time.advance(20'000);
         record.exerciseStarted();
         time.advance(41'600);
-        const NoteCounts notes {{0, 1, 0, 2, 0, 0}, 4, 1};
-        QVERIFY(finishedAndAppended(record, QStringLiteral("845"), QStringLiteral("23"), 7, 3,
-                                    QStringLiteral("2.bmp"), notes));
+        // Written with the subtractions, one product digit wrong among them.
+        const NoteCounts notes {{0, 1, 0, 2, 0, 0, 1}, 4, 1};
+        QVERIFY(finishedAndAppended(record, QStringLiteral("845"), QStringLiteral("23"), 7, 4,
+                                    QStringLiteral("2.bmp"), notes, DivisionMethod::Subtractions));
     }
     const QByteArray twoDivisions = Header + "2026-12-03T09:02:35+01:00,9876,7,1410,6,11,0,95,1.bmp"
         + noNotes("09:02:35")
-        + "2026-12-03T09:03:37+01:00,845,23,36,17,7,3,42,2.bmp,0,1,0,2,0,0,4,1,terminada,0,"
-          "abreviado,2026-12-03,09:03:37\r\n";
+        + "2026-12-03T09:03:37+01:00,845,23,36,17,7,4,42,2.bmp,0,1,0,2,0,0,4,1,terminada,1,"
+          "restas,2026-12-03,09:03:37\r\n";
     QCOMPARE(contents(path), twoDivisions);
 
     // The next run: a new record object, its pictures numbered from 1 again.

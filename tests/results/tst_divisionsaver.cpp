@@ -10,12 +10,15 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <atomic>
 #include <condition_variable>
 #include <fcntl.h>
 #include <mutex>
 #include <optional>
+#include <sched.h>
 #include <sys/file.h>
 #include <unistd.h>
+#include <utility>
 
 using namespace repartix;
 using namespace repartix::test;
@@ -135,6 +138,54 @@ private slots:
         QVERIFY2(notebook.contains(QStringLiteral("13 de diciembre de 2026")),
                  qPrintable(notebook));
         QVERIFY(saver.finish(std::chrono::steady_clock::now() + std::chrono::seconds(30)));
+    }
+
+    void divisionsThatArriveTogetherShareOneNotebook()
+    {
+        // Three more divisions finished while the writer is held on the first: the notebook is
+        // written once, after the last of them, not once for each.
+        Folders folders;
+        const QString notebook = folders.pictures + QStringLiteral("/cuaderno.pdf");
+        DivisionSaver saver(folders.places(), 0, this, {});
+        const auto latch = std::make_shared<Latch>();
+        std::mutex seenMutex;
+        QList<bool> notebookBefore; // before each division after the first, on the writer
+        bool first = true;
+        saver.setBeforeSave([&, latch] {
+            if (std::exchange(first, false)) {
+                latch->hold();
+                return;
+            }
+            std::lock_guard lock(seenMutex);
+            notebookBefore.append(QFileInfo::exists(notebook));
+        });
+        for (int i = 1; i <= 4; ++i) {
+            saver.save(work(QString::number(111 * i), QStringLiteral("7"), 10 * i));
+            if (i == 1)
+                QTRY_VERIFY(latch->isHolding());
+        }
+        latch->release();
+        QTRY_COMPARE_WITH_TIMEOUT(saver.unfinished(), 0, 60000);
+        {
+            std::lock_guard lock(seenMutex);
+            QCOMPARE(notebookBefore, (QList<bool> {false, false, false}));
+        }
+        QCOMPARE(pdfPageCount(notebook), 3);
+        QVERIFY(pdfText(notebook).contains(QStringLiteral("Divisiones terminadas: 4")));
+        QVERIFY(saver.finish(std::chrono::steady_clock::now() + std::chrono::seconds(30)));
+    }
+
+    void theWriterKeepsTheProgramsPriority()
+    {
+        // An idle-priority writer gets almost no time on a busy machine, and no ordinary account
+        // can raise it again for the closing: it runs at the window's own priority.
+        Folders folders;
+        DivisionSaver saver(folders.places(), 0, this, {});
+        std::atomic<int> writerPolicy {-2};
+        saver.setBeforeSave([&] { writerPolicy = sched_getscheduler(0); });
+        saver.save(work(QStringLiteral("9876"), QStringLiteral("7"), 40));
+        QVERIFY(saver.finish(std::chrono::steady_clock::now() + std::chrono::seconds(30)));
+        QCOMPARE(writerPolicy.load(), sched_getscheduler(0));
     }
 
     void theEndOfTheRunWaitsForASlowDisk()

@@ -6,6 +6,7 @@
 #include "tests/board/boardfixture.h"
 #include "tests/support/pdftools.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -143,17 +144,18 @@ private slots:
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
         const NotebookDivision first = notebookPage(
-            work(QStringLiteral("9876"), QStringLiteral("7"), 3, {{1, 0, 0, 2, 0, 0}, 2, 1}),
+            work(QStringLiteral("9876"), QStringLiteral("7"), 4, {{1, 0, 0, 2, 0, 0, 1}, 2, 1}),
             folder.path(), BuiltInNoteTexts());
         QCOMPARE(first.notes,
-                 QStringLiteral("1 cociente demasiado grande, 2 al restar; ayuda pedida 2 veces, "
-                                "1 paso resuelto visto"));
+                 QStringLiteral("1 cociente demasiado grande, 2 al restar, 1 al multiplicar; "
+                                "ayuda pedida 2 veces, 1 paso resuelto visto"));
         const NotebookDivision second = notebookPage(
-            work(QStringLiteral("845"), QStringLiteral("13"), 3, {{0, 0, 0, 3, 0, 0}, 0, 1}),
+            work(QStringLiteral("845"), QStringLiteral("13"), 5, {{0, 0, 0, 3, 0, 0, 2}, 0, 1}),
             folder.path(), BuiltInNoteTexts());
         // Three wrong digits in one cell reach the worked step without any help asked: no
         // word of help then.
-        QCOMPARE(second.notes, QStringLiteral("3 al restar; 1 paso resuelto visto"));
+        QCOMPARE(second.notes,
+                 QStringLiteral("3 al restar, 2 al multiplicar; 1 paso resuelto visto"));
         const NotebookDivision clean = notebookPage(
             work(QStringLiteral("48"), QStringLiteral("12"), 0, {}), folder.path(), {});
         QCOMPARE(clean.notes, QString());
@@ -170,14 +172,13 @@ private slots:
         const QStringList pages
             = pdfText(folder.filePath(QStringLiteral("cuaderno.pdf"))).split(u'\f');
         QVERIFY(pages.size() >= 2);
-        QVERIFY2(
-            words(pages.at(0))
-                .contains(QStringLiteral(
-                    "Fallos de la sesión por tipo: 1 cociente demasiado grande, 5 subtracting")),
-            qPrintable(pages.at(0)));
+        QVERIFY2(words(pages.at(0))
+                     .contains(QStringLiteral("Fallos de la sesión por tipo: 1 cociente demasiado "
+                                              "grande, 5 subtracting, 3 al multiplicar")),
+                 qPrintable(pages.at(0)));
         QVERIFY2(words(pages.at(1))
                      .contains(QStringLiteral("1 cociente demasiado grande, 2 al "
-                                              "restar; ayuda pedida 2 veces")),
+                                              "restar, 1 al multiplicar; ayuda pedida 2 veces")),
                  qPrintable(pages.at(1)));
     }
 
@@ -198,16 +199,90 @@ private slots:
         QVERIFY(folder.isValid());
         const QImage board
             = boardPicture(QStringLiteral("9876"), QStringLiteral("7"), QStringLiteral("1410"));
+        // Written after every division, as the run writes it: the pages written before a new
+        // one comes are numbered again out of the new count.
         Notebook notebook(folder.path());
-        for (int i = 1; i <= divisions; ++i)
+        for (int i = 1; i <= divisions; ++i) {
             notebook.add(division(QStringLiteral("%1 : 7").arg(1000 + i), std::int16_t(i % 4),
                                   QStringLiteral("texto"), board));
-        QVERIFY(notebook.write(Made));
+            QVERIFY(notebook.write(Made));
+        }
         QCOMPARE(notebook.writtenCount(), divisions);
         QCOMPARE(pdfPageCount(notebook.path()), pages);
         const QString text = pdfText(notebook.path());
         QVERIFY(text.contains(QStringLiteral("Divisiones terminadas: %1").arg(divisions)));
         QVERIFY(holdsProblem(text, QStringLiteral("%1 : 7").arg(1000 + divisions)));
+        const QStringList pageTexts = text.split(u'\f');
+        QVERIFY(pageTexts.size() >= pages);
+        for (int page = 1; page <= pages; ++page) {
+            const QString footer = QStringLiteral("Repartix · %1 / %2").arg(page).arg(pages);
+            QVERIFY2(pageTexts.at(page - 1).contains(footer), qPrintable(footer));
+        }
+        // Each division on its page, in order.
+        for (int i = 1; i <= divisions; ++i) {
+            const int page = 2 + (i - 1) / NotebookDivisionsPerPage;
+            QVERIFY2(holdsProblem(pageTexts.at(page - 1), QStringLiteral("%1 : 7").arg(1000 + i)),
+                     qPrintable(QStringLiteral("division %1 on page %2").arg(i).arg(page)));
+        }
+    }
+
+    // A long run costs the same for its last division as for its first: each division's block is
+    // drawn once, as it comes, and a write draws again only the first page.
+    void eachDivisionIsDrawnOnce()
+    {
+        const QImage board
+            = boardPicture(QStringLiteral("9876"), QStringLiteral("7"), QStringLiteral("1410"));
+        NotebookPdf pdf;
+        for (int i = 1; i <= 10; ++i) {
+            QVERIFY(pdf.add(division(QStringLiteral("%1 : 7").arg(1000 + i), 0,
+                                     QStringLiteral("texto"), board)));
+            QBuffer file;
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(pdf.write(Made, file));
+            QCOMPARE(pdf.drawings(), 2 * i);
+        }
+    }
+
+    void firstPageNamesTheMethod_data()
+    {
+        QTest::addColumn<QList<int>>("methods"); // each division's DivisionMethod, in order
+        QTest::addColumn<bool>("withWords"); // the language's words for the methods
+        QTest::addColumn<QString>("line");
+        const int abbreviated = int(DivisionMethod::Abbreviated);
+        const int written = int(DivisionMethod::Subtractions);
+        const QList<int> subtractions {written, written};
+        const QList<int> both {abbreviated, written, abbreviated};
+        QTest::newRow("one method, named once") << subtractions << true << "Method: long division";
+        QTest::newRow("two methods in a run, in the order first used")
+            << both << true << "Method: short division, long division";
+        QTest::newRow("a language without the words: the method's own name")
+            << subtractions << false << "Método: restas";
+    }
+
+    void firstPageNamesTheMethod()
+    {
+        QFETCH(QList<int>, methods);
+        QFETCH(bool, withWords);
+        QFETCH(QString, line);
+        QList<NotebookDivision> divisions;
+        for (const int method : methods) {
+            divisions.append(division(QStringLiteral("845 : 13"), 0, QStringLiteral("bien")));
+            divisions.last().method = DivisionMethod(method);
+        }
+        const NoteTexts words {{"cuaderno.metodo", "Method:"},
+                               {"cuaderno.metodo.abreviado", "short division"},
+                               {"cuaderno.metodo.restas", "long division"}};
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString path = folder.filePath(QStringLiteral("cuaderno.pdf"));
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(writeNotebookPdf(divisions, Made, file, NotebookWords(),
+                                     withWords ? words : NoteTexts()));
+        }
+        const QString firstPage = pdfText(path).split(u'\f').value(0);
+        QVERIFY2(firstPage.contains(line), qPrintable(firstPage));
     }
 
     void summaryChartHasABarPerDivision_data()
@@ -376,9 +451,11 @@ private slots:
             QVERIFY(texts.open(QIODevice::WriteOnly) && texts.write(file) == file.size());
         }
         const QDateTime finished(QDate(2026, 12, 13), QTime(9, 5, 0));
-        const FinishedWork finishedWork
+        FinishedWork finishedWork
             = work(QStringLiteral("9876"), QStringLiteral("7"), std::int16_t(errors), {}, finished);
+        finishedWork.method = DivisionMethod::Subtractions;
         const NotebookDivision made = notebookPage(finishedWork, program.path(), {});
+        QCOMPARE(made.method, DivisionMethod::Subtractions);
         QCOMPARE(made.problem, QStringLiteral("9876 : 7"));
         QCOMPARE(made.result, result);
         QCOMPARE(made.errorCount, errors);

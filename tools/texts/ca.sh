@@ -97,6 +97,10 @@ write_lines "$out/explicaciones.txt" \
     "cuaderno.pasos={n, plural, one {# pas resolt vist} other {# passos resolts vistos}}" \
     "cuaderno.totales=Errors de la sessió per tipus:" \
     "cuaderno.sinfallos=cap error" \
+    "# Notebook: the division method, on the first page." \
+    "cuaderno.metodo=Mètode:" \
+    "cuaderno.metodo.abreviado=divisió abreujada, amb les restes fetes de cap" \
+    "cuaderno.metodo.restas=divisió amb les restes escrites" \
     "# Quadern: divisió deixada; avisos de la sortida i dels problemes rebutjats: {m} motiu, {D} dividend, {d} divisor, {n} quantes, {l} línia." \
     "cuaderno.dejadas=Deixades sense acabar:" \
     "cuaderno.dejada=Deixada a les" \

@@ -97,6 +97,10 @@ write_lines "$out/explicaciones.txt" \
     "cuaderno.pasos={n, plural, one {# worked step seen} other {# worked steps seen}}" \
     "cuaderno.totales=Mistakes this session by kind:" \
     "cuaderno.sinfallos=no mistakes" \
+    "# Notebook: the division method, on the first page." \
+    "cuaderno.metodo=Method:" \
+    "cuaderno.metodo.abreviado=short division, the subtractions done in the head" \
+    "cuaderno.metodo.restas=long division, the subtractions written" \
     "# Notebook: a division left; the notes of the way out and of refused problems: {m} why, {D} dividend, {d} divisor, {n} how many, {l} line." \
     "cuaderno.dejadas=Left unfinished:" \
     "cuaderno.dejada=Left at" \

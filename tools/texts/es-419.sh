@@ -97,6 +97,10 @@ write_lines "$out/explicaciones.txt" \
     "cuaderno.pasos={n, plural, one {# paso resuelto visto} other {# pasos resueltos vistos}}" \
     "cuaderno.totales=Errores de la sesión por tipo:" \
     "cuaderno.sinfallos=ningún error" \
+    "# Cuaderno: el método de la división, en la primera página." \
+    "cuaderno.metodo=Método:" \
+    "cuaderno.metodo.abreviado=división abreviada, con las restas hechas mentalmente" \
+    "cuaderno.metodo.restas=división con las restas escritas" \
     "# Cuaderno: división dejada; avisos de la salida y de los problemas rechazados: {m} motivo, {D} dividendo, {d} divisor, {n} cuántas, {l} línea." \
     "cuaderno.dejadas=Dejadas sin terminar:" \
     "cuaderno.dejada=Dejada a las" \

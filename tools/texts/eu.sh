@@ -97,6 +97,10 @@ write_lines "$out/explicaciones.txt" \
     "cuaderno.pasos={n, plural, one {# urrats ebatzi ikusia} other {# urrats ebatzi ikusiak}}" \
     "cuaderno.totales=Saioko akatsak, motaka:" \
     "cuaderno.sinfallos=akatsik ez" \
+    "# Notebook: the division method, on the first page." \
+    "cuaderno.metodo=Metodoa:" \
+    "cuaderno.metodo.abreviado=zatiketa laburtua, kenketak buruz eginda" \
+    "cuaderno.metodo.restas=zatiketa, kenketak idatzita" \
     "# Koadernoa: utzitako zatiketa; irteeraren eta baztertutako ariketen oharrak: {m} zergatia, {D} zatikizuna, {d} zatitzailea, {n} zenbat, {l} lerroa." \
     "cuaderno.dejadas=Amaitu gabe utzitakoak:" \
     "cuaderno.dejada=Utzia, ordua:" \

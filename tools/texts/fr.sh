@@ -98,6 +98,10 @@ write_lines "$out/explicaciones.txt" \
     "cuaderno.pasos={n, plural, one {# étape résolue vue} other {# étapes résolues vues}}" \
     "cuaderno.totales=Erreurs de la séance par type :" \
     "cuaderno.sinfallos=aucune erreur" \
+    "# Notebook: the division method, on the first page." \
+    "cuaderno.metodo=Méthode :" \
+    "cuaderno.metodo.abreviado=division abrégée, soustractions faites de tête" \
+    "cuaderno.metodo.restas=division avec les soustractions posées" \
     "# Cahier : division laissée ; messages de la sortie et des problèmes refusés : {m} raison, {D} dividende, {d} diviseur, {n} combien, {l} ligne." \
     "cuaderno.dejadas=Laissées inachevées :" \
     "cuaderno.dejada=Laissée à" \

@@ -97,6 +97,10 @@ write_lines "$out/explicaciones.txt" \
     "cuaderno.pasos={n, plural, one {# paso resolto visto} other {# pasos resoltos vistos}}" \
     "cuaderno.totales=Erros da sesión por tipo:" \
     "cuaderno.sinfallos=ningún erro" \
+    "# Notebook: the division method, on the first page." \
+    "cuaderno.metodo=Método:" \
+    "cuaderno.metodo.abreviado=división abreviada, coas restas feitas de cabeza" \
+    "cuaderno.metodo.restas=división coas restas escritas" \
     "# Caderno: división deixada; avisos da saída e dos problemas rexeitados: {m} motivo, {D} dividendo, {d} divisor, {n} cantas, {l} liña." \
     "cuaderno.dejadas=Deixadas sen rematar:" \
     "cuaderno.dejada=Deixada ás" \

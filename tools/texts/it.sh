@@ -97,6 +97,10 @@ write_lines "$out/explicaciones.txt" \
     "cuaderno.pasos={n, plural, one {# passo risolto visto} other {# passi risolti visti}}" \
     "cuaderno.totales=Errori della sessione per tipo:" \
     "cuaderno.sinfallos=nessun errore" \
+    "# Notebook: the division method, on the first page." \
+    "cuaderno.metodo=Metodo:" \
+    "cuaderno.metodo.abreviado=divisione abbreviata, con le sottrazioni a mente" \
+    "cuaderno.metodo.restas=divisione con le sottrazioni scritte" \
     "# Quaderno: divisione lasciata; avvisi dell'uscita e dei problemi rifiutati: {m} motivo, {D} dividendo, {d} divisore, {n} quante, {l} riga." \
     "cuaderno.dejadas=Lasciate a metà:" \
     "cuaderno.dejada=Lasciata alle" \

@@ -97,6 +97,10 @@ write_lines "$out/explicaciones.txt" \
     "cuaderno.pasos={n, plural, one {# passo resolvido visto} other {# passos resolvidos vistos}}" \
     "cuaderno.totales=Erros da sessão por tipo:" \
     "cuaderno.sinfallos=nenhum erro" \
+    "# Notebook: the division method, on the first page." \
+    "cuaderno.metodo=Método:" \
+    "cuaderno.metodo.abreviado=divisão pelo processo breve, com as subtrações de cabeça" \
+    "cuaderno.metodo.restas=divisão pelo processo longo, com as subtrações escritas" \
     "# Caderno: divisão deixada; avisos da saída e dos problemas recusados: {m} motivo, {D} dividendo, {d} divisor, {n} quantas, {l} linha." \
     "cuaderno.dejadas=Deixadas sem terminar:" \
     "cuaderno.dejada=Deixada às" \
