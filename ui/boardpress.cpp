@@ -53,7 +53,7 @@ void Form1::Picture1_MouseDown(QPointF twips)
     if (m_saver)
         m_saver->save(m_record.finishedNow(Picture1->image(), Text1->text(), Text2->text(),
                                            exercise().CellsToFill, exercise().ErrorCount,
-                                           m_division.notes().counts()));
+                                           m_division.notes().counts(), m_division.method()));
     m_sounds.play(QStringLiteral("acierto.wav"));
     // The commands come back when the window closes; no event loop runs inside this handler.
     m_showResult(exercise().ErrorCount, [this] { EnableCommands(); });

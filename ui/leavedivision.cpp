@@ -72,7 +72,7 @@ void Form1::saveLeftDivision()
         return;
     FinishedWork work = m_record.finishedNow(Picture1->image(), Text1->text(), Text2->text(),
                                              exercise().CellsToFill, exercise().ErrorCount,
-                                             m_division.notes().counts());
+                                             m_division.notes().counts(), m_division.method());
     work.left = true;
     m_saver->save(std::move(work));
 }

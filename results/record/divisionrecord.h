@@ -104,7 +104,7 @@ public:
     // mistakes by kind, the help asked and the worked steps shown; method is how it was written.
     FinishedWork finishedNow(const QImage &board, const QString &dividend, const QString &divisor,
                              int digitsToWrite, std::int16_t wrongDigits, const NoteCounts &notes,
-                             DivisionMethod method = DivisionMethod::Abbreviated) const;
+                             DivisionMethod method) const;
 
 private:
     QString m_folder;

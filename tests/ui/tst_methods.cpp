@@ -167,6 +167,12 @@ void TestMethods::wholeDivisionInEachMethod()
         QVERIFY2(ruled(rule), qPrintable(QStringLiteral("rule under row %1").arg(rule.Row)));
     // The picture saved is the board's, rules included, every row of it.
     QVERIFY(window.waitUntilSaved());
+    // The record names the method the division was written in (column "metodo").
+    QFile record(window.dataHome->recordFile());
+    QVERIFY(record.open(QIODevice::ReadOnly));
+    const std::string_view name = MethodName(method);
+    QCOMPARE(record.readAll().split('\n').at(1).split(',').at(19),
+             QByteArray(name.data(), qsizetype(name.size())));
     QTRY_COMPARE(window.form.savedDivisions().browseList().size(), 1);
     const QImage saved(window.form.savedDivisions().folder() + QLatin1Char('/')
                        + window.form.savedDivisions().browseList().front());
