@@ -115,11 +115,11 @@ ImageControl *imageControl(QWidget *parent, const QString &name, int left, int t
 
 } // namespace
 
-Form1::Form1(QString programFolder, SoundCues &sounds, QWidget *parent)
+Form1::Form1(LanguageSet language, SoundCues &sounds, QWidget *parent)
     : QWidget(parent)
-    , m_programFolder(std::move(programFolder))
+    , m_language(std::move(language))
     , m_sounds(sounds)
-    , m_savedDivisions(savedDivisionsFolder(m_programFolder))
+    , m_savedDivisions(savedDivisionsFolder(m_language.programFolder()))
     , m_random([this] { return m_randomSource(); })
 {
     registerUiResources();
@@ -148,7 +148,7 @@ void Form1::setResultPresenter(ResultPresenter presenter)
 {
     if (!presenter)
         presenter = [this](std::int16_t ErrorCount, std::function<void()> closed) {
-            OpenResultDialog(this, m_programFolder, ErrorCount, std::move(closed));
+            OpenResultDialog(this, m_language, ErrorCount, std::move(closed));
         };
     m_showResult = std::move(presenter);
 }

@@ -3,7 +3,6 @@
 // Escape on the board), the missing digits shown light, the division recorded as left.
 #include "platform/controls/imagecontrol.h"
 #include "platform/controls/picturebox.h"
-#include "platform/storage/languagefiles.h"
 #include "platform/support/countforms.h"
 #include "results/writer/divisionsaver.h"
 #include "ui/form1.h"
@@ -85,7 +84,7 @@ QString Form1::noteWords(std::string_view key,
                          const std::vector<std::pair<std::string_view, std::string>> &values) const
 {
     return QString::fromStdString(FillIn(NoteText(m_division.notes().texts(), key), values,
-                                         countFormsFor(textLanguage())));
+                                         countFormsFor(m_language.code())));
 }
 
 QString Form1::refusalWords(ProblemRefusal why) const
