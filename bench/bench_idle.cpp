@@ -49,7 +49,7 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "usage: bench_idle <program folder>\n");
         return 2;
     }
-    setUpApplication(app);
+    const QString language = setUpApplication(app).code();
     const QString folder = QString::fromLocal8Bit(argv[1]);
     std::unique_ptr<AudioOutput> output
         = loadAudioOutput(QStringLiteral(REPARTIX_BENCH_MODULE_DIR));
@@ -60,7 +60,7 @@ int main(int argc, char *argv[])
     auto cues
         = std::make_unique<SystemSoundCues>(folder + QStringLiteral("/sonidos"), std::move(output));
     SystemSoundCues *sounds = cues.get();
-    Program program(folder, std::move(cues));
+    Program program(LanguageSet(folder, language), std::move(cues));
 
     QObject::connect(sounds, &SystemSoundCues::cueStarted, &app, [&](const QString &name) {
         if (name != StartCue)

@@ -296,8 +296,9 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "usage: bench_title <program folder>\n");
         return 2;
     }
-    setUpApplication(app);
-    Program program(QString::fromLocal8Bit(argv[1]), std::make_unique<QuietSoundCues>());
+    const QString language = setUpApplication(app).code();
+    Program program(LanguageSet(QString::fromLocal8Bit(argv[1]), language),
+                    std::make_unique<QuietSoundCues>());
     std::int64_t clickNs = 0;
 
     QObject::connect(&program, &Program::mainWindowShown, &app, [&] {

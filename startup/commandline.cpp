@@ -10,7 +10,7 @@ namespace repartix {
 namespace {
 
 constexpr char HelpText[]
-    = "Usage: repartix [--language CODE] [--help | --version]\n"
+    = "Usage: repartix [--language CODE] [--method NAME] [--help | --version]\n"
       "Practise long division by hand on a squared board.\n"
       "\n"
       "The pictures, sounds and texts are read from the folders beside the\n"
@@ -20,6 +20,11 @@ constexpr char HelpText[]
       "\n"
       "  --language CODE  show the texts of one set: es (Spain, the default),\n"
       "                   es-419, ca, gl, eu, pt, pt-BR, fr, it, en\n"
+      "  --method NAME    write the divisions in one method, whatever the set\n"
+      "                   says: abreviado (the subtractions done in the head,\n"
+      "                   the default of es, es-419, ca, gl, eu, pt) or restas\n"
+      "                   (every product written and subtracted: fr, it,\n"
+      "                   pt-BR, en)\n"
       "  --help           show this help and exit\n"
       "  --version        show the version and exit\n";
 
@@ -55,23 +60,38 @@ std::optional<int> answerInformationalOption(int argc, const char *const argv[])
     return std::nullopt;
 }
 
-std::optional<std::string> requestedLanguage(int argc, const char *const argv[])
+namespace {
+
+// The value of the last "option VALUE" or "option=VALUE" before a lone "--"; empty when the
+// option ends the command line.
+std::optional<std::string> optionValue(int argc, const char *const argv[], std::string_view option)
 {
-    constexpr std::string_view option = "--language";
-    std::optional<std::string> code;
+    std::optional<std::string> value;
     for (int i = 1; i < argc && argv[i]; ++i) {
         const std::string_view argument = argv[i];
         if (argument == "--")
             break;
         if (argument == option) {
             const bool hasValue = i + 1 < argc && argv[i + 1];
-            code = hasValue ? argv[++i] : "";
+            value = hasValue ? argv[++i] : "";
         } else if (argument.size() > option.size() && argument.starts_with(option)
                    && argument[option.size()] == '=') {
-            code = std::string(argument.substr(option.size() + 1));
+            value = std::string(argument.substr(option.size() + 1));
         }
     }
-    return code;
+    return value;
+}
+
+} // namespace
+
+std::optional<std::string> requestedLanguage(int argc, const char *const argv[])
+{
+    return optionValue(argc, argv, "--language");
+}
+
+std::optional<std::string> requestedMethod(int argc, const char *const argv[])
+{
+    return optionValue(argc, argv, "--method");
 }
 
 } // namespace repartix

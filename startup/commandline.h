@@ -17,4 +17,7 @@ std::optional<int> answerInformationalOption(int argc, const char *const argv[])
 // lone "--"): the code as given, empty when the option has none; std::nullopt without the option.
 std::optional<std::string> requestedLanguage(int argc, const char *const argv[]);
 
+// The division method asked for with "--method NAME" or "--method=NAME", read as the language is.
+std::optional<std::string> requestedMethod(int argc, const char *const argv[]);
+
 } // namespace repartix

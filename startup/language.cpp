@@ -21,6 +21,14 @@ bool hasSet(const QString &programFolder, const std::string &code)
         .isDir();
 }
 
+QString methodNames()
+{
+    QStringList names;
+    for (const DivisionMethod method : AllMethods)
+        names.append(QString::fromUtf8(MethodName(method)));
+    return names.join(QStringLiteral(", "));
+}
+
 } // namespace
 
 QStringList availableLanguages(const QString &programFolder)
@@ -75,6 +83,29 @@ void installQtTexts(QApplication &application, const QString &language)
         }
     }
     delete qtTexts;
+}
+
+DivisionMethod chooseMethod(const LanguageSet &language, const NoteTexts &texts,
+                            const std::optional<std::string> &requested)
+{
+    DivisionMethod method = DivisionMethod::Abbreviated;
+    if (const auto named = texts.find("metodo"); named != texts.end()) {
+        if (const std::optional<DivisionMethod> known = MethodNamed(named->second))
+            method = *known;
+        else
+            reportProblem(QStringLiteral("%1: no method \"%2\" for metodo; there are: %3")
+                              .arg(language.filePath(QStringLiteral("explicaciones.txt")),
+                                   printableValue(QString::fromStdString(named->second)),
+                                   methodNames()));
+    }
+    if (!requested)
+        return method;
+    if (const std::optional<DivisionMethod> known = MethodNamed(*requested))
+        return *known;
+    reportProblem(QStringLiteral("no method \"%1\"; there are: %2; the language set's, %3, is used")
+                      .arg(printableValue(QString::fromStdString(*requested)), methodNames(),
+                           QString::fromUtf8(MethodName(method))));
+    return method;
 }
 
 } // namespace repartix

@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/divisionguide.h"
+#include "core/notetexts.h"
+#include "platform/storage/languagefiles.h"
+
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -26,5 +30,13 @@ QString chooseTextLanguage(const QString &programFolder,
 // or in the nearest one Qt has (Spanish for Galician and Basque, Brazil's for Portugal's), and
 // installs them in the application.
 void installQtTexts(QApplication &application, const QString &language);
+
+// The method the run's divisions are written in. The set names the one its country's schools
+// teach first with the key "metodo" of its "explicaciones.txt" (texts, read key by key, so that a
+// set without the key has the Spanish file's; the abbreviated method where neither has it). A
+// requested name ("--method") that names a method overrides it; an unknown name, asked for or in
+// the file, lists the methods there are on standard error and is not used.
+DivisionMethod chooseMethod(const LanguageSet &language, const NoteTexts &texts,
+                            const std::optional<std::string> &requested);
 
 } // namespace repartix

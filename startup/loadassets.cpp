@@ -5,6 +5,7 @@
 #include "platform/storage/languagefiles.h"
 #include "platform/storage/pictures.h"
 #include "platform/support/diagnostics.h"
+#include "startup/language.h"
 #include "startup/problemlistfile.h"
 
 #include <QFileInfo>
@@ -93,13 +94,13 @@ void checkSound(const QString &programFolder, const char *fileName)
 // The lines of a file of the language set. A file that cannot serve is named in one line on
 // standard error, with what is used instead (nothing to add when instead is empty), unless the
 // reader has named it already.
-using LanguageReader = std::optional<QStringList> (*)(const QString &, const QString &);
-std::optional<QStringList> languageLines(const QString &programFolder, const QString &fileName,
+using LanguageReader = std::optional<QStringList> (LanguageSet::*)(const QString &) const;
+std::optional<QStringList> languageLines(const LanguageSet &language, const QString &fileName,
                                          QStringView instead,
-                                         LanguageReader read = readLanguageFile)
+                                         LanguageReader read = &LanguageSet::readFile)
 {
-    std::optional<QStringList> lines = read(programFolder, fileName);
-    const QString path = languageFilePath(programFolder, fileName);
+    std::optional<QStringList> lines = (language.*read)(fileName);
+    const QString path = language.filePath(fileName);
     if (!lines && !readerToldWhy(path)) {
         const QString problem = whatIsWrong(path);
         reportProblem(QStringLiteral("%1: %2%3")
@@ -125,10 +126,10 @@ QStringList fillWords(const QStringList &lines, std::span<QString *const> words)
 }
 
 // A line that is there and not empty replaces the built-in word; the rest keep theirs.
-void readAccessibleTexts(const QString &programFolder, AccessibleTexts &texts)
+void readAccessibleTexts(const LanguageSet &language, AccessibleTexts &texts)
 {
     const std::optional<QStringList> lines
-        = languageLines(programFolder, QStringLiteral("accesible.txt"), {});
+        = languageLines(language, QStringLiteral("accesible.txt"), {});
     if (!lines)
         return;
     QString *const words[] = {&texts.BoardName,    &texts.Row,
@@ -143,13 +144,13 @@ void readAccessibleTexts(const QString &programFolder, AccessibleTexts &texts)
     fillWords(*lines, words);
 }
 
-// Every "key=text" line there; a missing file or key keeps the built-in Spanish text, told in one
-// line on standard error.
-NoteTexts readNoteTexts(const QString &programFolder)
+} // namespace
+
+NoteTexts ReadNoteTexts(const LanguageSet &language)
 {
     const QString fileName = QStringLiteral("explicaciones.txt");
     const std::optional<QStringList> lines = languageLines(
-        programFolder, fileName, u", the Spanish notes are used", readLanguageKeyFile);
+        language, fileName, u", the Spanish notes are used", &LanguageSet::readKeyFile);
     if (!lines)
         return {};
     const auto parse = [](const QStringList &from) {
@@ -161,28 +162,31 @@ NoteTexts readNoteTexts(const QString &programFolder)
     };
     NoteTexts texts = parse(*lines);
     // A set's own file is named for the keys it lacks, even where the Spanish file has them.
-    const QString path = languageFilePath(programFolder, fileName);
-    const bool ownFile = path != programFolder + QStringLiteral("/idioma/explicaciones.txt");
+    const QString path = language.filePath(fileName);
+    const bool ownFile
+        = path != language.programFolder() + QStringLiteral("/idioma/explicaciones.txt");
     const std::vector<std::string> missing
         = MissingNoteKeys(ownFile ? parse(readTextLines(path).value_or(QStringList())) : texts);
     if (!missing.empty()) {
         QStringList keys;
         for (const std::string &key : missing)
             keys.append(QString::fromStdString(key));
-        reportProblem(
-            QStringLiteral("%1: no text for %2, the Spanish one is used")
-                .arg(languageFilePath(programFolder, fileName), keys.join(QStringLiteral(", "))));
+        reportProblem(QStringLiteral("%1: no text for %2, the Spanish one is used")
+                          .arg(path, keys.join(QStringLiteral(", "))));
     }
     return texts;
 }
 
+namespace {
+
 // As the board's words, and a line missing or empty is named too: the notebook is read long
 // after the start, by someone who may not know that it could have been in another language.
-void readNotebookWords(const QString &programFolder, NotebookWords &words)
+void readNotebookWords(const LanguageSet &language, NotebookWords &words)
 {
+    words.Language = language.code();
     const QString fileName = QStringLiteral("cuaderno.txt");
     const std::optional<QStringList> lines
-        = languageLines(programFolder, fileName, u"; the notebook is written in Spanish");
+        = languageLines(language, fileName, u"; the notebook is written in Spanish");
     if (!lines)
         return;
     QString *const texts[]
@@ -192,32 +196,15 @@ void readNotebookWords(const QString &programFolder, NotebookWords &words)
     if (!missing.isEmpty())
         reportProblem(
             QStringLiteral("%1: %2 %3 missing or empty; kept in Spanish")
-                .arg(languageFilePath(programFolder, fileName),
+                .arg(language.filePath(fileName),
                      missing.size() == 1 ? QStringLiteral("line") : QStringLiteral("lines"),
                      missing.join(QStringLiteral(", "))));
 }
 
 } // namespace
 
-QStringList ReadTitleWords(const QString &programFolder)
+QStringList TitleWords(const NoteTexts &texts)
 {
-    NoteTexts texts;
-    // The readers name a file that is no ordinary file, or too long to read whole, each time they
-    // meet it; LoadAssets reads these files again and names it then, so the title keeps its
-    // built-in words rather than have it named twice.
-    const auto quietlyReadable = [](const QString &path) {
-        const QFileInfo info(path);
-        return !info.exists() || (info.isFile() && info.size() < 64 * 1024);
-    };
-    if (quietlyReadable(languageFilePath(programFolder, QStringLiteral("explicaciones.txt")))
-        && quietlyReadable(programFolder + QStringLiteral("/idioma/explicaciones.txt"))) {
-        std::vector<std::string> utf8;
-        for (const QString &line :
-             readLanguageKeyFile(programFolder, QStringLiteral("explicaciones.txt"))
-                 .value_or(QStringList()))
-            utf8.push_back(line.toStdString());
-        texts = ParseNoteTexts(utf8);
-    }
     QStringList words;
     for (const char *key : {"titulo.version", "titulo.programa", "titulo.gratuito",
                             "titulo.resolucion", "titulo.equipo"})
@@ -225,8 +212,10 @@ QStringList ReadTitleWords(const QString &programFolder)
     return words;
 }
 
-LoadedAssets LoadAssets(const QString &programFolder)
+LoadedAssets LoadAssets(const LanguageSet &language, NoteTexts notes,
+                        const std::optional<std::string> &requestedMethod)
 {
+    const QString &programFolder = language.programFolder();
     LoadedAssets assets;
     qint64 pixelsLeft = DigitPicturesPixelBudget;
     for (int i = 0; i < 10; ++i) {
@@ -244,23 +233,20 @@ LoadedAssets LoadAssets(const QString &programFolder)
 
     // Lines 1 to 4 go to Command1(0..3); the fourth serves both browse buttons, the fifth the
     // start button.
-    const QString toolTipFile = languageFilePath(programFolder, QStringLiteral("ayuda.txt"));
-    reportMissing(toolTipFile);
-    const QStringList lines
-        = readLanguageFileRepeatingLast(programFolder, QStringLiteral("ayuda.txt"), 5);
+    reportMissing(language.filePath(QStringLiteral("ayuda.txt")));
+    const QStringList lines = language.readFileRepeatingLast(QStringLiteral("ayuda.txt"), 5);
     for (int i = 0; i < 4; ++i)
         assets.Command1ToolTips[i] = lines.at(i);
     assets.Command1ToolTips[4] = lines.at(3);
     assets.Command2ToolTip = lines.at(4);
 
     // Read again at every result window; a missing one is worth a word now.
-    const QString resultFile
-        = languageFilePath(programFolder, QStringLiteral("mensajebienmal.txt"));
-    reportMissing(resultFile);
+    reportMissing(language.filePath(QStringLiteral("mensajebienmal.txt")));
 
-    readAccessibleTexts(programFolder, assets.Accessible);
-    assets.Notes = readNoteTexts(programFolder);
-    readNotebookWords(programFolder, assets.Notebook);
+    readAccessibleTexts(language, assets.Accessible);
+    assets.Method = chooseMethod(language, notes, requestedMethod);
+    assets.Notes = std::move(notes);
+    readNotebookWords(language, assets.Notebook);
 
     for (const char *sound :
          {"boton.wav", "empezar.wav", "num.wav", "pulsa.wav", "acierto.wav", "fallo.wav"})

@@ -1,28 +1,36 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/storage/languagefiles.h"
 #include "ui/loadedassets.h"
 
 #include <QStringList>
-
-class QString;
+#include <optional>
+#include <string>
 
 namespace repartix {
 
+// The notes that explain a wrong digit, the help's and the notebook's words for the kinds of
+// mistake, the title window's lines and the set's method: every "key=text" line of
+// "explicaciones.txt" in the language set, key by key over the Spanish file's (see
+// LanguageSet::readKeyFile). Read once, before the title window's first frame, and handed on to
+// LoadAssets. A missing file or key keeps the built-in Spanish text, told in one line on standard
+// error.
+NoteTexts ReadNoteTexts(const LanguageSet &language);
+
+// The title window's lines in words: the titulo.* keys of texts (the built-in Spanish where the
+// files have none).
+QStringList TitleWords(const NoteTexts &texts);
+
 // Reads the four digit styles from the folders beside the program, the button tooltips from
-// "ayuda.txt", the board's words for assistive technology from "accesible.txt" and the notes that
-// explain a wrong digit from "explicaciones.txt", all in the chosen language set (see
-// platform/storage/languagefiles.h).
+// "ayuda.txt" and the board's words for assistive technology from "accesible.txt", in the language
+// set; takes the notes (ReadNoteTexts) and the method: the one requested ("--method") or the
+// set's (see chooseMethod in startup/language.h).
 // A file that is missing or unreadable leaves its picture or tooltip empty (the board's words
 // and notes keep their Spanish defaults), the rest loads as usual, and one line on standard error
 // names the file and what is wrong. Nothing is shown yet: the main window takes the result in its
 // load sequence.
-LoadedAssets LoadAssets(const QString &programFolder);
-
-// The title window's lines in words, the titulo.* keys of "explicaciones.txt" in the chosen set
-// (key by key from the Spanish file, the built-in Spanish where neither has one). Read before the
-// title window's first frame; it says nothing on standard error, as LoadAssets names what is
-// missing.
-QStringList ReadTitleWords(const QString &programFolder);
+LoadedAssets LoadAssets(const LanguageSet &language, NoteTexts notes,
+                        const std::optional<std::string> &requestedMethod = std::nullopt);
 
 } // namespace repartix

@@ -13,10 +13,10 @@ int main(int argc, char *argv[])
     if (const std::optional<int> status = repartix::answerInformationalOption(argc, argv))
         return *status;
     QApplication application(argc, argv);
-    repartix::setUpApplication(application, repartix::requestedLanguage(argc, argv));
-
     // Every file the program reads lives beside the program itself.
-    repartix::Program program(QCoreApplication::applicationDirPath());
+    repartix::Program program(
+        repartix::setUpApplication(application, repartix::requestedLanguage(argc, argv)), nullptr,
+        repartix::requestedMethod(argc, argv));
     program.start();
     const int status = application.exec();
     // The window is gone; the process stays until what it was writing is written. A disk that

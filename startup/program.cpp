@@ -4,7 +4,6 @@
 #include "platform/controls/hiddenwindow.h"
 #include "platform/sound/audiooutput.h"
 #include "platform/sound/soundcues.h"
-#include "platform/storage/languagefiles.h"
 #include "startup/form3.h"
 #include "startup/language.h"
 #include "startup/loadassets.h"
@@ -16,19 +15,24 @@
 
 namespace repartix {
 
-void setUpApplication(QApplication &application, const std::optional<std::string> &language)
+LanguageSet setUpApplication(QApplication &application, const std::optional<std::string> &language)
 {
     // No display name: the platform would add it to every caption, and the main window's
     // caption is the design's, exactly.
     QApplication::setApplicationName(QStringLiteral("repartix"));
 
-    const QString chosen = chooseTextLanguage(QCoreApplication::applicationDirPath(), language);
-    setTextLanguage(chosen);
+    const QString programFolder = QCoreApplication::applicationDirPath();
+    const QString chosen = chooseTextLanguage(programFolder, language);
     installQtTexts(application, chosen);
+    return LanguageSet(programFolder, chosen);
 }
 
-Program::Program(QString programFolder, std::unique_ptr<SoundCues> sounds, QObject *parent)
-    : QObject(parent), m_programFolder(std::move(programFolder)), m_sounds(std::move(sounds))
+Program::Program(LanguageSet language, std::unique_ptr<SoundCues> sounds,
+                 std::optional<std::string> method, QObject *parent)
+    : QObject(parent)
+    , m_language(std::move(language))
+    , m_method(std::move(method))
+    , m_sounds(std::move(sounds))
 { }
 
 Program::~Program()
@@ -39,7 +43,8 @@ Program::~Program()
 void Program::start()
 {
     m_form3 = new Form3([this] { showMainWindow(); });
-    m_form3->setWords(ReadTitleWords(m_programFolder));
+    m_notes = ReadNoteTexts(m_language);
+    m_form3->setWords(TitleWords(*m_notes));
     m_form3->installEventFilter(this);
     m_form3->Form_Load();
     m_form3->show();
@@ -67,12 +72,14 @@ void Program::prepareMainWindow()
     if (!m_sounds) {
         // The sound module sits beside the executable, with the rest of the program's code.
         m_sounds = std::make_unique<SystemSoundCues>(
-            m_programFolder + QStringLiteral("/sonidos"),
+            m_language.programFolder() + QStringLiteral("/sonidos"),
             loadAudioOutput(QCoreApplication::applicationDirPath()));
     }
-    m_form1 = std::make_unique<Form1>(m_programFolder, *m_sounds);
+    m_form1 = std::make_unique<Form1>(m_language, *m_sounds);
     m_form1->placeOnScreen();
-    LoadedAssets assets = LoadAssets(m_programFolder);
+    NoteTexts notes = m_notes ? std::move(*m_notes) : ReadNoteTexts(m_language);
+    m_notes.reset();
+    LoadedAssets assets = LoadAssets(m_language, std::move(notes), m_method);
     if (m_form3)
         m_form3->setAccessibleName(assets.Accessible.TitleWindow);
     m_form1->LoadAssets(std::move(assets));

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/notetexts.h"
 #include "platform/sound/soundcues.h"
+#include "platform/storage/languagefiles.h"
 #include "startup/form3.h"
 
 #include <QObject>
@@ -18,12 +20,12 @@ namespace repartix {
 
 class Form1;
 
-// The application-wide settings of the program: its name, the language set of its texts (the
-// one asked for with "--language", else the desktop's; see startup/language.h) and Qt's own
-// texts (context menus, standard buttons) in that language. (The window icon follows with the
-// main window.)
-void setUpApplication(QApplication &application,
-                      const std::optional<std::string> &language = std::nullopt);
+// The application-wide settings of the program: its name and Qt's own texts (context menus,
+// standard buttons) in the language of the set it returns, the run's: the one asked for with
+// "--language", else the desktop's (see startup/language.h), in the folder of the executable.
+// (The window icon follows with the main window.)
+LanguageSet setUpApplication(QApplication &application,
+                             const std::optional<std::string> &language = std::nullopt);
 
 // The program's one way in, used by main(), the benchmark and the tests alike: the title window
 // first; while it is up, the main window is prepared where no one can see it (made and placed,
@@ -35,9 +37,11 @@ class Program : public QObject
     Q_OBJECT
 
 public:
-    // sounds: the cues to play; by default the WAV files in "sonidos" beside the program.
-    explicit Program(QString programFolder, std::unique_ptr<SoundCues> sounds = {},
-                     QObject *parent = nullptr);
+    // language: the run's texts, and the folder of every file the program reads. sounds: the
+    // cues to play; by default the WAV files in "sonidos" beside the program. method: the
+    // division method asked for ("--method"), else the set's.
+    explicit Program(LanguageSet language, std::unique_ptr<SoundCues> sounds = {},
+                     std::optional<std::string> method = std::nullopt, QObject *parent = nullptr);
     ~Program() override;
 
     // Loads and shows the title window.
@@ -65,7 +69,10 @@ protected:
 private:
     void showMainWindow();
 
-    QString m_programFolder;
+    LanguageSet m_language;
+    std::optional<std::string> m_method;
+    // Read for the title window, then handed to the main window's assets.
+    std::optional<NoteTexts> m_notes;
     std::unique_ptr<SoundCues> m_sounds;
     QPointer<Form3> m_form3;
     std::unique_ptr<Form1> m_form1;

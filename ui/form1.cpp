@@ -136,11 +136,11 @@ void Form1::drawRules(const CellTable<bool> &filled)
     board().DrawRules(m_division.guide().rulesToDraw(filled));
 }
 
-Form1::Form1(QString programFolder, SoundCues &sounds, QWidget *parent)
+Form1::Form1(LanguageSet language, SoundCues &sounds, QWidget *parent)
     : QWidget(parent)
-    , m_programFolder(std::move(programFolder))
+    , m_language(std::move(language))
     , m_sounds(sounds)
-    , m_savedDivisions(savedDivisionsFolder(m_programFolder))
+    , m_savedDivisions(savedDivisionsFolder(m_language.programFolder()))
     , m_random([this] { return m_randomSource(); })
 {
     registerUiResources();
@@ -175,7 +175,7 @@ void Form1::setResultPresenter(ResultPresenter presenter)
                 = twipsToPixels(NoteLeftColumn * grid.CellWidth, NoteTopRow * grid.CellHeight,
                                 (NoteRightColumn - NoteLeftColumn + 1) * grid.CellWidth,
                                 (NoteBottomRow - NoteTopRow + 1) * grid.CellHeight);
-            OpenResultDialog(this, m_programFolder, ErrorCount, std::move(closed),
+            OpenResultDialog(this, m_language, ErrorCount, std::move(closed),
                              QRect(Picture1->mapToGlobal(spare.topLeft()), spare.size()));
         };
     m_showResult = std::move(presenter);

@@ -3,6 +3,7 @@
 
 #include "board/board.h"
 #include "core/divisioninprogress.h"
+#include "platform/storage/languagefiles.h"
 #include "platform/support/randomsource.h"
 #include "results/pictures/saveddivisions.h"
 #include "results/record/divisionrecord.h"
@@ -52,7 +53,8 @@ public:
     using ResultPresenter
         = std::function<void(std::int16_t ErrorCount, std::function<void()> closed)>;
 
-    Form1(QString programFolder, SoundCues &sounds, QWidget *parent = nullptr);
+    // language: the set its texts come from, with the program folder beside it.
+    Form1(LanguageSet language, SoundCues &sounds, QWidget *parent = nullptr);
     ~Form1() override;
 
     // The first steps of the load sequence, which need nothing on screen and so are taken while
@@ -223,7 +225,7 @@ private:
     std::array<QImage, 10> Image8; // Statement
     std::array<QImage, 10> m_solution; // the digits a left division was missing
 
-    QString m_programFolder;
+    LanguageSet m_language;
     SoundCues &m_sounds;
     // The division on the board: its tables, its notes, the way out, the keyboard cursor.
     DivisionInProgress m_division;

@@ -70,7 +70,7 @@ void Form1::Form_Load()
     // The notebook goes beside the pictures, in the folder the listing settled on.
     m_saver = std::make_unique<DivisionSaver>(
         DivisionSaver::Places {m_savedDivisions.folderForWriter(), m_savedDivisions.folder(),
-                               m_record.folder(), m_programFolder, m_notebookWords,
+                               m_record.folder(), m_language, m_notebookWords,
                                m_division.notes().texts()},
         m_savedDivisions.SavedCount(), this,
         [this](const SavedPicture &picture) { m_savedDivisions.pictureSaved(picture); });

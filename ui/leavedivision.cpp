@@ -4,7 +4,6 @@
 // shown light, the division recorded as left.
 #include "platform/controls/imagecontrol.h"
 #include "platform/controls/picturebox.h"
-#include "platform/storage/languagefiles.h"
 #include "platform/support/countforms.h"
 #include "results/writer/divisionsaver.h"
 #include "ui/form1.h"
@@ -98,7 +97,7 @@ QString Form1::noteWords(std::string_view key,
                          const std::vector<std::pair<std::string_view, std::string>> &values) const
 {
     return QString::fromStdString(
-        FillIn(NoteText(m_division.notes().texts(), key), values, countFormsFor(textLanguage())));
+        FillIn(NoteText(m_division.notes().texts(), key), values, countFormsFor(m_language.code())));
 }
 
 QString Form1::refusalWords(std::string_view dividend, std::string_view divisor) const

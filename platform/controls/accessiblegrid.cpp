@@ -3,20 +3,12 @@
 
 #include <QAccessibleWidget>
 #include <QEvent>
-#include <QHash>
 #include <QPointer>
 #include <QWidget>
 
 namespace repartix {
 
 namespace {
-
-// The grids by their widgets, for the factory that gives those widgets their table.
-QHash<const QObject *, AccessibleGrid *> &grids()
-{
-    static QHash<const QObject *, AccessibleGrid *> byWidget;
-    return byWidget;
-}
 
 class GridTable;
 
@@ -223,9 +215,13 @@ QAccessible::State GridCell::state() const
     return state;
 }
 
+// Qt's factories are plain functions, handed nothing but the object: a widget's grid is found
+// among its children, where it lives (see the constructor), so no list of grids is kept.
 QAccessibleInterface *gridFactory(const QString &, QObject *object)
 {
-    AccessibleGrid *grid = grids().value(object);
+    if (!object || !object->isWidgetType())
+        return nullptr;
+    auto *grid = object->findChild<AccessibleGrid *>(QString(), Qt::FindDirectChildrenOnly);
     return grid ? new GridTable(&grid->widget(), grid) : nullptr;
 }
 
@@ -239,8 +235,6 @@ AccessibleGrid::AccessibleGrid(QWidget &widget, int rows, int columns, CellTextO
     , m_cellText(std::move(cellText))
 {
     QAccessible::installFactory(gridFactory);
-    grids().insert(&widget, this);
-    connect(this, &QObject::destroyed, [widget = &widget] { grids().remove(widget); });
     widget.installEventFilter(this);
 }
 

@@ -11,95 +11,83 @@
 
 namespace repartix {
 
-namespace {
-
-// The notebook reads its texts on a worker thread while the window reads its own.
-QMutex languageMutex;
-QString chosenLanguage = QLatin1String(DefaultLanguage);
-QSet<QString> reportedFallbacks;
-
-QString defaultPath(const QString &programFolder, const QString &fileName)
+// The writer reads the result texts on its thread while the window reads its own.
+struct LanguageSet::Told
 {
-    return programFolder + QStringLiteral("/idioma/") + fileName;
+    QMutex mutex;
+    QSet<QString> files;
+};
+
+LanguageSet::LanguageSet(QString programFolder, QString code)
+    : m_programFolder(std::move(programFolder))
+    , m_code(std::move(code))
+    , m_told(std::make_shared<Told>())
+{ }
+
+QString LanguageSet::spanishPath(const QString &fileName) const
+{
+    return m_programFolder + QStringLiteral("/idioma/") + fileName;
 }
 
-// Empty for the default set, which has no folder of its own.
-QString setPath(const QString &programFolder, const QString &fileName)
+QString LanguageSet::ownPath(const QString &fileName) const
 {
-    const QString language = textLanguage();
-    if (language == QLatin1String(DefaultLanguage))
+    if (m_code == QLatin1String(DefaultLanguage))
         return {};
-    return programFolder + QStringLiteral("/idioma/") + language + u'/' + fileName;
+    return m_programFolder + QStringLiteral("/idioma/") + m_code + u'/' + fileName;
 }
 
-void reportFallbackOnce(const QString &setFile, const QString &line)
+void LanguageSet::tellFallbackOnce(const QString &ownFile, const QString &line) const
 {
     {
-        QMutexLocker lock(&languageMutex);
-        if (reportedFallbacks.contains(setFile))
+        QMutexLocker lock(&m_told->mutex);
+        if (m_told->files.contains(ownFile))
             return;
-        reportedFallbacks.insert(setFile);
+        m_told->files.insert(ownFile);
     }
     reportProblem(line);
 }
 
-} // namespace
-
-void setTextLanguage(const QString &code)
+QString LanguageSet::filePath(const QString &fileName) const
 {
-    QMutexLocker lock(&languageMutex);
-    chosenLanguage = code;
-    reportedFallbacks.clear();
+    const QString own = ownPath(fileName);
+    return !own.isEmpty() && fileExists(own) ? own : spanishPath(fileName);
 }
 
-QString textLanguage()
+std::optional<QStringList> LanguageSet::readFile(const QString &fileName) const
 {
-    QMutexLocker lock(&languageMutex);
-    return chosenLanguage;
-}
-
-QString languageFilePath(const QString &programFolder, const QString &fileName)
-{
-    const QString own = setPath(programFolder, fileName);
-    return !own.isEmpty() && fileExists(own) ? own : defaultPath(programFolder, fileName);
-}
-
-std::optional<QStringList> readLanguageFile(const QString &programFolder, const QString &fileName)
-{
-    const QString own = setPath(programFolder, fileName);
-    const QString fallback = defaultPath(programFolder, fileName);
+    const QString own = ownPath(fileName);
+    const QString fallback = spanishPath(fileName);
     if (own.isEmpty())
         return readTextLines(fallback);
 
     std::optional<QStringList> lines = fileExists(own) ? readTextLines(own) : std::nullopt;
     if (!lines) {
-        reportFallbackOnce(own, QStringLiteral("%1: missing, %2 instead").arg(own, fallback));
+        tellFallbackOnce(own, QStringLiteral("%1: missing, %2 instead").arg(own, fallback));
         return readTextLines(fallback);
     }
     const QStringList spanish = readTextLines(fallback).value_or(QStringList());
     if (lines->size() < spanish.size()) {
-        reportFallbackOnce(own,
-                           QStringLiteral("%1: %2 of %3 lines, the rest from %4")
-                               .arg(own)
-                               .arg(lines->size())
-                               .arg(spanish.size())
-                               .arg(fallback));
+        tellFallbackOnce(own,
+                         QStringLiteral("%1: %2 of %3 lines, the rest from %4")
+                             .arg(own)
+                             .arg(lines->size())
+                             .arg(spanish.size())
+                             .arg(fallback));
         *lines += spanish.mid(lines->size());
     }
     return lines;
 }
 
-std::optional<QStringList> readLanguageKeyFile(const QString &programFolder,
-                                               const QString &fileName)
+std::optional<QStringList> LanguageSet::readKeyFile(const QString &fileName) const
 {
-    const QString own = setPath(programFolder, fileName);
-    const QString fallback = defaultPath(programFolder, fileName);
+    const QString own = ownPath(fileName);
+    const QString fallback = spanishPath(fileName);
     std::optional<QStringList> spanish = readTextLines(fallback);
     if (own.isEmpty())
         return spanish;
     std::optional<QStringList> lines = fileExists(own) ? readTextLines(own) : std::nullopt;
     if (!lines) {
-        reportFallbackOnce(own, QStringLiteral("%1: missing, %2 instead").arg(own, fallback));
+        tellFallbackOnce(own, QStringLiteral("%1: missing, %2 instead").arg(own, fallback));
         return spanish;
     }
     if (spanish)
@@ -107,10 +95,9 @@ std::optional<QStringList> readLanguageKeyFile(const QString &programFolder,
     return lines;
 }
 
-QStringList readLanguageFileRepeatingLast(const QString &programFolder, const QString &fileName,
-                                          int count)
+QStringList LanguageSet::readFileRepeatingLast(const QString &fileName, int count) const
 {
-    return repeatingLast(readLanguageFile(programFolder, fileName).value_or(QStringList()), count);
+    return repeatingLast(readFile(fileName).value_or(QStringList()), count);
 }
 
 } // namespace repartix

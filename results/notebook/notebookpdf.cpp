@@ -3,7 +3,6 @@
 #include "results/notebook/notebookpdf.h"
 
 #include "board/board.h"
-#include "platform/storage/languagefiles.h"
 #include "platform/support/countforms.h"
 #include "results/notebook/pdfpieces.h"
 
@@ -200,7 +199,7 @@ void drawFirstPage(QPainter &painter, const QRectF &page, const QList<Counted> &
         for (std::size_t kind = 0; kind < totals.size(); ++kind)
             totals[kind] += division.mistakes[kind];
     }
-    const std::string summary = MistakeSummary(totals, texts, countFormsFor(textLanguage()));
+    const std::string summary = MistakeSummary(totals, texts, countFormsFor(words.Language));
     y = chart.bottom() + mm(12);
     y = line(painter, page.left(), y, QString::fromStdString(NoteText(texts, "cuaderno.totales")),
              font(14));

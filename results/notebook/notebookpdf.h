@@ -42,6 +42,8 @@ struct NotebookWords
         = QStringLiteral("Cifras equivocadas en cada división, en el orden en que se hicieron");
     QString FinishedAt = QStringLiteral("Terminada a las");
     QString DateLocale = QStringLiteral("es_ES"); // the language and country of the date
+    // The language set's code, whose plural rules the counts follow (not a line of the file).
+    QString Language = QStringLiteral("es");
 };
 
 // Divisions a page after the first.

@@ -19,7 +19,7 @@ constexpr int ClientHeight = 2520;
 
 } // namespace
 
-Form2::Form2(const QString &programFolder, std::int16_t ErrorCount, QWidget *parent,
+Form2::Form2(const LanguageSet &language, std::int16_t ErrorCount, QWidget *parent,
              const QRect &spare)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
@@ -58,7 +58,7 @@ Form2::Form2(const QString &programFolder, std::int16_t ErrorCount, QWidget *par
     else
         placeWindow(*this);
 
-    const QStringList texts = readResultTexts(programFolder);
+    const QStringList texts = readResultTexts(language);
     const Rgb background = ErrorCount != 0 ? Rgb {255, 0, 0} : Rgb {0, 0, 255};
     // Black on pure blue would read at 2.4:1; the text takes whichever of black and white stands
     // out on the colour, at least 4.5:1 (white on blue, black on red).
@@ -85,10 +85,10 @@ void Form2::keyPressEvent(QKeyEvent *event)
     QDialog::keyPressEvent(event);
 }
 
-Form2 *OpenResultDialog(QWidget *parent, const QString &programFolder, std::int16_t ErrorCount,
+Form2 *OpenResultDialog(QWidget *parent, const LanguageSet &language, std::int16_t ErrorCount,
                         std::function<void()> closed, const QRect &spare)
 {
-    auto *dialog = new Form2(programFolder, ErrorCount, parent, spare);
+    auto *dialog = new Form2(language, ErrorCount, parent, spare);
     QObject::connect(dialog, &QDialog::finished, dialog, [closed = std::move(closed)] {
         if (closed)
             closed();

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/storage/languagefiles.h"
+
 #include <QDialog>
 #include <QRect>
 #include <cstdint>
@@ -12,8 +14,8 @@ class QPushButton;
 namespace repartix {
 
 // The result window of a completed division: praise on blue when ErrorCount is 0, otherwise the
-// error text and the count on red. Its texts come from idioma/mensajebienmal.txt in the program
-// folder, read afresh by every instance. It deletes itself when closed. Beside its parent's window
+// error text and the count on red. Its texts come from mensajebienmal.txt in the language set,
+// read afresh by every instance. It deletes itself when closed. Beside its parent's window
 // when the screen has room there, else over spare (desktop pixels), the part of the parent's
 // window it may cover; centred on the screen without a parent or a spare area.
 class Form2 : public QDialog
@@ -21,7 +23,7 @@ class Form2 : public QDialog
     Q_OBJECT
 
 public:
-    Form2(const QString &programFolder, std::int16_t ErrorCount, QWidget *parent = nullptr,
+    Form2(const LanguageSet &language, std::int16_t ErrorCount, QWidget *parent = nullptr,
           const QRect &spare = {});
 
 protected:
@@ -34,7 +36,7 @@ private:
 
 // Opens a fresh result window, modal over the parent's window, and returns at once, without an
 // event loop of its own; closed runs once its button has closed it.
-Form2 *OpenResultDialog(QWidget *parent, const QString &programFolder, std::int16_t ErrorCount,
+Form2 *OpenResultDialog(QWidget *parent, const LanguageSet &language, std::int16_t ErrorCount,
                         std::function<void()> closed, const QRect &spare = {});
 
 } // namespace repartix

@@ -5,9 +5,9 @@
 
 namespace repartix {
 
-QStringList readResultTexts(const QString &programFolder)
+QStringList readResultTexts(const LanguageSet &language)
 {
-    return readLanguageFileRepeatingLast(programFolder, QStringLiteral("mensajebienmal.txt"), 3);
+    return language.readFileRepeatingLast(QStringLiteral("mensajebienmal.txt"), 3);
 }
 
 QString resultMessage(const QStringList &texts, std::int16_t ErrorCount)

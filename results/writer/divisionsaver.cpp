@@ -16,10 +16,10 @@
 
 namespace repartix {
 
-NotebookDivision notebookPage(const FinishedWork &work, const QString &programFolder,
+NotebookDivision notebookPage(const FinishedWork &work, const LanguageSet &language,
                               const NoteTexts &texts)
 {
-    const auto forms = countFormsFor(textLanguage());
+    const auto forms = countFormsFor(language.code());
     std::string words = MistakeSummary(work.notes.Mistakes, texts, forms);
     // Each count in its language's form; a count of none is not worth a word.
     std::string help;
@@ -35,7 +35,7 @@ NotebookDivision notebookPage(const FinishedWork &work, const QString &programFo
                            .problem = work.problem(),
                            .finished = work.finished,
                            .errorCount = work.ErrorCount,
-                           .result = resultMessage(readResultTexts(programFolder), work.ErrorCount),
+                           .result = resultMessage(readResultTexts(language), work.ErrorCount),
                            .mistakes = work.notes.Mistakes,
                            .notes = QString::fromStdString(words),
                            .method = work.method};
@@ -151,7 +151,7 @@ void DivisionSaver::Shared::takeWaiting()
 
         if (!mayGo(Step::Notebook))
             return;
-        notebook.add(notebookPage(work, places.programFolder, places.noteTexts));
+        notebook.add(notebookPage(work, places.language, places.noteTexts));
         bool more = false;
         {
             std::lock_guard lock(mutex);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/storage/languagefiles.h"
 #include "results/notebook/notebookpdf.h"
 #include "results/pictures/saveddivisions.h"
 #include "results/record/divisionrecord.h"
@@ -17,9 +18,9 @@
 namespace repartix {
 
 // A division's page of the notebook: the problem, the result in the words of the result window
-// (from the language file in the program folder), and the mistakes by kind with the help used,
-// in the words of texts.
-NotebookDivision notebookPage(const FinishedWork &work, const QString &programFolder,
+// (from the language set's file; its plural forms for the counts), and the mistakes by kind with
+// the help used, in the words of texts.
+NotebookDivision notebookPage(const FinishedWork &work, const LanguageSet &language,
                               const NoteTexts &texts);
 
 // Saves finished divisions off the window's thread, so that the completing press paints, sounds
@@ -42,7 +43,7 @@ public:
         std::optional<SaveFolder> pictures; // none: pictures are not saved
         QString picturesPath; // for messages, and the notebook beside the pictures
         QString recordFolder; // where "registro.csv" is kept; empty when there is none
-        QString programFolder; // the result texts for the notebook
+        LanguageSet language; // the result texts and the counts' forms for the notebook
         NotebookWords notebookWords;
         NoteTexts noteTexts; // the words of the mistakes by kind
     };

@@ -363,7 +363,7 @@ elseif(STEP STREQUAL "command_line")
     unset(ENV{WAYLAND_DISPLAY})
     execute_process(COMMAND "${PROGRAM}" --help TIMEOUT 30
                     RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
-    if(NOT rc EQUAL 0 OR NOT out MATCHES "^Usage: repartix \\[--language CODE\\] \\[--help \\| --version\\]\n"
+    if(NOT rc EQUAL 0 OR NOT out MATCHES "^Usage: repartix \\[--language CODE\\] \\[--method NAME\\] \\[--help \\| --version\\]\n"
        OR NOT out MATCHES "\n  --version  " OR NOT err STREQUAL "" OR out MATCHES "repartix-shown")
         fail("--help gave status ${rc}, output:\n${out}\nerrors:\n${err}")
     endif()

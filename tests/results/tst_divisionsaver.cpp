@@ -87,7 +87,8 @@ struct Folders
     DivisionSaver::Places places() const
     {
         QString why;
-        return {SaveFolder::open(pictures, &why), pictures, record, top.path(), {}, {}};
+        const LanguageSet language(top.path());
+        return {SaveFolder::open(pictures, &why), pictures, record, language, {}, {}};
     }
     QString recordFile() const { return record + QStringLiteral("/registro.csv"); }
 };

@@ -145,19 +145,19 @@ private slots:
         QVERIFY(folder.isValid());
         const NotebookDivision first = notebookPage(
             work(QStringLiteral("9876"), QStringLiteral("7"), 4, {{1, 0, 0, 2, 0, 0, 1}, 2, 1}),
-            folder.path(), BuiltInNoteTexts());
+            LanguageSet(folder.path()), BuiltInNoteTexts());
         QCOMPARE(first.notes,
                  QStringLiteral("1 cociente demasiado grande, 2 al restar, 1 al multiplicar; "
                                 "ayuda pedida 2 veces, 1 paso resuelto visto"));
         const NotebookDivision second = notebookPage(
             work(QStringLiteral("845"), QStringLiteral("13"), 5, {{0, 0, 0, 3, 0, 0, 2}, 0, 1}),
-            folder.path(), BuiltInNoteTexts());
+            LanguageSet(folder.path()), BuiltInNoteTexts());
         // Three wrong digits in one cell reach the worked step without any help asked: no
         // word of help then.
         QCOMPARE(second.notes,
                  QStringLiteral("3 al restar, 2 al multiplicar; 1 paso resuelto visto"));
         const NotebookDivision clean = notebookPage(
-            work(QStringLiteral("48"), QStringLiteral("12"), 0, {}), folder.path(), {});
+            work(QStringLiteral("48"), QStringLiteral("12"), 0, {}), LanguageSet(folder.path()), {});
         QCOMPARE(clean.notes, QString());
 
         {
@@ -180,6 +180,50 @@ private slots:
                      .contains(QStringLiteral("1 cociente demasiado grande, 2 al "
                                               "restar, 1 al multiplicar; ayuda pedida 2 veces")),
                  qPrintable(pages.at(1)));
+    }
+
+    void eachLanguageSetGivesItsOwnWordsAndCountForms()
+    {
+        // Two sets side by side in one run: each division's page takes the result words of its
+        // set and the plural forms of its language (Polish says "2" with its "few" form, Spanish
+        // with "other"), and so does the first page's count of the run.
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        QVERIFY(QDir(folder.path()).mkpath(QStringLiteral("idioma/pl")));
+        const auto write = [&folder](const QString &name, const QByteArray &bytes) {
+            QFile file(folder.filePath(name));
+            return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+        };
+        QVERIFY(write(QStringLiteral("idioma/mensajebienmal.txt"), "Bien\r\nMal: \r\nVale\r\n"));
+        QVERIFY(
+            write(QStringLiteral("idioma/pl/mensajebienmal.txt"), "Dobrze\r\nBledy: \r\nOK\r\n"));
+        const NoteTexts texts {
+            {"tipo.resta", "{n, plural, one {# resta} few {# restas pocas} other {# restas}}"}};
+        const FinishedWork twoWrong
+            = work(QStringLiteral("845"), QStringLiteral("13"), 2, {{0, 0, 0, 2, 0, 0}, 0, 0});
+
+        const LanguageSet polish(folder.path(), QStringLiteral("pl"));
+        const LanguageSet spanish(folder.path());
+        for (int i = 0; i < 2; ++i) {
+            const NotebookDivision inPolish = notebookPage(twoWrong, polish, texts);
+            const NotebookDivision inSpanish = notebookPage(twoWrong, spanish, texts);
+            QCOMPARE(inPolish.notes, QStringLiteral("2 restas pocas"));
+            QCOMPARE(inPolish.result, QStringLiteral("Bledy: 2"));
+            QCOMPARE(inSpanish.notes, QStringLiteral("2 restas"));
+            QCOMPARE(inSpanish.result, QStringLiteral("Mal: 2"));
+        }
+
+        NotebookWords words;
+        words.Language = polish.code();
+        {
+            Notebook notebook(folder.path(), words, texts);
+            notebook.add(notebookPage(twoWrong, polish, texts));
+            QVERIFY(notebook.write(Made));
+        }
+        const QString firstPage
+            = pdfText(folder.filePath(QStringLiteral("cuaderno.pdf"))).split(u'\f').value(0);
+        QVERIFY2(firstPage.simplified().contains(QStringLiteral("2 restas pocas")),
+                 qPrintable(firstPage));
     }
 
     void pagesHoldThreeDivisionsEach_data()
@@ -454,7 +498,7 @@ private slots:
         FinishedWork finishedWork
             = work(QStringLiteral("9876"), QStringLiteral("7"), std::int16_t(errors), {}, finished);
         finishedWork.method = DivisionMethod::Subtractions;
-        const NotebookDivision made = notebookPage(finishedWork, program.path(), {});
+        const NotebookDivision made = notebookPage(finishedWork, LanguageSet(program.path()), {});
         QCOMPARE(made.method, DivisionMethod::Subtractions);
         QCOMPARE(made.problem, QStringLiteral("9876 : 7"));
         QCOMPARE(made.result, result);

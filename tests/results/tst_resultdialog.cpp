@@ -80,7 +80,7 @@ bool TestResultDialog::writeLanguageFile(const QByteArray &bytes)
 
 Form2 *TestResultDialog::showDialog(std::int16_t errorCount)
 {
-    m_dialog = new Form2(m_programFolder->path(), errorCount);
+    m_dialog = new Form2(LanguageSet(m_programFolder->path()), errorCount);
     m_dialog->show();
     if (!QTest::qWaitForWindowExposed(m_dialog))
         return nullptr;
@@ -321,8 +321,8 @@ void TestResultDialog::openedDialogReturnsAtOnceAndTellsItsClosing()
 
     int closings = 0;
     // Returns with the window up: no event loop of its own runs inside the caller.
-    QPointer<Form2> shown
-        = OpenResultDialog(&mainWindow, m_programFolder->path(), 3, [&closings] { ++closings; });
+    QPointer<Form2> shown = OpenResultDialog(&mainWindow, LanguageSet(m_programFolder->path()), 3,
+                                             [&closings] { ++closings; });
     QVERIFY(shown);
     QVERIFY(QTest::qWaitForWindowExposed(shown));
     QVERIFY(shown->isModal());

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/notetexts.h"
 #include "platform/support/countforms.h"
+#include "startup/commandline.h"
 #include "startup/language.h"
+#include "startup/loadassets.h"
 #include "tests/support/messagecapture.h"
 
 #include <QDir>
@@ -114,6 +116,8 @@ enum class NoteCase {
 } // namespace
 
 Q_DECLARE_METATYPE(NoteCase)
+Q_DECLARE_METATYPE(repartix::DivisionMethod)
+Q_DECLARE_METATYPE(std::optional<std::string>)
 
 class TstLanguageSets : public QObject
 {
@@ -131,6 +135,12 @@ private slots:
     void notesSayWhatIsTrue();
     void oddLanguageIsEchoedEscapedAndCut_data();
     void oddLanguageIsEchoedEscapedAndCut();
+    void everySetNamesItsSchoolsMethod_data();
+    void everySetNamesItsSchoolsMethod();
+    void methodOfTheSetOrTheOneAsked_data();
+    void methodOfTheSetOrTheOneAsked();
+    void methodAskedOnTheCommandLine_data();
+    void methodAskedOnTheCommandLine();
 };
 
 void TstLanguageSets::theShippedSetsAreTheListedOnes()
@@ -412,6 +422,126 @@ void TstLanguageSets::oddLanguageIsEchoedEscapedAndCut()
     QVERIFY2(said.contains(u'"' + shown + u'"'), qPrintable(said.left(300)));
     QCOMPARE(said.count(u'\n'), 1);
     QVERIFY2(said.size() < 300, qPrintable(said.left(300)));
+}
+
+void TstLanguageSets::everySetNamesItsSchoolsMethod_data()
+{
+    QTest::addColumn<QString>("set");
+    QTest::addColumn<DivisionMethod>("method");
+    // The method most of the country's schools teach first; Portugal's subtract in the head too.
+    for (const char *set : {"es", "es-419", "ca", "gl", "eu", "pt"})
+        QTest::newRow(set) << set << DivisionMethod::Abbreviated;
+    for (const char *set : {"fr", "it", "pt-BR", "en"})
+        QTest::newRow(set) << set << DivisionMethod::Subtractions;
+}
+
+void TstLanguageSets::everySetNamesItsSchoolsMethod()
+{
+    QFETCH(QString, set);
+    QFETCH(DivisionMethod, method);
+
+    const LanguageSet language(QStringLiteral(REPARTIX_ASSETS_DIR), set);
+    MessageCapture messages;
+    const NoteTexts texts = ReadNoteTexts(language);
+    // Named in the set's own file, not taken from the Spanish one.
+    QCOMPARE(messages.take(), QByteArray());
+    QCOMPARE(chooseMethod(language, texts, std::nullopt), method);
+    QCOMPARE(messages.take(), QByteArray());
+}
+
+void TstLanguageSets::methodOfTheSetOrTheOneAsked_data()
+{
+    QTest::addColumn<QString>("named"); // the set's metodo; empty: the files have no such key
+    QTest::addColumn<std::optional<std::string>>("requested");
+    QTest::addColumn<DivisionMethod>("method");
+    QTest::addColumn<QString>("said"); // part of the line on standard error; empty: none
+
+    using Asked = std::optional<std::string>;
+    QTest::newRow("the set's written subtractions")
+        << "restas" << Asked() << DivisionMethod::Subtractions << "";
+    QTest::newRow("the set's abbreviated method")
+        << "abreviado" << Asked() << DivisionMethod::Abbreviated << "";
+    QTest::newRow("a set without the key gets the abbreviated method")
+        << "" << Asked() << DivisionMethod::Abbreviated << "";
+    QTest::newRow("a name that is no method gives the abbreviated one and lists the methods")
+        << "Restas" << Asked() << DivisionMethod::Abbreviated
+        << "idioma/fr/explicaciones.txt: no method \"Restas\" for metodo; there are: abreviado, "
+           "restas";
+    QTest::newRow("the option overrides an abbreviated set")
+        << "abreviado" << Asked("restas") << DivisionMethod::Subtractions << "";
+    QTest::newRow("the option overrides a set of written subtractions")
+        << "restas" << Asked("abreviado") << DivisionMethod::Abbreviated << "";
+    QTest::newRow("the option chooses for a set without the key")
+        << "" << Asked("restas") << DivisionMethod::Subtractions << "";
+    QTest::newRow("an unknown option keeps the set's and lists the methods")
+        << "restas" << Asked("english") << DivisionMethod::Subtractions
+        << "no method \"english\"; there are: abreviado, restas; the language set's, restas, "
+           "is used";
+    QTest::newRow("the option without a name keeps the set's")
+        << "restas" << Asked("") << DivisionMethod::Subtractions
+        << "no method \"\"; there are: abreviado, restas";
+    QTest::newRow("an escape sequence asked for is shown escaped")
+        << "abreviado" << Asked("\x1b[2Jrestas") << DivisionMethod::Abbreviated
+        << "no method \"\\x1b[2Jrestas\"";
+}
+
+void TstLanguageSets::methodOfTheSetOrTheOneAsked()
+{
+    QFETCH(QString, named);
+    QFETCH(std::optional<std::string>, requested);
+    QFETCH(DivisionMethod, method);
+    QFETCH(QString, said);
+
+    NoteTexts texts = BuiltInNoteTexts();
+    if (!named.isEmpty())
+        texts["metodo"] = named.toStdString();
+    const LanguageSet language(QStringLiteral(REPARTIX_ASSETS_DIR), QStringLiteral("fr"));
+    MessageCapture messages;
+    QCOMPARE(chooseMethod(language, texts, requested), method);
+    const QString told = QString::fromUtf8(messages.take());
+    if (said.isEmpty()) {
+        QCOMPARE(told, QString());
+    } else {
+        QVERIFY2(told.contains(said), qPrintable(told));
+        QCOMPARE(told.count(u'\n'), 1);
+    }
+}
+
+void TstLanguageSets::methodAskedOnTheCommandLine_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<std::optional<std::string>>("requested");
+
+    using Asked = std::optional<std::string>;
+    QTest::newRow("none") << QStringList {"--language", "fr"} << Asked();
+    QTest::newRow("as two arguments") << QStringList {"--method", "restas"} << Asked("restas");
+    QTest::newRow("with an equals sign")
+        << QStringList {"--method=abreviado"} << Asked("abreviado");
+    QTest::newRow("the last one wins")
+        << QStringList {"--method", "restas", "--language", "ca", "--method=abreviado"}
+        << Asked("abreviado");
+    QTest::newRow("at the end without a name") << QStringList {"--method"} << Asked("");
+    QTest::newRow("not after a lone --") << QStringList {"--", "--method", "restas"} << Asked();
+    QTest::newRow("another option that starts alike")
+        << QStringList {"--methods=restas"} << Asked();
+}
+
+void TstLanguageSets::methodAskedOnTheCommandLine()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(std::optional<std::string>, requested);
+
+    std::vector<std::string> kept {"repartix"};
+    for (const QString &argument : arguments)
+        kept.push_back(argument.toStdString());
+    std::vector<const char *> argv;
+    for (const std::string &argument : kept)
+        argv.push_back(argument.c_str());
+    argv.push_back(nullptr);
+    QCOMPARE(requestedMethod(int(kept.size()), argv.data()), requested);
+    // The language is read apart from it.
+    QCOMPARE(repartix::requestedLanguage(int(kept.size()), argv.data()).has_value(),
+             arguments.contains(QStringLiteral("--language")));
 }
 
 QTEST_GUILESS_MAIN(TstLanguageSets)

@@ -88,7 +88,7 @@ void TestRobustness::badAssetTree()
     // The real sounds and the real result dialog, so that broken files reach them.
     const TemporaryDataHome dataHome;
     int beepsHeard = 0;
-    Program program(folder.path(),
+    Program program(LanguageSet(folder.path()),
                     std::make_unique<SystemSoundCues>(
                         folder.file("sonidos"),
                         loadAudioOutput(QStringLiteral(REPARTIX_AUDIO_MODULE_DIR)),
@@ -100,7 +100,7 @@ void TestRobustness::badAssetTree()
     form.setResultPresenter([&](std::int16_t ErrorCount, std::function<void()> closed) {
         ++dialogs;
         answerNextDialog();
-        OpenResultDialog(&form, folder.path(), ErrorCount, std::move(closed));
+        OpenResultDialog(&form, LanguageSet(folder.path()), ErrorCount, std::move(closed));
     });
     QVERIFY(QTest::qWaitForWindowExposed(&form));
 

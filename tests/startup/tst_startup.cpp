@@ -76,7 +76,17 @@ QString shownCharacters(const QString &toolTip)
     return document.toPlainText();
 }
 
+// The main window's assets as the program loads them: the notes read first, for the title window.
+LoadedAssets loadAssets(const LanguageSet &language,
+                        const std::optional<std::string> &requestedMethod = std::nullopt)
+{
+    return LoadAssets(language, ReadNoteTexts(language), requestedMethod);
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(std::optional<std::string>)
+Q_DECLARE_METATYPE(repartix::DivisionMethod)
 
 class TestStartup : public QObject
 {
@@ -98,6 +108,9 @@ private slots:
     void titleWindowNameFromTheLanguageFile();
     void titleWindowWordsFromTheLanguageSet_data();
     void titleWindowWordsFromTheLanguageSet();
+    void titleAndMainWindowShareOneReadingOfTheNotes();
+    void assetsCarryTheSetsMethodOrTheOneAsked_data();
+    void assetsCarryTheSetsMethodOrTheOneAsked();
     void cleanup();
 };
 
@@ -147,7 +160,7 @@ void TestStartup::stateAfterLoad()
 void TestStartup::digitStylesLoaded()
 {
     ProgramFolder folder;
-    const LoadedAssets assets = LoadAssets(folder.path());
+    const LoadedAssets assets = loadAssets(LanguageSet(folder.path()));
     for (int k = 0; k < 10; ++k) {
         QVERIFY(!assets.Plain[k].isNull() && !assets.Wrong[k].isNull());
         QVERIFY(!assets.Corrected[k].isNull() && !assets.Statement[k].isNull());
@@ -172,7 +185,7 @@ void TestStartup::missingPictureLeavesOnlyItEmpty()
     ProgramFolder folder;
     QVERIFY(
         QFile::rename(folder.file("numerosgifsmal/7.gif"), folder.file("numerosgifsmal/x.gif")));
-    const LoadedAssets assets = LoadAssets(folder.path());
+    const LoadedAssets assets = loadAssets(LanguageSet(folder.path()));
     for (int k = 0; k < 10; ++k) {
         QCOMPARE(assets.Wrong[k].isNull(), k == 7);
         QVERIFY(!assets.Plain[k].isNull());
@@ -276,10 +289,8 @@ void TestStartup::explanationsFallBackKeyByKey()
     QVERIFY(folder.write("idioma/de/explicaciones.txt",
                          "aviso.dejar=Diese Division verlassen?\r\n"
                          "ayuda.consejo=Was mache ich jetzt? (F1)\r\n"));
-    setTextLanguage(QStringLiteral("de"));
     MessageCapture messages;
-    const LoadedAssets assets = LoadAssets(folder.path());
-    setTextLanguage(QStringLiteral("es"));
+    const LoadedAssets assets = loadAssets(LanguageSet(folder.path(), QStringLiteral("de")));
 
     QCOMPARE(NoteText(assets.Notes, "aviso.dejar"), "Diese Division verlassen?");
     QCOMPARE(NoteText(assets.Notes, "ayuda.consejo"), "Was mache ich jetzt? (F1)");
@@ -331,7 +342,7 @@ void TestStartup::titleWindowLeadsToMainWindow()
 {
     QFETCH(bool, withAssets);
     ProgramFolder folder(withAssets ? ProgramFolder::WithAssets : ProgramFolder::WithoutAssets);
-    Program program(folder.path(), std::make_unique<RecordingSounds>());
+    Program program(LanguageSet(folder.path()), std::make_unique<RecordingSounds>());
     QSignalSpy shown(&program, &Program::mainWindowShown);
     program.start();
 
@@ -386,7 +397,7 @@ void TestStartup::titleWindowKeys()
     QFETCH(int, key);
     QFETCH(bool, passes);
     ProgramFolder folder;
-    Program program(folder.path(), std::make_unique<RecordingSounds>());
+    Program program(LanguageSet(folder.path()), std::make_unique<RecordingSounds>());
     QSignalSpy shown(&program, &Program::mainWindowShown);
     program.start();
     QPointer<Form3> title(program.titleWindow());
@@ -409,7 +420,7 @@ void TestStartup::titleWindowNameFromTheLanguageFile()
     ProgramFolder folder;
     QVERIFY(folder.write("idioma/accesible.txt",
                          QByteArray("Grid\r\n").repeated(12) + "Repartix: press Enter\r\n"));
-    Program program(folder.path(), std::make_unique<RecordingSounds>());
+    Program program(LanguageSet(folder.path()), std::make_unique<RecordingSounds>());
     program.start();
     QPointer<Form3> title(program.titleWindow());
     QVERIFY(title);
@@ -443,10 +454,8 @@ void TestStartup::titleWindowWordsFromTheLanguageSet()
     QFETCH(QStringList, words);
 
     ProgramFolder folder;
-    setTextLanguage(language);
-    Program program(folder.path(), std::make_unique<RecordingSounds>());
+    Program program(LanguageSet(folder.path(), language), std::make_unique<RecordingSounds>());
     program.start();
-    setTextLanguage(QStringLiteral("es"));
     QPointer<Form3> title(program.titleWindow());
     QVERIFY(title);
     // From its first frame.
@@ -462,6 +471,63 @@ void TestStartup::titleWindowWordsFromTheLanguageSet()
     title->setWords({words.at(0), QStringLiteral("x")});
     QVERIFY(title->grab().toImage().convertToFormat(bare.format()).copy(line) != shown);
     title->close();
+}
+
+void TestStartup::titleAndMainWindowShareOneReadingOfTheNotes()
+{
+    // explicaciones.txt is read once, before the title window's first frame: a file changed
+    // while the title is up reaches neither window, so the two never disagree.
+    ProgramFolder folder;
+    QVERIFY(folder.write("idioma/en/explicaciones.txt",
+                         "titulo.programa=A program to practise long division\r\n"
+                         "ayuda.consejo=What now? (F1)\r\n"));
+    Program program(LanguageSet(folder.path(), QStringLiteral("en")),
+                    std::make_unique<RecordingSounds>());
+    MessageCapture messages;
+    program.start();
+    QPointer<Form3> title(program.titleWindow());
+    QVERIFY(title);
+    QCOMPARE(title->words().value(1), QStringLiteral("A program to practise long division"));
+    QVERIFY(folder.write("idioma/en/explicaciones.txt",
+                         "titulo.programa=Changed\r\nayuda.consejo=Changed (F1)\r\n"));
+
+    QTest::mouseClick(title, Qt::LeftButton);
+    QVERIFY(program.mainWindow());
+    const auto *help = program.mainWindow()->findChild<QPushButton *>(QStringLiteral("HelpButton"));
+    QVERIFY(help);
+    QCOMPARE(help->accessibleName(), QStringLiteral("What now? (F1)"));
+    // The keys the set lacks are named once, not once a reading.
+    const QByteArray said = messages.take();
+    QCOMPARE(said.count("explicaciones.txt: no text for "), 1);
+}
+
+void TestStartup::assetsCarryTheSetsMethodOrTheOneAsked_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<std::optional<std::string>>("requested");
+    QTest::addColumn<DivisionMethod>("method");
+
+    using Asked = std::optional<std::string>;
+    QTest::newRow("Spanish of Spain does the subtractions in the head")
+        << "es" << Asked() << DivisionMethod::Abbreviated;
+    QTest::newRow("French writes them") << "fr" << Asked() << DivisionMethod::Subtractions;
+    QTest::newRow("--method restas writes them in Spanish")
+        << "es" << Asked("restas") << DivisionMethod::Subtractions;
+    QTest::newRow("--method abreviado does them in the head in French")
+        << "fr" << Asked("abreviado") << DivisionMethod::Abbreviated;
+    QTest::newRow("an unknown --method keeps the French set's")
+        << "fr" << Asked("long") << DivisionMethod::Subtractions;
+}
+
+void TestStartup::assetsCarryTheSetsMethodOrTheOneAsked()
+{
+    QFETCH(QString, language);
+    QFETCH(std::optional<std::string>, requested);
+    QFETCH(DivisionMethod, method);
+
+    ProgramFolder folder;
+    MessageCapture messages;
+    QCOMPARE(loadAssets(LanguageSet(folder.path(), language), requested).Method, method);
 }
 
 QTEST_MAIN(TestStartup)

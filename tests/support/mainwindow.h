@@ -32,7 +32,7 @@ struct MainWindow
         : dataHome(home ? std::move(home) : std::make_shared<TemporaryDataHome>())
         , folder(assets)
         , sounds(*new RecordingSounds)
-        , program(prepareFolder(folder, prepare), std::unique_ptr<SoundCues>(&sounds))
+        , program(LanguageSet(prepareFolder(folder, prepare)), std::unique_ptr<SoundCues>(&sounds))
         , form(openMainWindow(program))
     {
         form.setResultPresenter([this](std::int16_t ErrorCount, std::function<void()> closed) {

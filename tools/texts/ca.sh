@@ -48,6 +48,8 @@ write_lines "$out/explicaciones.txt" \
     "# Nombres: {d} divisor, {P} el que es divideix en aquest pas, {q} xifra del quocient," \
     "# {qd} = q x d, {r} residu, {R} residu amb els zeros del davant, {w} xifra escrita," \
     "# {wd} = w x d, {wr} = P - w x d, {e} xifra de la casella, {b} xifra que es baixa, {n} quantes." \
+    "# Mètode de dividir que s'ensenya primer a l'escola: abreviado (les restes es fan de cap) o restas (les restes s'escriuen)." \
+    "metodo=abreviado" \
     "# Quocient: pregunta, raó (ens passem, ens quedem curts, zero), pista de l'ajuda, pas resolt." \
     "cociente.pregunta=Quantes vegades cap {d} en {P}?" \
     "cociente.grande={w} x {d} = {wd}, que és més que {P}: ens passem." \

@@ -48,6 +48,8 @@ write_lines "$out/explicaciones.txt" \
     "# Numbers: {d} divisor, {P} what is divided at that step, {q} quotient digit," \
     "# {qd} = q x d, {r} remainder, {R} remainder with its leading zeros, {w} digit written," \
     "# {wd} = w x d, {wr} = P - w x d, {e} the square's digit, {b} digit brought down, {n} how many." \
+    "# The division method schools teach first: abreviado (the subtractions done in the head) or restas (every subtraction written down)." \
+    "metodo=restas" \
     "# Quotient: question, reason (too big, too small, zero), help hint, worked step." \
     "cociente.pregunta=How many times does {d} go into {P}?" \
     "cociente.grande={w} x {d} = {wd}, which is more than {P}: too big." \

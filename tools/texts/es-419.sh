@@ -48,6 +48,8 @@ write_lines "$out/explicaciones.txt" \
     "# Números: {d} divisor, {P} lo que se divide en ese paso, {q} cifra del cociente," \
     "# {qd} = q x d, {r} residuo, {R} residuo con sus ceros de adelante, {w} cifra escrita," \
     "# {wd} = w x d, {wr} = P - w x d, {e} cifra de la casilla, {b} cifra que se baja, {n} cuántas." \
+    "# Método de dividir que se enseña primero en la escuela: abreviado (las restas se hacen mentalmente) o restas (las restas se escriben)." \
+    "metodo=abreviado" \
     "# Cociente: pregunta, razón (te pasaste, te faltó, cero), pista de la ayuda, paso resuelto." \
     "cociente.pregunta=¿Cuántas veces cabe el {d} en el {P}?" \
     "cociente.grande={w} x {d} = {wd}, que es más que {P}: te pasaste." \

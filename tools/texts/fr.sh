@@ -49,6 +49,8 @@ write_lines "$out/explicaciones.txt" \
     "# Nombres : {d} diviseur, {P} ce qu'on divise à cette étape, {q} chiffre du quotient," \
     "# {qd} = q x d, {r} reste, {R} reste avec ses zéros devant, {w} chiffre écrit," \
     "# {wd} = w x d, {wr} = P - w x d, {e} chiffre de la case, {b} chiffre qu'on abaisse, {n} combien." \
+    "# Méthode de division apprise d'abord à l'école : abreviado (les soustractions se font de tête) ou restas (les soustractions sont posées)." \
+    "metodo=restas" \
     "# Quotient : question, raison (trop grand, trop petit, zéro), indice de l'aide, étape résolue." \
     "cociente.pregunta=En {P}, combien de fois {d} ?" \
     "cociente.grande={w} x {d} = {wd}, c'est plus que {P} : c'est trop." \

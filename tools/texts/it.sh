@@ -48,6 +48,8 @@ write_lines "$out/explicaciones.txt" \
     "# Numeri: {d} divisore, {P} ciò che si divide in quel passo, {q} cifra del quoziente," \
     "# {qd} = q x d, {r} resto, {R} resto con i suoi zeri davanti, {w} cifra scritta," \
     "# {wd} = w x d, {wr} = P - w x d, {e} cifra della casella, {b} cifra che si abbassa, {n} quante." \
+    "# Metodo di divisione insegnato per primo a scuola: abreviado (le sottrazioni si fanno a mente) o restas (le sottrazioni si scrivono)." \
+    "metodo=restas" \
     "# Quoziente: domanda, motivo (troppo, troppo poco, zero), suggerimento dell'aiuto, passo risolto." \
     "cociente.pregunta=Quante volte ci sta {d} in {P}?" \
     "cociente.grande={w} x {d} = {wd}, che è più di {P}: è troppo." \

@@ -48,6 +48,8 @@ write_lines "$out/explicaciones.txt" \
     "# Números: {d} divisor, {P} o que se divide nesse passo, {q} algarismo do quociente," \
     "# {qd} = q x d, {r} resto, {R} resto com os zeros à esquerda, {w} algarismo escrito," \
     "# {wd} = w x d, {wr} = P - w x d, {e} algarismo do quadradinho, {b} algarismo que se abaixa, {n} quantos." \
+    "# Método de divisão que se ensina primeiro na escola: abreviado (as subtrações são feitas de cabeça) ou restas (as subtrações são armadas)." \
+    "metodo=restas" \
     "# Quociente: pergunta, motivo (passou, faltou, zero), dica da ajuda, passo resolvido." \
     "cociente.pregunta=Quantas vezes o {d} cabe no {P}?" \
     "cociente.grande={w} x {d} = {wd}, que é mais que {P}: passou." \

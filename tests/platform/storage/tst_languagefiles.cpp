@@ -17,10 +17,10 @@ class TstLanguageFiles : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup() { setTextLanguage(QStringLiteral("es")); }
     void readLanguageFile_data();
     void readLanguageFile();
-    void fallbackIsReportedOnceARunForEachFile();
+    void twoSetsReadSideBySideEachGiveTheirOwnWords();
+    void aSetTellsEachFallbackOnceWhereverItWasHanded();
     void repeatingLastGoesOnFromTheSpanishLines();
 };
 
@@ -30,7 +30,7 @@ void TstLanguageFiles::readLanguageFile_data()
     QTest::addColumn<std::optional<QByteArray>>("setFile"); // idioma/<language>/texto.txt
     QTest::addColumn<std::optional<QByteArray>>("spanishFile"); // idioma/texto.txt
     QTest::addColumn<std::optional<QStringList>>("lines");
-    QTest::addColumn<QString>("servingFile"); // what languageFilePath names
+    QTest::addColumn<QString>("servingFile"); // what filePath names
     QTest::addColumn<QString>("report"); // part of the line on standard error; empty: none
 
     using Bytes = std::optional<QByteArray>;
@@ -87,11 +87,11 @@ void TstLanguageFiles::readLanguageFile()
         QVERIFY(writeFile(folder + "/idioma/" + language + "/texto.txt", *setFile));
     if (spanishFile)
         QVERIFY(writeFile(folder + "/idioma/texto.txt", *spanishFile));
-    setTextLanguage(language);
+    const LanguageSet set(folder, language);
 
     MessageCapture messages;
-    QCOMPARE(repartix::readLanguageFile(folder, QStringLiteral("texto.txt")), lines);
-    QCOMPARE(languageFilePath(folder, QStringLiteral("texto.txt")), folder + u'/' + servingFile);
+    QCOMPARE(set.readFile(QStringLiteral("texto.txt")), lines);
+    QCOMPARE(set.filePath(QStringLiteral("texto.txt")), folder + u'/' + servingFile);
     const QString said = QString::fromUtf8(messages.take());
     if (report.isEmpty())
         QCOMPARE(said, QString());
@@ -99,7 +99,37 @@ void TstLanguageFiles::readLanguageFile()
         QVERIFY2(said.count(u'\n') == 1 && said.contains(folder + u'/' + report), qPrintable(said));
 }
 
-void TstLanguageFiles::fallbackIsReportedOnceARunForEachFile()
+void TstLanguageFiles::twoSetsReadSideBySideEachGiveTheirOwnWords()
+{
+    // The run's set beside another one, as a test or a second window could hold them: each file
+    // read through a set is that set's, whichever was made or read last.
+    QTemporaryDir program;
+    QVERIFY(program.isValid());
+    const QString folder = program.path();
+    QVERIFY(writeFile(folder + "/idioma/ayuda.txt", "Nueva\r\n"));
+    QVERIFY(writeFile(folder + "/idioma/explicaciones.txt", "a=uno\r\nb=dos\r\n"));
+    QVERIFY(writeFile(folder + "/idioma/fr/ayuda.txt", "Nouvelle\r\n"));
+    QVERIFY(writeFile(folder + "/idioma/fr/explicaciones.txt", "a=un\r\n"));
+    QVERIFY(writeFile(folder + "/idioma/it/ayuda.txt", "Nuova\r\n"));
+    QVERIFY(writeFile(folder + "/idioma/it/explicaciones.txt", "b=due\r\n"));
+
+    const LanguageSet french(folder, QStringLiteral("fr"));
+    const LanguageSet italian(folder, QStringLiteral("it"));
+    const LanguageSet spanish(folder);
+    for (int i = 0; i < 2; ++i) {
+        QCOMPARE(french.readFile(QStringLiteral("ayuda.txt")), QStringList {"Nouvelle"});
+        QCOMPARE(italian.readFile(QStringLiteral("ayuda.txt")), QStringList {"Nuova"});
+        QCOMPARE(spanish.readFile(QStringLiteral("ayuda.txt")), QStringList {"Nueva"});
+        QCOMPARE(french.readKeyFile(QStringLiteral("explicaciones.txt")),
+                 (QStringList {"a=uno", "b=dos", "a=un"}));
+        QCOMPARE(italian.readKeyFile(QStringLiteral("explicaciones.txt")),
+                 (QStringList {"a=uno", "b=dos", "b=due"}));
+        QCOMPARE(italian.filePath(QStringLiteral("ayuda.txt")), folder + "/idioma/it/ayuda.txt");
+        QCOMPARE(spanish.filePath(QStringLiteral("ayuda.txt")), folder + "/idioma/ayuda.txt");
+    }
+}
+
+void TstLanguageFiles::aSetTellsEachFallbackOnceWhereverItWasHanded()
 {
     QTemporaryDir program;
     QVERIFY(program.isValid());
@@ -107,17 +137,26 @@ void TstLanguageFiles::fallbackIsReportedOnceARunForEachFile()
     QVERIFY(QDir(folder).mkpath(QStringLiteral("idioma/it")));
     QVERIFY(writeFile(folder + "/idioma/uno.txt", "a\r\n"));
     QVERIFY(writeFile(folder + "/idioma/dos.txt", "b\r\n"));
-    setTextLanguage(QStringLiteral("it"));
+    const LanguageSet set(folder, QStringLiteral("it"));
+    // The copy the writer's thread holds, and the result window's.
+    const LanguageSet copy = set;
 
     MessageCapture messages;
-    for (int i = 0; i < 3; ++i) {
-        QCOMPARE(repartix::readLanguageFile(folder, QStringLiteral("uno.txt")), QStringList {"a"});
-        QCOMPARE(repartix::readLanguageFile(folder, QStringLiteral("dos.txt")), QStringList {"b"});
+    for (const LanguageSet *reader : {&set, &copy, &set}) {
+        QCOMPARE(reader->readFile(QStringLiteral("uno.txt")), QStringList {"a"});
+        QCOMPARE(reader->readFile(QStringLiteral("dos.txt")), QStringList {"b"});
     }
-    const QList<QByteArray> said = messages.take().split('\n');
+    QList<QByteArray> said = messages.take().split('\n');
     QCOMPARE(said.size(), 3); // two lines and the empty piece after the last line feed
     QVERIFY(said.at(0).contains("idioma/it/uno.txt"));
     QVERIFY(said.at(1).contains("idioma/it/dos.txt"));
+
+    // Another set tells its own, even of the same files.
+    const LanguageSet another(folder, QStringLiteral("it"));
+    QCOMPARE(another.readFile(QStringLiteral("uno.txt")), QStringList {"a"});
+    said = messages.take().split('\n');
+    QCOMPARE(said.size(), 2);
+    QVERIFY(said.at(0).contains("idioma/it/uno.txt"));
 }
 
 void TstLanguageFiles::repeatingLastGoesOnFromTheSpanishLines()
@@ -127,10 +166,10 @@ void TstLanguageFiles::repeatingLastGoesOnFromTheSpanishLines()
     const QString folder = program.path();
     QVERIFY(writeFile(folder + "/idioma/en/ayuda.txt", "one\r\n"));
     QVERIFY(writeFile(folder + "/idioma/ayuda.txt", "uno\r\ndos\r\n"));
-    setTextLanguage(QStringLiteral("en"));
+    const LanguageSet set(folder, QStringLiteral("en"));
 
     MessageCapture messages;
-    QCOMPARE(readLanguageFileRepeatingLast(folder, QStringLiteral("ayuda.txt"), 4),
+    QCOMPARE(set.readFileRepeatingLast(QStringLiteral("ayuda.txt"), 4),
              (QStringList {"one", "dos", "dos", "dos"}));
 }
 
