@@ -91,7 +91,7 @@ void Form1::LoadAssets(LoadedAssets assets)
         setButtonToolTip(*Command1[i], assets.Command1ToolTips[i]);
     setButtonToolTip(*Command2, assets.Command2ToolTip);
     m_problemList = std::move(assets.Problems);
-    m_division.setNoteTexts(std::move(assets.Notes), countFormsFor(textLanguage()));
+    m_division.setNoteTexts(std::move(assets.Notes), countFormsFor(m_language.code()));
     setHelpTexts();
     // While a teacher's list gives the problems, the new-division button says it takes the next.
     if (!m_problemList.empty())

@@ -352,7 +352,8 @@ void TestResultDialog::besideTheDivisionEveryTime()
         const QRect spare(owner.mapToGlobal(QPoint(150, 60)), QSize(120, 120));
         QList<QRect> places;
         for (int division = 0; division < 2; ++division) {
-            QPointer<Form2> shown = OpenResultDialog(&owner, m_programFolder->path(), 0, {}, spare);
+            QPointer<Form2> shown
+                = OpenResultDialog(&owner, LanguageSet(m_programFolder->path()), 0, {}, spare);
             QVERIFY(QTest::qWaitForWindowExposed(shown));
             places << shown->frameGeometry();
             QTest::keyClick(shown, Qt::Key_Return);
