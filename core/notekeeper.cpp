@@ -2,8 +2,24 @@
 #include "core/notekeeper.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace repartix {
+
+namespace {
+
+// A required 0 written before the first other digit of a remainder: the zero a child leaves out
+// because "it is worth nothing".
+bool isLeadingZero(const CellFacts &facts)
+{
+    if (facts.Job != CellJob::RemainderDigit || facts.Optional || facts.Place < 0
+        || std::size_t(facts.Place) + 1 >= facts.RemainderText.size())
+        return false;
+    const auto upToIt = std::string_view(facts.RemainderText).substr(0, facts.Place + 1);
+    return upToIt.find_first_not_of('0') == std::string_view::npos;
+}
+
+} // namespace
 
 NoteKeeper::NoteKeeper(NoteTexts texts, CountForms forms)
     : m_texts(std::move(texts)), m_forms(std::move(forms))
@@ -70,8 +86,12 @@ const std::optional<Note> &NoteKeeper::afterPlacement(const PlacementOutcome &ou
         return m_note;
     }
     const std::vector<BoardCell> missing = m_guide.missingCells(exercise.CellFilled);
-    if (!missing.empty() && (!m_note || outcome.NewlyFilled))
-        made(MissingCellsNote(missing, m_texts, m_forms));
+    if (!missing.empty() && (!m_note || outcome.NewlyFilled)) {
+        const bool leadingZero = std::any_of(missing.begin(), missing.end(), [&](BoardCell empty) {
+            return isLeadingZero(m_guide.facts(empty.Row, empty.Column));
+        });
+        made(MissingCellsNote(missing, m_texts, m_forms, leadingZero));
+    }
     return m_note;
 }
 

@@ -49,7 +49,8 @@ const NoteTexts &BuiltInNoteTexts()
         {"nada.fin", "Aquí no va ninguna cifra: la división ya está completa."},
         {"faltan",
          "{n, plural, one {Falta una cifra por escribir: está marcada.} other {Faltan # cifras "
-         "por escribir: están marcadas.}} Los ceros de delante también se escriben."},
+         "por escribir: están marcadas.}}"},
+        {"faltan.ceros", "Los ceros de delante también se escriben."},
         {"ayuda.fin", "La división ya está completa."},
         {"ayuda.boton", "?"},
         {"ayuda.consejo", "¿Qué hago ahora? (F1)"},
@@ -344,7 +345,7 @@ Note CellNote(const DivisionGuide &guide, BoardCell cell, NoteLevel level,
 }
 
 Note MissingCellsNote(const std::vector<BoardCell> &missing, const NoteTexts &texts,
-                      const CountForms &forms)
+                      const CountForms &forms, bool leadingZeroMissing)
 {
     Note note;
     note.Cells = missing;
@@ -356,6 +357,9 @@ Note MissingCellsNote(const std::vector<BoardCell> &missing, const NoteTexts &te
     if (!texts.contains(key) && texts.contains("faltan.una") && texts.contains("faltan.varias"))
         key = missing.size() == 1 ? "faltan.una" : "faltan.varias";
     note.Text = FillIn(NoteText(texts, key), {{"n", std::to_string(missing.size())}}, forms);
+    // Only where a zero the child may think needless is missing; the older keys said it always.
+    if (leadingZeroMissing && key == "faltan")
+        note.Text += ' ' + NoteText(texts, "faltan.ceros");
     return note;
 }
 

@@ -72,9 +72,10 @@ Note CellNote(const DivisionGuide &guide, BoardCell cell, NoteLevel level,
               std::optional<std::uint8_t> wrongDigit, const CellTable<bool> &filled,
               const NoteTexts &texts, const CountForms &forms = {});
 
-// "Faltan 2 cifras ...", tinting the cells; missing is not empty.
+// "Faltan 2 cifras ...", tinting the cells; missing is not empty. leadingZeroMissing adds that
+// leading zeros are written too.
 Note MissingCellsNote(const std::vector<BoardCell> &missing, const NoteTexts &texts,
-                      const CountForms &forms = {});
+                      const CountForms &forms = {}, bool leadingZeroMissing = false);
 
 // The words of a kind of mistake ("al restar").
 std::string MistakeWords(MistakeKind kind, const NoteTexts &texts);

@@ -73,6 +73,8 @@ private slots:
     void notesFollowTheWayTakenAtAZero();
     void helpPointsAtTheNextCellAndChangesNoTable();
     void missingLeadingZerosAreNamedOnceEveryRowIsEnded();
+    void missingCellsNameLeadingZerosOnlyWhereOneIsMissing_data();
+    void missingCellsNameLeadingZerosOnlyWhereOneIsMissing();
     void olderFileSaysTheMissingCountInTwoKeys();
     void noteAreaKeepsClearOfWrittenDigits_data();
     void noteAreaKeepsClearOfWrittenDigits();
@@ -324,6 +326,46 @@ void TstNoteKeeper::missingLeadingZerosAreNamedOnceEveryRowIsEnded()
              "delante también se escriben.");
     QCOMPARE(play.write(2, 1, 0), QString());
     QCOMPARE(play.exercise.CellsFilled, play.exercise.CellsToFill);
+}
+
+void TstNoteKeeper::missingCellsNameLeadingZerosOnlyWhereOneIsMissing_data()
+{
+    QTest::addColumn<QString>("method");
+    QTest::addColumn<QList<QPoint>>("skipped"); // column, row of the cells left empty
+    QTest::addColumn<QString>("note");
+
+    const QString one = QStringLiteral("Falta una cifra por escribir: está marcada.");
+    const QString zeros = QStringLiteral(" Los ceros de delante también se escriben.");
+    // 845 : 13 abbreviated: "065" on row 1, "00" on row 2.
+    QTest::newRow("abbreviated, the 0 of 065 missing")
+        << "abreviado" << QList<QPoint> {{0, 1}} << one + zeros;
+    QTest::newRow("abbreviated, the 6 of the quotient missing")
+        << "abreviado" << QList<QPoint> {{10, 1}} << one;
+    // With subtractions a difference's leading zeros are optional: "78", "6" "5", "65", "0"; the
+    // 7 of 78 missing.
+    QTest::newRow("subtractions, a product digit missing")
+        << "restas" << QList<QPoint> {{0, 1}} << one;
+}
+
+void TstNoteKeeper::missingCellsNameLeadingZerosOnlyWhereOneIsMissing()
+{
+    QFETCH(QString, method);
+    QFETCH(QList<QPoint>, skipped);
+    QFETCH(QString, note);
+
+    const DivisionMethod chosen = *MethodNamed(method.toStdString());
+    Play play("845", "13", {}, chosen);
+    const DivisionGuide guide("845", "13", chosen);
+    QString last; // the last note shown
+    for (const BoardCell cell : guide.writingOrder()) {
+        if (skipped.contains(QPoint(cell.Column, cell.Row)))
+            continue;
+        const QString shown
+            = play.write(cell.Row, cell.Column, play.exercise.ExpectedDigit[cell.Row][cell.Column]);
+        if (!shown.isEmpty())
+            last = shown;
+    }
+    QCOMPARE(last, note);
 }
 
 void TstNoteKeeper::olderFileSaysTheMissingCountInTwoKeys()

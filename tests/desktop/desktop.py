@@ -1306,6 +1306,8 @@ def start_button_tooltip(desktop, main):
 def texts_shown(desktop, folder, env=None, arguments=(), shot=None):
     """The start button's tooltip and the result window of 9 / 2, as pictures, in one run; a
     screenshot of the result window is kept under the name shot."""
+    # 9 / 2 is written in the abbreviated method's cells, whatever method the set names.
+    arguments = tuple(arguments) + ("--method", "abreviado")
     desktop.start_program(folder, env=env, arguments=arguments)
     main = start_to_main_window_of_running(desktop)
     tooltip = start_button_tooltip(desktop, main)

@@ -81,7 +81,8 @@ write_lines "$out/explicaciones.txt" \
     "nada.sigue=Aquí no hi va cap xifra: la divisió continua a la casella marcada." \
     "nada.fin=Aquí no hi va cap xifra: la divisió ja està acabada." \
     "# Caselles buides quan totes les files ja tenen la seva última xifra." \
-    "faltan={n, plural, one {Falta una xifra per escriure: està marcada.} other {Falten # xifres per escriure: estan marcades.}} Els zeros del davant també s'escriuen." \
+    "faltan={n, plural, one {Falta una xifra per escriure: està marcada.} other {Falten # xifres per escriure: estan marcades.}}" \
+    "faltan.ceros=Els zeros del davant també s'escriuen." \
     "# Botó d'ajuda (tecla F1 o ?): text del botó, el seu consell i l'ajuda amb la divisió acabada." \
     "ayuda.fin=La divisió ja està acabada." \
     "ayuda.boton=?" \

@@ -81,7 +81,8 @@ write_lines "$out/explicaciones.txt" \
     "nada.sigue=No digit goes here: the division goes on in the marked square." \
     "nada.fin=No digit goes here: the division is already complete." \
     "# Empty squares once every row has its last digit." \
-    "faltan={n, plural, one {One digit still to write: it is marked.} other {# digits still to write: they are marked.}} Leading zeros are written too." \
+    "faltan={n, plural, one {One digit still to write: it is marked.} other {# digits still to write: they are marked.}}" \
+    "faltan.ceros=Leading zeros are written too." \
     "# Help button (F1 key or ?): the button's text, its tooltip, and the help once the division is complete." \
     "ayuda.fin=The division is already complete." \
     "ayuda.boton=?" \

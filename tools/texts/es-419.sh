@@ -81,7 +81,8 @@ write_lines "$out/explicaciones.txt" \
     "nada.sigue=Aquí no va ninguna cifra: la división sigue en la casilla marcada." \
     "nada.fin=Aquí no va ninguna cifra: la división ya está completa." \
     "# Casillas vacías cuando todas las filas ya tienen su última cifra." \
-    "faltan={n, plural, one {Te falta escribir una cifra: está marcada.} other {Te faltan # cifras por escribir: están marcadas.}} Los ceros de adelante también se escriben." \
+    "faltan={n, plural, one {Te falta escribir una cifra: está marcada.} other {Te faltan # cifras por escribir: están marcadas.}}" \
+    "faltan.ceros=Los ceros de adelante también se escriben." \
     "# Botón de ayuda (tecla F1 o ?): texto del botón, su consejo y la ayuda con la división terminada." \
     "ayuda.fin=La división ya está completa." \
     "ayuda.boton=?" \

@@ -81,7 +81,8 @@ write_lines "$out/explicaciones.txt" \
     "nada.sigue=Hemen ez doa zifrarik: zatiketak markatutako laukian jarraitzen du." \
     "nada.fin=Hemen ez doa zifrarik: zatiketa osatuta dago." \
     "# Lauki hutsak, errenkada guztiek azken zifra dutenean." \
-    "faltan={n, plural, one {Zifra bat falta da idazteko: markatuta dago.} other {# zifra falta dira idazteko: markatuta daude.}} Aurreko zeroak ere idazten dira." \
+    "faltan={n, plural, one {Zifra bat falta da idazteko: markatuta dago.} other {# zifra falta dira idazteko: markatuta daude.}}" \
+    "faltan.ceros=Aurreko zeroak ere idazten dira." \
     "# Laguntza botoia (F1 tekla edo ?): botoiaren testua, haren aholkua eta laguntza zatiketa amaitutakoan." \
     "ayuda.fin=Zatiketa osatuta dago." \
     "ayuda.boton=?" \

@@ -82,7 +82,8 @@ write_lines "$out/explicaciones.txt" \
     "nada.sigue=Ici, il n'y a pas de chiffre : la division continue dans la case marquée." \
     "nada.fin=Ici, il n'y a pas de chiffre : la division est terminée." \
     "# Cases vides quand toutes les lignes ont déjà leur dernier chiffre." \
-    "faltan={n, plural, one {Il reste un chiffre à écrire : il est marqué.} other {Il reste # chiffres à écrire : ils sont marqués.}} Les zéros devant s'écrivent aussi." \
+    "faltan={n, plural, one {Il reste un chiffre à écrire : il est marqué.} other {Il reste # chiffres à écrire : ils sont marqués.}}" \
+    "faltan.ceros=Les zéros devant s'écrivent aussi." \
     "# Bouton d'aide (touche F1 ou ?) : texte du bouton, son info-bulle et l'aide quand la division est finie." \
     "ayuda.fin=La division est terminée." \
     "ayuda.boton=?" \

@@ -81,7 +81,8 @@ write_lines "$out/explicaciones.txt" \
     "nada.sigue=Aquí non vai ningunha cifra: a división segue no cadro marcado." \
     "nada.fin=Aquí non vai ningunha cifra: a división xa está completa." \
     "# Cadros baleiros cando todas as filas teñen xa a súa última cifra." \
-    "faltan={n, plural, one {Falta unha cifra por escribir: está marcada.} other {Faltan # cifras por escribir: están marcadas.}} Os ceros de diante tamén se escriben." \
+    "faltan={n, plural, one {Falta unha cifra por escribir: está marcada.} other {Faltan # cifras por escribir: están marcadas.}}" \
+    "faltan.ceros=Os ceros de diante tamén se escriben." \
     "# Botón de axuda (tecla F1 ou ?): texto do botón, o seu consello e a axuda coa división rematada." \
     "ayuda.fin=A división xa está completa." \
     "ayuda.boton=?" \

@@ -81,7 +81,8 @@ write_lines "$out/explicaciones.txt" \
     "nada.sigue=Qui non va nessuna cifra: la divisione continua nella casella segnata." \
     "nada.fin=Qui non va nessuna cifra: la divisione è già finita." \
     "# Caselle vuote quando tutte le righe hanno già la loro ultima cifra." \
-    "faltan={n, plural, one {Manca una cifra da scrivere: è segnata.} other {Mancano # cifre da scrivere: sono segnate.}} Anche gli zeri davanti si scrivono." \
+    "faltan={n, plural, one {Manca una cifra da scrivere: è segnata.} other {Mancano # cifre da scrivere: sono segnate.}}" \
+    "faltan.ceros=Anche gli zeri davanti si scrivono." \
     "# Pulsante di aiuto (tasto F1 o ?): testo del pulsante, il suo suggerimento e l'aiuto a divisione finita." \
     "ayuda.fin=La divisione è già finita." \
     "ayuda.boton=?" \

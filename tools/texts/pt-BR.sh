@@ -81,7 +81,8 @@ write_lines "$out/explicaciones.txt" \
     "nada.sigue=Aqui não vai nenhum algarismo: a divisão continua no quadradinho marcado." \
     "nada.fin=Aqui não vai nenhum algarismo: a divisão já está completa." \
     "# Quadradinhos vazios quando todas as linhas já têm o último algarismo." \
-    "faltan={n, plural, one {Falta escrever um algarismo: ele está marcado.} other {Faltam # algarismos para escrever: eles estão marcados.}} Os zeros à esquerda também se escrevem." \
+    "faltan={n, plural, one {Falta escrever um algarismo: ele está marcado.} other {Faltam # algarismos para escrever: eles estão marcados.}}" \
+    "faltan.ceros=Os zeros à esquerda também se escrevem." \
     "# Botão de ajuda (tecla F1 ou ?): texto do botão, a dica dele e a ajuda com a divisão terminada." \
     "ayuda.fin=A divisão já está completa." \
     "ayuda.boton=?" \

@@ -81,7 +81,8 @@ write_lines "$out/explicaciones.txt" \
     "nada.sigue=Aqui não vai nenhum algarismo: a divisão continua no quadradinho assinalado." \
     "nada.fin=Aqui não vai nenhum algarismo: a divisão já está completa." \
     "# Quadradinhos vazios quando todas as linhas já têm o seu último algarismo." \
-    "faltan={n, plural, one {Falta escrever um algarismo: está assinalado.} other {Faltam # algarismos por escrever: estão assinalados.}} Os zeros à esquerda também se escrevem." \
+    "faltan={n, plural, one {Falta escrever um algarismo: está assinalado.} other {Faltam # algarismos por escrever: estão assinalados.}}" \
+    "faltan.ceros=Os zeros à esquerda também se escrevem." \
     "# Botão de ajuda (tecla F1 ou ?): texto do botão, a sua dica e a ajuda com a divisão acabada." \
     "ayuda.fin=A divisão já está completa." \
     "ayuda.boton=?" \
