@@ -845,6 +845,64 @@ def case_school_zero(desktop, args):
     print(f"4218 : 6 the school's way: {row['cifras_a_escribir']} digits, {row['cifras_mal']} wrong")
 
 
+# 845 : 13 written with subtractions, in the order the method writes it: quotient digit 6, its
+# product 78 from the units, the difference 6 (its leading 0 left out), the 5 brought down,
+# quotient digit 5, its product 65, the remainder 0.
+FRENCH_DIVISION = ("845", "13", [(1, 10, 6), (1, 1, 8), (1, 0, 7), (2, 1, 6), (2, 2, 5),
+                                 (1, 11, 5), (3, 2, 5), (3, 1, 6), (4, 2, 0)])
+
+
+def case_french_subtractions(desktop, args):
+    """Under a French desktop the program writes divisions with the subtractions written, as the
+    French set names: 845 : 13 with one wrong digit of the first product, whose note asks for
+    the product, then finished; the record counts that one digit as a multiplication mistake of
+    a division written with subtractions."""
+    main = start_to_main_window(desktop, env=desktop.make_locale("fr_FR"))
+    reader = desktop.start_reader()
+    dividend, divisor, cells = FRENCH_DIVISION
+    set_box(desktop, main, TEXT1, dividend)
+    set_box(desktop, main, TEXT2, divisor)
+    desktop.click_in(main, button_centre(COMMAND2_LEFT))
+    wrong_at = 2  # the 7 of 78, under the 8 of the dividend
+    heard = []
+    for index, (row, column, digit) in enumerate(cells):
+        if index == wrong_at:
+            reader.ask("events")
+            desktop.click_in(main, palette_centre((digit + 2) % 10))
+            desktop.click_in(main, cell_centre(row, column))
+            heard = wait_for_events(
+                reader, "the note of the wrong product digit",
+                lambda e: any(x["type"] == "object:state-changed:showing"
+                              and x.get("role") == "notification" and x["detail1"] == 1
+                              for x in e))
+            wait_for("the note on the board", lambda: note_shown(desktop, main))
+        desktop.click_in(main, palette_centre(digit))
+        desktop.click_in(main, cell_centre(row, column))
+    notes = [x["name"] for x in heard if x["type"] == "object:state-changed:showing"
+             and x.get("role") == "notification" and x["detail1"] == 1]
+    print(f"the note of the wrong product digit: {notes}")
+    check(notes == [f"Combien font 6 x {divisor} ?"],
+          f"the wrong product digit's note asks for the product, got {notes}")
+    result = wait_for_result_window(
+        desktop, main, "french-subtractions-result", "a division with a mistake to be red",
+        lambda c: c[0] > 200 and c[1] < 80 and c[2] < 80)
+    close_result_window(desktop, result)
+    lines = wait_for("the division in the record",
+                     lambda: len(r := record_lines(desktop)) >= 2 and r)
+    row = dict(zip(lines[0], lines[-1]))
+    print(f"the record's line: {row}")
+    check((row["dividendo"], row["divisor"], row["cociente"], row["resto"], row["estado"])
+          == ("845", "13", "65", "0", "terminada"), f"the record's division is {row}")
+    check(row["metodo"] == "restas", f"the French set's division written {row['metodo']!r}")
+    check(row["cifras_mal"] == "1" and row["cifras_a_escribir"] == str(len(cells)),
+          f"{row['cifras_mal']} wrong of {row['cifras_a_escribir']}, expected 1 of {len(cells)}")
+    kinds = {kind: row[kind] for kind in ("cociente_grande", "cociente_pequeno", "cero_olvidado",
+                                           "al_restar", "al_bajar", "sin_cifra",
+                                           "multiplicacion")}
+    check(kinds == {**{kind: "0" for kind in kinds}, "multiplicacion": "1"},
+          f"the wrong product digit counted as {kinds}")
+
+
 def case_way_out(desktop, args):
     """Two presses of the new-division button leave a division: the missing digits appear in
     light grey, no result window comes and no picture is saved as finished."""
@@ -1591,6 +1649,7 @@ CASES = {
     "wayout": (case_way_out, {}),
     "greybox": (case_typing_into_a_disabled_box, {}),
     "schoolzero": (case_school_zero, {}),
+    "frenchsubtractions": (case_french_subtractions, {"accessibility": True}),
 }
 
 
