@@ -6,8 +6,10 @@
 #include "tests/support/pdftools.h"
 
 #include <QFile>
+#include <QPointer>
 #include <QTimer>
 #include <QtTest>
+#include <algorithm>
 
 using namespace repartix;
 using namespace repartix::test;
@@ -63,11 +65,16 @@ void pressWayOut(MainWindow &window, Way way)
 // runs out now.
 void letTenSecondsPass(QWidget &window)
 {
+    QList<QPointer<QTimer>> hurried;
     for (QTimer *timer : window.findChildren<QTimer *>()) {
-        if (timer->isActive() && timer->isSingleShot() && timer->remainingTime() <= 10000)
+        if (timer->isActive() && timer->isSingleShot() && timer->remainingTime() <= 10000) {
             timer->start(0);
+            hurried.append(timer);
+        }
     }
-    QTest::qWait(50);
+    QTRY_VERIFY(std::none_of(hurried.begin(), hurried.end(), [](const QPointer<QTimer> &timer) {
+        return timer && timer->isActive();
+    }));
 }
 
 // Pixels of the keyboard cursor's orange frame on the board as the screen shows it.
