@@ -24,6 +24,24 @@ BoardCursor MoveCursor(BoardCursor cursor, CursorStep step, int bottomRow)
     return cursor;
 }
 
+BoardCursor RowEdge(const DivisionGuide &guide, BoardCursor cursor, bool last, int dividendLength,
+                    int divisorLength)
+{
+    if (cursor.Row == CursorTopRow) {
+        if (last ? divisorLength > 0 : dividendLength > 0)
+            cursor.Column = last ? DivisorColumn + divisorLength - 1 : 0;
+        return cursor;
+    }
+    for (int i = 0; i <= CursorRightColumn; ++i) {
+        const int column = last ? CursorRightColumn - i : i;
+        if (guide.job(cursor.Row, column) != CellJob::None) {
+            cursor.Column = column;
+            break;
+        }
+    }
+    return cursor;
+}
+
 void RecordPlacement(CellMarks &marks, const PlacementOutcome &outcome, std::uint8_t digit)
 {
     if (outcome.Verdict == PlacementVerdict::Ignored || !insideTables(outcome.Row, outcome.Column))
@@ -31,11 +49,11 @@ void RecordPlacement(CellMarks &marks, const PlacementOutcome &outcome, std::uin
     marks[outcome.Row][outcome.Column] = CellMark {digit, outcome.Verdict};
 }
 
-std::string CellName(const CellMark &mark, const CellWords &words)
+std::string CellName(const CellMark &mark, const CellWords &words, bool missing)
 {
     switch (mark.Verdict) {
     case PlacementVerdict::Ignored:
-        return words.Empty;
+        return missing ? words.Missing : words.Empty;
     case PlacementVerdict::WrongDigit:
         return std::to_string(mark.Digit) + ' ' + words.Wrong;
     case PlacementVerdict::RightDigit:
@@ -65,6 +83,26 @@ std::string CellJobWords(const DivisionGuide &guide, int row, int column, const 
         return words.Product;
     }
     return {};
+}
+
+std::string StepWords(int step, const CellWords &words)
+{
+    const std::string ordinal = step >= 0 && std::size_t(step) < words.Ordinals.size()
+        ? words.Ordinals[std::size_t(step)]
+        : std::to_string(step + 1);
+    std::string text = words.QuotientStep;
+    const std::size_t at = text.find("{n}");
+    if (at == std::string::npos)
+        return ordinal + ' ' + text;
+    return text.replace(at, 3, ordinal);
+}
+
+std::string CellLeftWords(const DivisionGuide &guide, const CellMark &mark, bool filled, int row,
+                          int column, const CellWords &words)
+{
+    if (filled || guide.expected(row, column) == NoDigit || guide.isOptional(row, column))
+        return {};
+    return mark.Verdict == PlacementVerdict::WrongDigit ? words.ToCorrect : words.ToWrite;
 }
 
 std::string CellPlace(int row, int column, const CellWords &words)

@@ -7,14 +7,16 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace repartix {
 
-// The cells the keyboard cursor can stand on: every written row (the statement row 0 is not
-// written on) down to the last row the division's board shows, and every column of the board.
-// CursorBottomRow is the last row of the abbreviated method's board; a division that needs more
-// rows hands its own last row.
-inline constexpr int CursorTopRow = 1;
+// The cells the keyboard cursor can stand on: the statement row 0, read there and never written
+// on, and every written row down to the last row the division's board shows, in every column of
+// the board. CursorBottomRow is the last row of the abbreviated method's board; a division that
+// needs more rows hands its own last row.
+inline constexpr int CursorTopRow = 0;
+inline constexpr int FirstWorkRow = 1;
 inline constexpr int CursorBottomRow = AbbreviatedRows - 1;
 inline constexpr int CursorLeftColumn = 0;
 inline constexpr int CursorRightColumn = 17;
@@ -37,6 +39,13 @@ enum class CursorStep { Up, Down, Left, Right };
 // One cell in the given direction; at an edge (bottomRow the last row) the cursor stays where it
 // is.
 BoardCursor MoveCursor(BoardCursor cursor, CursorStep step, int bottomRow = CursorBottomRow);
+
+// The first or the last cell of the division on the cursor's row, as Home and End reach it: on a
+// written row the leftmost or rightmost cell the method writes, on the statement row the
+// dividend's first digit or the divisor's last one (lengths in digits). A row without such a cell
+// keeps the cursor where it is.
+BoardCursor RowEdge(const DivisionGuide &guide, BoardCursor cursor, bool last, int dividendLength,
+                    int divisorLength);
 
 // What a cell shows since the exercise started: the digit written there last and its verdict.
 // Ignored with NoDigit for a cell nothing has been written into.
@@ -66,10 +75,26 @@ struct CellWords
     std::string BroughtDown; // "cifra bajada"
     std::string Product; // "producto"
     std::string Difference; // "resta": a written difference with a number brought down beside
+    std::string Missing; // "falta": an empty cell the note on missing digits counts
+    std::string Solution; // "solución": a digit shown for a division left
+    std::string QuotientStep; // "{n} cifra del cociente", {n} an ordinal
+    std::vector<std::string> Ordinals; // "primera", "segunda", ... one for each quotient digit
+    std::string ToWrite; // "por escribir": a cell that still takes its digit
+    std::string ToCorrect; // "por corregir": a cell whose digit is wrong
 };
 
-// What a cell holds, as a screen reader says it: "vacía", "3 correcta".
-std::string CellName(const CellMark &mark, const CellWords &words);
+// What a cell holds, as a screen reader says it: "vacía", "3 correcta"; an empty cell the note on
+// missing digits counts is "falta".
+std::string CellName(const CellMark &mark, const CellWords &words, bool missing = false);
+
+// Which quotient digit the division is at, in those words: "segunda cifra del cociente" for step
+// 1 (counted from 0).
+std::string StepWords(int step, const CellWords &words);
+
+// What the child still has to do in the cell: "por escribir" for an empty cell that takes a
+// digit, "por corregir" for a wrong one; empty for a cell that is done or takes none.
+std::string CellLeftWords(const DivisionGuide &guide, const CellMark &mark, bool filled, int row,
+                          int column, const CellWords &words);
 
 // What the method writes in the cell, in those words: "cociente", "producto"; empty for a cell
 // that takes no digit.

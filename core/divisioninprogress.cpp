@@ -24,6 +24,8 @@ ExerciseProblem DivisionInProgress::start(std::string_view dividend, std::string
     m_notes.start(std::move(guide));
     m_cursor = {};
     m_marks = {};
+    m_dividendLength = int(problem.Dividend.size());
+    m_divisorLength = int(problem.Divisor.size());
     return problem;
 }
 
@@ -80,10 +82,24 @@ bool DivisionInProgress::help()
 
 bool DivisionInProgress::placeCursor(int row, int column)
 {
-    if (!isCursorCell(row, column))
+    // Sent only to cells that are written on; the statement row is reached with the arrows.
+    if (row < FirstWorkRow || !isCursorCell(row, column))
         return false;
     m_cursor = {row, column};
     return true;
+}
+
+void DivisionInProgress::cursorToRowEdge(bool last)
+{
+    m_cursor = RowEdge(guide(), m_cursor, last, m_dividendLength, m_divisorLength);
+}
+
+bool DivisionInProgress::cursorToNextCell()
+{
+    if (!m_running)
+        return false;
+    const std::optional<BoardCell> next = guide().nextCell(m_exercise.CellFilled);
+    return next && placeCursor(next->Row, next->Column);
 }
 
 } // namespace repartix

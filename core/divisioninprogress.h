@@ -52,6 +52,11 @@ public:
     // cell it may stand on.
     void moveCursor(CursorStep step) { m_cursor = MoveCursor(m_cursor, step, lastRow()); }
     bool placeCursor(int row, int column);
+    // Home and End: the first or last cell of the division on the cursor's row.
+    void cursorToRowEdge(bool last);
+    // The cursor to the next cell the method writes, as help would send it, but with no note and
+    // nothing counted; false when every cell is written or no division runs.
+    bool cursorToNextCell();
     bool isCursorCell(int row, int column) const
     {
         return repartix::isCursorCell(row, column, lastRow());
@@ -82,6 +87,8 @@ private:
     CellMarks m_marks {};
     DivisionMethod m_method = DivisionMethod::Abbreviated;
     int m_boardRows = AbbreviatedRows;
+    int m_dividendLength = 0; // digits of the problem on the statement row
+    int m_divisorLength = 0;
     bool m_running = false;
     bool m_leaveAsked = false;
 };

@@ -140,7 +140,10 @@ void readAccessibleTexts(const LanguageSet &language, AccessibleTexts &texts)
                               &texts.NextDivision, &texts.Between,
                               &texts.TitleWindow,  &texts.Quotient,
                               &texts.Remainder,    &texts.BroughtDown,
-                              &texts.Product,      &texts.Difference};
+                              &texts.Product,      &texts.Difference,
+                              &texts.Missing,      &texts.Solution,
+                              &texts.QuotientStep, &texts.Ordinals,
+                              &texts.ToWrite,      &texts.ToCorrect};
     fillWords(*lines, words);
 }
 

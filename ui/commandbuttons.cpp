@@ -56,6 +56,7 @@ void Form1::Command1_Click(int Index)
         return;
     }
     clearNote();
+    m_keyboard.setSolutionShown(false);
     if (Index <= 2) {
         // A new problem in the boxes: the board shows no other division's work under it.
         board().ClearWorkRows();
@@ -93,6 +94,10 @@ void Form1::Command1_Click(int Index)
     default:
         break;
     }
+    // A problem drawn into the boxes is heard as it is seen.
+    if (Index <= 2)
+        speak(QStringLiteral("%1 %2 %3")
+                  .arg(Text1->text(), m_accessibleTexts.Between, Text2->text()));
 }
 
 void Form1::Command2_Click()

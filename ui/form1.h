@@ -145,6 +145,9 @@ private:
     void placeDigitAt(int digit, int row, int column) override;
     void cursorMovedTo(int row, int column) override;
     void cellChanged(int row, int column) override;
+    QString problemWords() const override { return m_statementDescription; }
+    QString cellWords(int row, int column) const override { return boardCellName(row, column); }
+    void speak(const QString &words) override;
     // What a screen reader reads of a board cell: the statement's digits on row 0, the written
     // cells' words below.
     QString boardCellName(int row, int column) const;
@@ -219,6 +222,7 @@ private:
     QWidget *m_paletteFrame = nullptr; // around the picked digit of the palette
     QPushButton *m_helpButton = nullptr; // right of the notebook buttons
     SpokenNote *m_spokenNote = nullptr; // the note, spoken once as it appears
+    SpokenNote *m_spokenWords = nullptr; // the problem drawn, where the cursor is
     // The hidden style arrays hold only pictures, element k showing digit k.
     std::array<QImage, 10> Image6; // Corrected
     std::array<QImage, 10> Image4; // Wrong

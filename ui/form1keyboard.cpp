@@ -5,6 +5,7 @@
 #include "platform/controls/accessiblegrid.h"
 #include "platform/controls/imagecontrol.h"
 #include "platform/controls/picturebox.h"
+#include "platform/controls/spokennote.h"
 #include "ui/form1.h"
 
 #include <QKeyEvent>
@@ -106,9 +107,21 @@ QString Form1::boardCellName(int row, int column) const
 {
     if (row != 0)
         return m_keyboard.cellName(row, column);
-    const QString &number = column < DivisorColumn ? m_statementDividend : m_statementDivisor;
-    const int place = column < DivisorColumn ? column : column - DivisorColumn;
-    return place < number.size() ? QString(number.at(place)) : m_accessibleTexts.Empty;
+    const bool dividend = column < DivisorColumn;
+    const QString &number = dividend ? m_statementDividend : m_statementDivisor;
+    const int place = dividend ? column : column - DivisorColumn;
+    if (place >= number.size())
+        return m_accessibleTexts.Empty;
+    // The digit, then which number it belongs to, as a written cell says its job.
+    return QString(number.at(place)) + QStringLiteral(", ")
+        + (dividend ? m_accessibleTexts.Dividend : m_accessibleTexts.Divisor);
+}
+
+void Form1::speak(const QString &words)
+{
+    // Hidden first, so that the same words asked for again are spoken again.
+    m_spokenWords->withdraw();
+    m_spokenWords->announce(words, QRect(Picture1->mapTo(this, QPoint(0, 0)), Picture1->size()));
 }
 
 void Form1::setStatementForScreenReader(const QString &dividend, const QString &divisor)
@@ -117,6 +130,10 @@ void Form1::setStatementForScreenReader(const QString &dividend, const QString &
     m_statementDivisor = divisor;
     m_statementDescription
         = QStringLiteral("%1 %2 %3").arg(dividend, m_accessibleTexts.Between, divisor);
+    // The board's name is what a screen reader says as the focus enters it (Enter, the start
+    // button, Tab): the problem with it, once, before the cell.
+    Picture1->setAccessibleName(m_accessibleTexts.BoardName + QStringLiteral(", ")
+                                + m_statementDescription);
     // The board's description takes it with the notes' start, which follows at once.
 }
 

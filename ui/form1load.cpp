@@ -106,12 +106,17 @@ void Form1::LoadAssets(LoadedAssets assets)
     Text2->setAccessibleName(words.Divisor);
     Picture1->setAccessibleName(words.BoardName);
     m_boardCells->setSize(board().geometry().RowCount, board().geometry().ColumnCount);
-    m_keyboard.setCellWords(CellWords {words.Row.toStdString(), words.Column.toStdString(),
-                                       words.Empty.toStdString(), words.Right.toStdString(),
-                                       words.Wrong.toStdString(), words.Corrected.toStdString(),
-                                       words.Quotient.toStdString(), words.Remainder.toStdString(),
-                                       words.BroughtDown.toStdString(), words.Product.toStdString(),
-                                       words.Difference.toStdString()});
+    std::vector<std::string> ordinals;
+    for (const QString &ordinal : words.Ordinals.split(u','))
+        ordinals.push_back(ordinal.trimmed().toStdString());
+    m_keyboard.setCellWords(CellWords {
+        words.Row.toStdString(), words.Column.toStdString(), words.Empty.toStdString(),
+        words.Right.toStdString(), words.Wrong.toStdString(), words.Corrected.toStdString(),
+        words.Quotient.toStdString(), words.Remainder.toStdString(),
+        words.BroughtDown.toStdString(), words.Product.toStdString(),
+        words.Difference.toStdString(), words.Missing.toStdString(), words.Solution.toStdString(),
+        words.QuotientStep.toStdString(), ordinals, words.ToWrite.toStdString(),
+        words.ToCorrect.toStdString()});
     m_division.setMethod(assets.Method);
 }
 

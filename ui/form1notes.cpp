@@ -48,6 +48,8 @@ void Form1::createHelpControl()
     connect(m_helpButton, &QPushButton::clicked, this, &Form1::helpRequested);
     m_spokenNote = new SpokenNote(this);
     m_spokenNote->setObjectName(QStringLiteral("NoteAnnouncement"));
+    m_spokenWords = new SpokenNote(this);
+    m_spokenWords->setObjectName(QStringLiteral("SpokenWords"));
     for (const QKeySequence &keys : {QKeySequence(Qt::Key_F1), QKeySequence(Qt::Key_Question)}) {
         auto *shortcut = new QShortcut(keys, this);
         connect(shortcut, &QShortcut::activated, this, &Form1::helpRequested);

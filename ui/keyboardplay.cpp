@@ -1,18 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The keys on the board: arrows move the cursor, a digit (top row or keypad) is written into its
-// cell, through the same press as the mouse's. The window is told where the cursor goes and which
-// cell's words changed, for a screen reader.
+// The keys on the board: arrows, Home, End and Space move the cursor, a digit (top row or keypad)
+// is written into its cell, through the same press as the mouse's, F2 tells where the cursor is.
+// The window is told where the cursor goes and which cell's words changed, for a screen reader.
 #include "ui/keyboardplay.h"
 
 #include <QKeyEvent>
+#include <QStringList>
+#include <algorithm>
 #include <variant>
 
 namespace repartix {
 
 namespace {
 
-// What a key on the board asks for: a step of the cursor, a digit (top row or keypad), or nothing.
-using BoardKey = std::variant<std::monostate, CursorStep, int>;
+// Keys that move the cursor along the division rather than a cell at a time, or tell where it is.
+enum class BoardJump { RowStart, RowEnd, NextCell, WhereAmI };
+
+// What a key on the board asks for: a step of the cursor, a jump, a digit (top row or keypad), or
+// nothing.
+using BoardKey = std::variant<std::monostate, CursorStep, BoardJump, int>;
 
 BoardKey boardKeyOf(const QKeyEvent &event)
 {
@@ -27,6 +33,16 @@ BoardKey boardKeyOf(const QKeyEvent &event)
         return CursorStep::Left;
     case Qt::Key_Right:
         return CursorStep::Right;
+    case Qt::Key_Home:
+        return BoardJump::RowStart;
+    case Qt::Key_End:
+        return BoardJump::RowEnd;
+    // Not help: the child only goes there, nothing is said of the cell but its words.
+    case Qt::Key_Space:
+        return BoardJump::NextCell;
+    // F1 is help; the next key tells where one is, as a screen reader's own key would.
+    case Qt::Key_F2:
+        return BoardJump::WhereAmI;
     default:
         break;
     }
@@ -50,7 +66,22 @@ bool KeyboardPlay::keyPress(const QKeyEvent &event)
     if (const auto *step = std::get_if<CursorStep>(&key)) {
         m_division.moveCursor(*step);
         cursorMoved();
-    } else {
+    } else if (const auto *jump = std::get_if<BoardJump>(&key)) {
+        switch (*jump) {
+        case BoardJump::RowStart:
+        case BoardJump::RowEnd:
+            m_division.cursorToRowEdge(*jump == BoardJump::RowEnd);
+            break;
+        case BoardJump::NextCell:
+            m_division.cursorToNextCell();
+            break;
+        case BoardJump::WhereAmI:
+            m_window.speak(whereWords());
+            return true;
+        }
+        cursorMoved();
+    } else if (m_division.cursor().Row >= FirstWorkRow) {
+        // The statement row is read, never written on.
         m_window.placeDigitAt(std::get<int>(key), m_division.cursor().Row,
                               m_division.cursor().Column);
     }
@@ -59,6 +90,7 @@ bool KeyboardPlay::keyPress(const QKeyEvent &event)
 
 void KeyboardPlay::start()
 {
+    m_solutionShown = false;
     cursorMoved();
 }
 
@@ -82,10 +114,43 @@ QString KeyboardPlay::cellName(int row, int column) const
 {
     if (!insideTables(row, column))
         return {};
+    const DivisionGuide &guide = m_division.guide();
+    const CellMark &mark = m_division.marks()[row][column];
     // What it holds, then what it is for: "vacía, cociente".
-    const std::string job = CellJobWords(m_division.guide(), row, column, m_cellWords);
-    const std::string name = CellName(m_division.marks()[row][column], m_cellWords);
+    const std::string job = CellJobWords(guide, row, column, m_cellWords);
+    std::string name;
+    const std::uint8_t solution = guide.expected(row, column);
+    if (m_solutionShown && mark.Digit == NoDigit && solution != NoDigit
+        && !guide.isOptional(row, column)) {
+        name = std::to_string(solution) + ' ' + m_cellWords.Solution;
+    } else {
+        const std::vector<BoardCell> missing = mark.Digit == NoDigit
+            ? guide.missingCells(m_division.exercise().CellFilled)
+            : std::vector<BoardCell> {};
+        name = CellName(mark, m_cellWords,
+                        std::find(missing.begin(), missing.end(), BoardCell {row, column})
+                            != missing.end());
+    }
     return QString::fromStdString(job.empty() ? name : name + ", " + job);
+}
+
+QString KeyboardPlay::whereWords() const
+{
+    const DivisionGuide &guide = m_division.guide();
+    const BoardCursor &at = m_division.cursor();
+    QStringList parts {m_window.problemWords()};
+    // The quotient digit whose work comes next, while there is some.
+    if (const std::optional<BoardCell> next = guide.nextCell(m_division.exercise().CellFilled))
+        parts << QString::fromStdString(
+            StepWords(guide.facts(next->Row, next->Column).Step, m_cellWords));
+    QString cell = m_window.cellWords(at.Row, at.Column);
+    const std::string left = CellLeftWords(guide, m_division.marks()[at.Row][at.Column],
+                                           m_division.exercise().CellFilled[at.Row][at.Column],
+                                           at.Row, at.Column, m_cellWords);
+    if (!left.empty())
+        cell += QStringLiteral(", ") + QString::fromStdString(left);
+    parts << cell << cellPlace(at.Row, at.Column);
+    return parts.join(QStringLiteral(". "));
 }
 
 QString KeyboardPlay::cellPlace(int row, int column) const

@@ -12,10 +12,11 @@ class QKeyEvent;
 
 namespace repartix {
 
-// Play without a mouse: a cursor cell on the board, moved by the arrow keys; a digit key writes
-// that digit into the cursor's cell. The division keeps the cursor and what each cell shows; this
-// turns keys into its steps and tells the window where the cursor stands, which digit goes where
-// and which cell's words changed.
+// Play without a mouse: a cursor cell on the board, moved by the arrow keys, Home and End along
+// the division's cells of its row, Space to the next cell the method writes; a digit key writes
+// that digit into the cursor's cell, and F2 tells where the cursor is. The division keeps the
+// cursor and what each cell shows; this turns keys into its steps and tells the window where the
+// cursor stands, which digit goes where and which cell's words changed.
 class KeyboardPlay
 {
 public:
@@ -31,6 +32,11 @@ public:
         virtual void cursorMovedTo(int row, int column) = 0;
         // What the cell holds has changed: its words are to be told anew.
         virtual void cellChanged(int row, int column) = 0;
+        // The problem and a cell in a screen reader's words: "9876 entre 7", "vacía, cociente".
+        virtual QString problemWords() const = 0;
+        virtual QString cellWords(int row, int column) const = 0;
+        // Words a screen reader speaks once, now.
+        virtual void speak(const QString &words) = 0;
 
     protected:
         ~Window() = default;
@@ -57,6 +63,12 @@ public:
 
     // The words of the cells, in the child's language.
     void setCellWords(CellWords words) { m_cellWords = std::move(words); }
+    // A left division's missing digits are shown: the cells that were empty say they hold them.
+    void setSolutionShown(bool shown) { m_solutionShown = shown; }
+
+    // Where the cursor is, as F2 tells it: the problem, the quotient digit the division is at,
+    // the cell and its job, what is left to do in it, its place.
+    QString whereWords() const;
 
     // What a written cell holds and where it is, in those words: "3 correcta", "fila 2,
     // columna 11". Rows CursorTopRow..CursorBottomRow, columns CursorLeftColumn..CursorRightColumn.
@@ -72,6 +84,7 @@ private:
     DivisionInProgress &m_division;
     bool m_cursorShown = false; // from the first key on the board, for the rest of the run
     CellWords m_cellWords;
+    bool m_solutionShown = false;
 };
 
 } // namespace repartix

@@ -59,6 +59,7 @@ void Form1::showSolution()
         board().PaintBlankCell(cell.Row, cell.Column);
         board().PaintDigit(m_solution[digit], *Image2, cell.Row, cell.Column);
     }
+    m_keyboard.setSolutionShown(true);
     CellTable<bool> everyCell;
     for (auto &row : everyCell)
         row.fill(true);
@@ -96,8 +97,8 @@ void Form1::closeEvent(QCloseEvent *event)
 QString Form1::noteWords(std::string_view key,
                          const std::vector<std::pair<std::string_view, std::string>> &values) const
 {
-    return QString::fromStdString(
-        FillIn(NoteText(m_division.notes().texts(), key), values, countFormsFor(m_language.code())));
+    return QString::fromStdString(FillIn(NoteText(m_division.notes().texts(), key), values,
+                                         countFormsFor(m_language.code())));
 }
 
 QString Form1::refusalWords(std::string_view dividend, std::string_view divisor) const

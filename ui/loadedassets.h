@@ -36,6 +36,14 @@ struct AccessibleTexts
     QString BroughtDown = QStringLiteral("cifra bajada");
     QString Product = QStringLiteral("producto");
     QString Difference = QStringLiteral("resta");
+    QString Missing = QStringLiteral("falta"); // an empty cell the note on missing digits counts
+    QString Solution = QStringLiteral("solución"); // a left division's digit shown in grey
+    // Where the division is: {n} an ordinal of the list after it, one for each quotient digit.
+    QString QuotientStep = QStringLiteral("{n} cifra del cociente");
+    QString Ordinals
+        = QStringLiteral("primera, segunda, tercera, cuarta, quinta, sexta, séptima, octava");
+    QString ToWrite = QStringLiteral("por escribir"); // what is left to do in the cell
+    QString ToCorrect = QStringLiteral("por corregir");
 };
 
 // What the main window shows from the folders beside the program: the five digit styles,

@@ -60,7 +60,10 @@ class GridTable : public QAccessibleWidget, public QAccessibleTableInterface
 {
 public:
     GridTable(QWidget *widget, AccessibleGrid *grid)
-        : QAccessibleWidget(widget, QAccessible::Table), m_grid(grid)
+        // A group of cells rather than a table: a screen reader reads a whole table row at every
+        // step to another row (Orca's "speak full row", on by default), 18 cells where the
+        // child wants one. The table interface stays, so the cells keep their rows and columns.
+        : QAccessibleWidget(widget, QAccessible::Grouping), m_grid(grid)
     { }
 
     ~GridTable() override

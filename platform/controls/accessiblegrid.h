@@ -11,11 +11,11 @@ class QWidget;
 namespace repartix {
 
 // A widget that draws a grid of cells, shown to assistive technology (a screen reader over
-// AT-SPI) as a table: each cell a child with a name (what it holds) and a description (where it
-// is), the current cell the focused child while the widget has the keyboard focus. The widget's
-// own accessible name and description become the table's. Rows and columns split the widget
-// evenly. Made once per widget, which owns it, before anything asks for the widget's accessible
-// interface (Qt keeps the first one it made).
+// AT-SPI) as a group of cells with a table's interface: each cell a child with a name (what it
+// holds) and a description (where it is), the current cell the focused child while the widget has
+// the keyboard focus. The widget's own accessible name and description become the group's. Rows and
+// columns split the widget evenly. Made once per widget, which owns it, before anything asks for
+// the widget's accessible interface (Qt keeps the first one it made).
 class AccessibleGrid : public QObject
 {
     Q_OBJECT

@@ -20,7 +20,34 @@ private slots:
     void marksFollowTheLastPlacement();
     void describe_data();
     void describe();
+    void rowEdges_data();
+    void rowEdges();
+    void whatIsLeftInTheCell_data();
+    void whatIsLeftInTheCell();
+    void stepWords();
 };
+
+namespace {
+
+const CellWords Words {"fila",
+                       "columna",
+                       "vacía",
+                       "correcta",
+                       "equivocada",
+                       "corregida",
+                       "cociente",
+                       "resto",
+                       "cifra bajada",
+                       "producto",
+                       "resta",
+                       "falta",
+                       "solución",
+                       "{n} cifra del cociente",
+                       {"primera", "segunda", "tercera"},
+                       "por escribir",
+                       "por corregir"};
+
+} // namespace
 
 void TstBoardCursor::startsOnTheFirstQuotientDigit()
 {
@@ -39,7 +66,8 @@ void TstBoardCursor::moves_data()
 
     // clang-format off
     QTest::newRow("up from row 2 goes to row 1") << 2 << 10 << CursorStep::Up << 1 << 10;
-    QTest::newRow("up from row 1 stays off the statement row") << 1 << 10 << CursorStep::Up << 1 << 10;
+    QTest::newRow("up from row 1 reaches the statement row") << 1 << 10 << CursorStep::Up << 0 << 10;
+    QTest::newRow("up from the statement row stays there") << 0 << 3 << CursorStep::Up << 0 << 3;
     QTest::newRow("down from row 7 goes to row 8") << 7 << 4 << CursorStep::Down << 8 << 4;
     QTest::newRow("down from row 8 stays at the bottom edge") << 8 << 4 << CursorStep::Down << 8 << 4;
     QTest::newRow("left from column 1 goes to column 0") << 3 << 1 << CursorStep::Left << 3 << 0;
@@ -110,16 +138,19 @@ void TstBoardCursor::describe_data()
     QTest::addColumn<int>("column");
     QTest::addColumn<int>("digit");
     QTest::addColumn<PlacementVerdict>("verdict");
+    QTest::addColumn<bool>("missing"); // counted by the note on missing digits
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("place");
 
     // clang-format off
     QTest::newRow("an empty cell, counted from one")
-        << 1 << 10 << int(NoDigit) << PlacementVerdict::Ignored << "vacía" << "fila 2, columna 11";
-    QTest::newRow("a right digit") << 1 << 10 << 3 << PlacementVerdict::RightDigit << "3 correcta" << "fila 2, columna 11";
-    QTest::newRow("a wrong digit") << 4 << 0 << 5 << PlacementVerdict::WrongDigit << "5 equivocada" << "fila 5, columna 1";
-    QTest::newRow("a corrected digit") << 8 << 17 << 4 << PlacementVerdict::CorrectedDigit << "4 corregida" << "fila 9, columna 18";
-    QTest::newRow("a zero is a digit like any other") << 2 << 1 << 0 << PlacementVerdict::RightDigit << "0 correcta" << "fila 3, columna 2";
+        << 1 << 10 << int(NoDigit) << PlacementVerdict::Ignored << false << "vacía" << "fila 2, columna 11";
+    QTest::newRow("an empty cell the note counts says it is missing")
+        << 2 << 0 << int(NoDigit) << PlacementVerdict::Ignored << true << "falta" << "fila 3, columna 1";
+    QTest::newRow("a right digit") << 1 << 10 << 3 << PlacementVerdict::RightDigit << false << "3 correcta" << "fila 2, columna 11";
+    QTest::newRow("a wrong digit") << 4 << 0 << 5 << PlacementVerdict::WrongDigit << false << "5 equivocada" << "fila 5, columna 1";
+    QTest::newRow("a corrected digit") << 8 << 17 << 4 << PlacementVerdict::CorrectedDigit << false << "4 corregida" << "fila 9, columna 18";
+    QTest::newRow("a zero is a digit like any other") << 2 << 1 << 0 << PlacementVerdict::RightDigit << false << "0 correcta" << "fila 3, columna 2";
     // clang-format on
 }
 
@@ -129,15 +160,82 @@ void TstBoardCursor::describe()
     QFETCH(int, column);
     QFETCH(int, digit);
     QFETCH(PlacementVerdict, verdict);
+    QFETCH(bool, missing);
     QFETCH(QString, name);
     QFETCH(QString, place);
 
-    const CellWords words {"fila",         "columna",   "vacía",    "correcta",
-                           "equivocada",   "corregida", "cociente", "resto",
-                           "cifra bajada", "producto",  "resta"};
     const CellMark mark {static_cast<std::uint8_t>(digit), verdict};
-    QCOMPARE(QString::fromStdString(CellName(mark, words)), name);
-    QCOMPARE(QString::fromStdString(CellPlace(row, column, words)), place);
+    QCOMPARE(QString::fromStdString(CellName(mark, Words, missing)), name);
+    QCOMPARE(QString::fromStdString(CellPlace(row, column, Words)), place);
+}
+
+void TstBoardCursor::rowEdges_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<bool>("last"); // End, else Home
+    QTest::addColumn<int>("newColumn");
+
+    // 9876 : 7 = 1410 remainder 6, abbreviated: row 1 holds the first remainder and the digit
+    // brought down under the dividend, and the quotient from column 10.
+    // clang-format off
+    QTest::newRow("Home on the quotient row goes to the first remainder digit") << 1 << 12 << false << 0;
+    QTest::newRow("End on the quotient row goes to the last quotient digit") << 1 << 0 << true << 13;
+    QTest::newRow("Home on the statement row goes to the dividend's first digit") << 0 << 12 << false << 0;
+    QTest::newRow("End on the statement row goes to the divisor's last digit") << 0 << 2 << true << 10;
+    QTest::newRow("End on a lower row goes to its digit brought down") << 2 << 0 << true << 2;
+    QTest::newRow("a row the division does not reach keeps the cursor") << 8 << 5 << true << 5;
+    // clang-format on
+}
+
+void TstBoardCursor::rowEdges()
+{
+    QFETCH(int, row);
+    QFETCH(int, column);
+    QFETCH(bool, last);
+    QFETCH(int, newColumn);
+
+    const DivisionGuide guide("9876", "7");
+    const BoardCursor moved = RowEdge(guide, BoardCursor {row, column}, last, 4, 1);
+    QCOMPARE(moved.Row, row);
+    QCOMPARE(moved.Column, newColumn);
+}
+
+void TstBoardCursor::whatIsLeftInTheCell_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<PlacementVerdict>("verdict");
+    QTest::addColumn<QString>("left");
+
+    // 9876 : 7: (1, 10) the first quotient digit, (1, 0) the first remainder, (3, 10) no job.
+    // clang-format off
+    QTest::newRow("an empty cell that takes a digit is still to write") << 1 << 10 << PlacementVerdict::Ignored << "por escribir";
+    QTest::newRow("a wrong digit is still to correct") << 1 << 0 << PlacementVerdict::WrongDigit << "por corregir";
+    QTest::newRow("a right digit leaves nothing to do") << 1 << 10 << PlacementVerdict::RightDigit << "";
+    QTest::newRow("a cell that takes no digit leaves nothing to do") << 3 << 10 << PlacementVerdict::WrongDigit << "";
+    // clang-format on
+}
+
+void TstBoardCursor::whatIsLeftInTheCell()
+{
+    QFETCH(int, row);
+    QFETCH(int, column);
+    QFETCH(PlacementVerdict, verdict);
+    QFETCH(QString, left);
+
+    const DivisionGuide guide("9876", "7");
+    const CellMark mark {5, verdict};
+    const bool filled = verdict == PlacementVerdict::RightDigit;
+    QCOMPARE(QString::fromStdString(CellLeftWords(guide, mark, filled, row, column, Words)), left);
+}
+
+void TstBoardCursor::stepWords()
+{
+    // The step named by its ordinal; one past the list is counted instead.
+    QCOMPARE(QString::fromStdString(StepWords(1, Words)),
+             QStringLiteral("segunda cifra del cociente"));
+    QCOMPARE(QString::fromStdString(StepWords(3, Words)), QStringLiteral("4 cifra del cociente"));
 }
 
 QTEST_APPLESS_MAIN(TstBoardCursor)

@@ -55,6 +55,7 @@ private slots:
     void wayOutTakesTwoPresses();
     void writingOrHelpCancelsTheQuestion();
     void cursorFollowsPressesAndStartsHome();
+    void nextCellIsReachedWithoutHelp();
 };
 
 void TstDivisionInProgress::helpWhileTheDivisionRuns()
@@ -157,6 +158,30 @@ void TstDivisionInProgress::cursorFollowsPressesAndStartsHome()
     QCOMPARE(play.division.cursor().Row, BoardCursor {}.Row);
     QCOMPARE(play.division.cursor().Column, BoardCursor {}.Column);
     QCOMPARE(play.division.marks()[2][3].Verdict, PlacementVerdict::Ignored);
+}
+
+void TstDivisionInProgress::nextCellIsReachedWithoutHelp()
+{
+    Division play;
+    play.write(1, 10, 6);
+    play.division.moveCursor(CursorStep::Down);
+    // The cursor goes where help would send it, with no note and nothing counted.
+    const BoardCell next = *play.division.guide().nextCell(play.division.exercise().CellFilled);
+    QVERIFY(play.division.cursorToNextCell());
+    QCOMPARE(play.division.cursor().Row, next.Row);
+    QCOMPARE(play.division.cursor().Column, next.Column);
+    QVERIFY(!play.division.notes().note());
+    QCOMPARE(play.division.notes().counts().HelpAsked, 0);
+    // Help, for comparison, goes to the same cell and counts.
+    play.division.moveCursor(CursorStep::Down);
+    QVERIFY(play.division.help());
+    QCOMPARE(play.division.cursor().Row, next.Row);
+    QCOMPARE(play.division.cursor().Column, next.Column);
+    QCOMPARE(play.division.notes().counts().HelpAsked, 1);
+
+    // Nothing is left to reach once it is finished.
+    play.finish();
+    QVERIFY(!play.division.cursorToNextCell());
 }
 
 QTEST_APPLESS_MAIN(TstDivisionInProgress)

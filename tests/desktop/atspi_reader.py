@@ -94,7 +94,7 @@ class Reader:
         app = self.application()
         for i in range(app.childCount if app else 0):
             table = pyatspi.findDescendant(
-                app.getChildAtIndex(i), lambda a: a.getRole() == pyatspi.ROLE_TABLE)
+                app.getChildAtIndex(i), lambda a: "Table" in pyatspi.listInterfaces(a))
             if table is not None:
                 return describe(table.queryTable().getAccessibleAt(row, column))
         return None

@@ -1505,10 +1505,12 @@ def case_screen_reader(desktop, args):
     repeated = sorted({name for name in names if names.count(name) > 1})
     check(not repeated, f"names given to more than one control: {repeated}")
     roles = [n["role"] for n in controls]
-    for role, count in (("push button", 7), ("text", 2), ("table", 1), ("radio button", 10)):
+    for role, count in (("push button", 7), ("text", 2), ("radio button", 10)):
         check(roles.count(role) == count, f"{roles.count(role)} controls of role {role!r}, "
               f"expected {count}")
-    table = next(n for n in tree if n["role"] == "table")
+    # The board is a group of cells, not a table, so that Orca never reads a whole row of it.
+    table = next(n for n in tree if n["name"] == "Cuadrícula de la división")
+    check(table["role"] == "panel", f"the board is a {table['role']}")
     check(len([n for n in tree if n["role"] == "table cell"]) == 9 * 18,
           "the board's table has a cell for each of its 9 x 18 cells")
 
@@ -1525,9 +1527,10 @@ def case_screen_reader(desktop, args):
     check(focus["name"] == "vacía, cociente" and focus["description"] == "fila 2, columna 11",
           f"the first quotient cell reads {focus['name']!r}, {focus['description']!r}")
     statement = reader.ask("tree")
-    table = next(n for n in statement if n["role"] == "table")
-    check(table["description"] == f"{dividend} entre {divisor}",
-          f"the board's table describes the problem as {table['description']!r}")
+    table = next(n for n in statement if n["name"].startswith("Cuadrícula de la división"))
+    check(table["description"] == f"{dividend} entre {divisor}"
+          and table["name"] == f"Cuadrícula de la división, {dividend} entre {divisor}",
+          f"the board names the problem: {table['name']!r}, {table['description']!r}")
 
     # Arrow keys and digits, each key waited for: every one focuses one cell, the neighbour for
     # an arrow, the same cell for a digit (made anew, so that the screen reader speaks what it
@@ -1606,10 +1609,9 @@ def case_orca(desktop, args):
             and len(set(sizes[-10:])) == 1), timeout=120, interval=0.1)
     settled()
     desktop.key("Return")
-    # Entering the board, Orca names the table and reads the cursor's whole row (its setting
-    # for a row reached anew in a table).
-    wait_for("Orca to speak the board's table", lambda: spoken("9 rows 18 columns"),
-             timeout=120)
+    # Entering the board, Orca names it with the problem, then the cursor's cell.
+    wait_for("Orca to speak the board and its problem",
+             lambda: spoken(f"{dividend} entre {divisor}"), timeout=120)
     settled()
     desktop.key("Right")
     said = wait_for("Orca to speak the cell to the right", lambda: spoken("fila 2, columna 12"),
@@ -1628,6 +1630,98 @@ def case_orca(desktop, args):
     question = f"¿Cuántas veces cabe el {divisor} en el 12?"
     said = wait_for("Orca to speak the note", lambda: spoken(question), timeout=120)
     print(f"after a wrong {(digit + 1) % 10} Orca said: {said[-1]}")
+
+# 845 : 13 = 65 remainder 0, abbreviated: the cells in the order the method writes them, each with
+# its digit and the job the cell says.
+ORCA_DIVISION = ("845", "13", [(6, "cociente"), (6, "resto"), (0, "resto"), (5, "cifra bajada"),
+                               (5, "cociente"), (0, "resto"), (0, "resto")])
+
+
+def case_orca_division(desktop, args):
+    """One whole division by keyboard alone with Orca speaking, 845 : 13 with one wrong digit: the
+    problem heard as the board is entered, at most three utterances for any arrow key, Home and
+    End, F2 telling where the cursor is, the space bar to every next cell, whose job is heard,
+    and no F1 at all: the record counts no help."""
+    main = start_to_main_window(desktop)
+    dividend, divisor, cells = ORCA_DIVISION
+    problem = f"{dividend} entre {divisor}"
+    type_problem_and_enter(desktop, dividend, divisor, enter=False)
+    log = desktop.start_orca()
+
+    def spoken():
+        return [line.split("SPEECH OUTPUT:", 1)[1].strip() for line in read_text(log).splitlines()
+                if "SPEECH OUTPUT" in line]
+
+    def press(key):
+        """What Orca said for one key, once it has done: its log the same for a second."""
+        before = len(spoken())
+        desktop.key(key)
+        sizes = []
+        wait_for("Orca to speak and settle", lambda: (
+            sizes.append(os.path.getsize(log)) or len(sizes) > 10
+            and len(set(sizes[-10:])) == 1 and len(spoken()) > before), timeout=120,
+            interval=0.1)
+        said = spoken()[before:]
+        print(f"{key}: {len(said)} utterances: {' | '.join(said)}")
+        return said
+
+    wait_for("Orca to settle", lambda: "SPEECH OUTPUT" in read_text(log), timeout=120)
+    said = press("Return")
+    first = next((i for i, line in enumerate(said) if problem in line), None)
+    check(first is not None, f"entering the board, the problem is heard: {said}")
+    cell = next((i for i, line in enumerate(said) if "vacía, cociente" in line), None)
+    check(cell is not None and first < cell, "the problem before the cell")
+    check(sum(problem in line for line in said) == 1, "the problem heard once")
+
+    # Every arrow key: the cell with its job, and its place; never the whole row.
+    counts = {}
+    for key, words in (("Right", "vacía, cociente"), ("Left", "vacía, cociente"),
+                       ("Down", "vacía"), ("Up", "vacía, cociente"), ("Up", "1, divisor"),
+                       ("Right", "3, divisor"), ("Down", "vacía, cociente"),
+                       ("Left", "vacía, cociente")):
+        said = press(key)
+        counts.setdefault(key, []).append(len(said))
+        check(any(words in line for line in said), f"after {key} Orca said {said}")
+        check(len(said) <= 3, f"{key} gave {len(said)} utterances")
+    print(f"utterances per arrow key: {counts}")
+    said = press("Home")
+    check(any("vacía, resto" in line for line in said)
+          and any("fila 2, columna 1." in line for line in said),
+          f"Home goes to the first remainder digit: {said}")
+    said = press("End")
+    check(any("fila 2, columna 12." in line for line in said),
+          f"End goes to the last quotient digit: {said}")
+    said = press("F2")
+    check(any(problem in line and "primera cifra del cociente" in line for line in said),
+          f"F2 tells the problem and the step: {said}")
+
+    # The division, every cell reached with the space bar; one wrong quotient digit first.
+    said = press("space")
+    check(any("vacía, cociente" in line for line in said), f"space to the first cell: {said}")
+    said = press("7")
+    check(any("7 equivocada" in line for line in said), f"the wrong digit heard: {said}")
+    digit, job = cells[0]
+    said = press(str(digit))
+    check(any(f"{digit} corregida" in line for line in said), f"the digit corrected: {said}")
+    for number, (digit, job) in enumerate(cells[1:], 1):
+        said = press("space")
+        check(any(job in line for line in said), f"space to the cell of the {job}: {said}")
+        said = press(str(digit))
+        # The last digit ends the division: the result window speaks instead.
+        check(number == len(cells) - 1 or any(f"{digit} correcta" in line for line in said),
+              f"{digit} written as the {job}: {said}")
+    lines = wait_for("the division in the record",
+                     lambda: len(r := record_lines(desktop)) >= 2 and r)
+    row = dict(zip(lines[0], lines[-1]))
+    print(f"the record: {row['cifras_mal']} wrong, {row['ayudas']} help")
+    check((row["dividendo"], row["divisor"], row["cifras_mal"], row["ayudas"])
+          == (dividend, divisor, "1", "0"), f"the record's line: {row}")
+    with open(log, encoding="utf-8", errors="replace") as f:
+        transcript = [line.split("SPEECH OUTPUT:", 1)[1].strip() for line in f
+                      if "SPEECH OUTPUT" in line]
+    print("Orca's transcript from the start of the division:")
+    print("\n".join(transcript))
+
 
 CASES = {
     "caption": (case_caption_and_title_click, {}),
@@ -1650,6 +1744,7 @@ CASES = {
     "greybox": (case_typing_into_a_disabled_box, {}),
     "schoolzero": (case_school_zero, {}),
     "frenchsubtractions": (case_french_subtractions, {"accessibility": True}),
+    "orcadivision": (case_orca_division, {"accessibility": True}),
 }
 
 
@@ -1667,7 +1762,7 @@ def main():
              "import", "xclip"]
     if CASES[args.case][1].get("accessibility"):
         tools += ["dbus-daemon", "dbus-send"]
-        if args.case == "orca":
+        if args.case in ("orca", "orcadivision"):
             tools += ["orca", "speech-dispatcher"]
     for tool in tools:
         if not shutil.which(tool):

@@ -34,8 +34,9 @@ namespace {
 
 constexpr QRgb Orange = qRgb(255, 128, 0);
 
-// Keys as text: '^' 'v' '<' '>' are the arrows, a digit is the top-row key, "k" and a digit the
-// keypad key, "C" and "A" and a digit the digit with Ctrl and with Alt, 'x' a letter.
+// Keys as text: '^' 'v' '<' '>' are the arrows, '[' and ']' Home and End, ' ' the space bar, a
+// digit is the top-row key, "k" and a digit the keypad key, "C" and "A" and a digit the digit with
+// Ctrl and with Alt, 'x' a letter.
 void typeOnBoard(QWidget *board, const QString &keys)
 {
     for (qsizetype i = 0; i < keys.size(); ++i) {
@@ -48,6 +49,10 @@ void typeOnBoard(QWidget *board, const QString &keys)
             QTest::keyClick(board, Qt::Key_Left);
         else if (key == QLatin1Char('>'))
             QTest::keyClick(board, Qt::Key_Right);
+        else if (key == QLatin1Char('['))
+            QTest::keyClick(board, Qt::Key_Home);
+        else if (key == QLatin1Char(']'))
+            QTest::keyClick(board, Qt::Key_End);
         else if (key == QLatin1Char('k'))
             QTest::keyClick(board, Qt::Key(Qt::Key_0 + keys.at(++i).digitValue()),
                             Qt::KeypadModifier);
@@ -171,8 +176,23 @@ void TestKeyboardPlay::keysOnTheBoard_data()
     // clang-format off
     QTest::newRow("the first key shows the cursor on the first quotient digit")
         << "x" << QPoint(10, 1) << "fila 2, columna 11: vacía, cociente" << none;
-    QTest::newRow("up from row 1 stays off the statement row")
-        << "^" << QPoint(10, 1) << "fila 2, columna 11: vacía, cociente" << none;
+    QTest::newRow("up from row 1 reaches the problem row and says the digit and its number")
+        << "^" << QPoint(10, 0) << "fila 1, columna 11: 7, divisor" << none;
+    QTest::newRow("the problem row's dividend digits are read as well")
+        << "^<<<<<<<" << QPoint(3, 0) << "fila 1, columna 4: 6, dividendo" << none;
+    QTest::newRow("a digit on the problem row writes nothing") << "^5" << QPoint(10, 0) << "fila 1, columna 11: 7, divisor" << none;
+    QTest::newRow("Home goes to the row's first cell of the division")
+        << ">>[" << QPoint(0, 1) << "fila 2, columna 1: vacía, resto" << none;
+    QTest::newRow("End goes to the row's last cell of the division")
+        << "]" << QPoint(13, 1) << "fila 2, columna 14: vacía, cociente" << none;
+    QTest::newRow("End on the problem row goes to the divisor's last digit")
+        << "^[]" << QPoint(10, 0) << "fila 1, columna 11: 7, divisor" << none;
+    QTest::newRow("Home on a row the division does not reach stays")
+        << "vvvvvvv[" << QPoint(10, 8) << "fila 9, columna 11: vacía" << none;
+    QTest::newRow("space goes to the next cell the method writes")
+        << "vv<< " << QPoint(10, 1) << "fila 2, columna 11: vacía, cociente" << none;
+    QTest::newRow("space over a wrong digit goes back to it")
+        << "5> " << QPoint(10, 1) << "fila 2, columna 11: 5 equivocada, cociente" << QStringList {"num.wav", "fallo.wav"};
     QTest::newRow("down stops at row 8") << "vvvvvvvvvv" << QPoint(10, 8) << "fila 9, columna 11: vacía" << none;
     QTest::newRow("left stops at column 0") << "<<<<<<<<<<<<" << QPoint(0, 1) << "fila 2, columna 1: vacía, resto" << none;
     QTest::newRow("right stops at column 17") << ">>>>>>>>>" << QPoint(17, 1) << "fila 2, columna 18: vacía" << none;

@@ -23,6 +23,9 @@ private slots:
     void paletteChecksTheDigitInHand_data();
     void paletteChecksTheDigitInHand();
     void wordsComeFromTheLanguageFile();
+    void cellsSayWhatIsMissingAndWhatIsTheSolution();
+    void spokenOnRequest_data();
+    void spokenOnRequest();
 };
 
 namespace {
@@ -35,15 +38,16 @@ QAccessibleInterface *face(QObject *object)
 // Every descendant of the window that a person works with, as "role name".
 QStringList controls(QAccessibleInterface *window)
 {
-    static const QList<QAccessible::Role> working {QAccessible::PushButton,
-                                                   QAccessible::RadioButton,
-                                                   QAccessible::EditableText, QAccessible::Table};
+    static const QList<QAccessible::Role> working {
+        QAccessible::PushButton, QAccessible::RadioButton, QAccessible::EditableText};
     QStringList found;
     for (int i = 0; i < window->childCount(); ++i) {
         QAccessibleInterface *child = window->child(i);
-        if (working.contains(child->role()) && !child->state().invisible)
+        // The board: a group of cells with a table's interface.
+        const bool board = child->tableInterface() != nullptr;
+        if ((board || working.contains(child->role())) && !child->state().invisible)
             found << child->text(QAccessible::Name);
-        if (child->role() != QAccessible::Table)
+        if (!board)
             found << controls(child);
     }
     return found;
@@ -136,19 +140,25 @@ void TestScreenReader::boardIsATableOfWhatIsWritten()
 {
     MainWindow window;
     QAccessibleInterface *table = face(window.board());
-    QCOMPARE(table->role(), QAccessible::Table);
+    // Not a table: a screen reader would read a whole row at every step to another row.
+    QCOMPARE(table->role(), QAccessible::Grouping);
+    QVERIFY(table->tableInterface());
     QCOMPARE(table->text(QAccessible::Name), QStringLiteral("Cuadrícula de la división"));
     QCOMPARE(table->tableInterface()->rowCount(), 9);
     QCOMPARE(table->tableInterface()->columnCount(), 18);
 
     window.start(QStringLiteral("9876"), QStringLiteral("7"));
     QCOMPARE(table->text(QAccessible::Description), QStringLiteral("9876 entre 7"));
+    // Its name, said as the focus enters it, holds the problem.
+    QCOMPARE(table->text(QAccessible::Name),
+             QStringLiteral("Cuadrícula de la división, 9876 entre 7"));
     QStringList statement;
     for (int column = 0; column < 18; ++column)
         statement << cellName(window.board(), 0, column);
     QCOMPARE(statement.join(u'|'),
-             QStringLiteral("9|8|7|6|vacía|vacía|vacía|vacía|vacía|vacía|7|vacía|vacía|vacía|"
-                            "vacía|vacía|vacía|vacía"));
+             QStringLiteral("9, dividendo|8, dividendo|7, dividendo|6, dividendo|vacía|vacía|"
+                            "vacía|vacía|vacía|vacía|7, divisor|vacía|vacía|vacía|vacía|vacía|"
+                            "vacía|vacía"));
 
     // By mouse: a right, a wrong and a corrected digit (9876 / 7 = 1410, remainder 6).
     window.pick(1);
@@ -166,6 +176,8 @@ void TestScreenReader::boardIsATableOfWhatIsWritten()
     window.solve();
     window.start(QStringLiteral("85"), QStringLiteral("4"));
     QCOMPARE(table->text(QAccessible::Description), QStringLiteral("85 entre 4"));
+    QCOMPARE(table->text(QAccessible::Name),
+             QStringLiteral("Cuadrícula de la división, 85 entre 4"));
     QCOMPARE(cellName(window.board(), 1, 10), QStringLiteral("vacía, cociente"));
     QCOMPARE(cellName(window.board(), 0, 2), QStringLiteral("vacía"));
 }
@@ -180,15 +192,15 @@ void TestScreenReader::focusedCellFollowsEveryStep()
     window.start(QStringLiteral("9876"), QStringLiteral("7"));
     QTRY_VERIFY(window.board()->hasFocus());
     QStringList heard {focusedCell(window.board())};
-    for (const QChar key : QStringLiteral(">^4<7v")) {
+    for (const QChar key : QStringLiteral(">v^4<7v")) {
         typeOnBoard(window.board(), key);
         heard << focusedCell(window.board());
     }
     QCOMPARE(heard,
              (QStringList {
                  "fila 2, columna 11: vacía, cociente", "fila 2, columna 12: vacía, cociente",
-                 "fila 2, columna 12: vacía, cociente", "fila 2, columna 12: 4 correcta, cociente",
-                 "fila 2, columna 11: vacía, cociente",
+                 "fila 3, columna 12: vacía", "fila 2, columna 12: vacía, cociente",
+                 "fila 2, columna 12: 4 correcta, cociente", "fila 2, columna 11: vacía, cociente",
                  "fila 2, columna 11: 7 equivocada, cociente", "fila 3, columna 11: vacía"}));
     QCOMPARE(face(window.board())->focusChild()->text(QAccessible::Description),
              QStringLiteral("fila 3, columna 11"));
@@ -266,6 +278,86 @@ void TestScreenReader::wordsComeFromTheLanguageFile()
     QCOMPARE(cellName(window.board(), 1, 11), QStringLiteral("4 corregida, quotient"));
     QCOMPARE(face(window.board())->tableInterface()->cellAt(1, 11)->text(QAccessible::Description),
              QStringLiteral("row 2, column 12"));
+}
+
+void TestScreenReader::cellsSayWhatIsMissingAndWhatIsTheSolution()
+{
+    // 845 : 13: the first remainder is "06"; written as "6", with everything else, its 0 is
+    // what the note on missing digits counts.
+    MainWindow window;
+    window.start(QStringLiteral("845"), QStringLiteral("13"));
+    const DivisionGuide &guide = window.form.divisionGuide();
+    QCOMPARE(guide.job(1, 0), CellJob::RemainderDigit);
+    QCOMPARE(cellName(window.board(), 1, 0), QStringLiteral("vacía, resto"));
+    for (const BoardCell cell : guide.writingOrder()) {
+        if (cell == BoardCell {1, 0})
+            continue;
+        window.pick(guide.expected(cell.Row, cell.Column));
+        window.press(cell.Row, cell.Column);
+    }
+    QVERIFY(window.form.inDivision());
+    QCOMPARE(cellName(window.board(), 1, 0), QStringLiteral("falta, resto"));
+    QCOMPARE(cellName(window.board(), 1, 1), QStringLiteral("6 correcta, resto"));
+
+    // A division left: the digits shown for it say so; what the child wrote, and the cells that
+    // take no digit, are read as before.
+    MainWindow left;
+    left.start(QStringLiteral("9876"), QStringLiteral("7"));
+    typeOnBoard(left.board(), QStringLiteral("1>5"));
+    QTest::keyClick(left.board(), Qt::Key_Escape);
+    QTest::keyClick(left.board(), Qt::Key_Escape);
+    QVERIFY(!left.form.inDivision());
+    QCOMPARE(cellName(left.board(), 1, 10), QStringLiteral("1 correcta, cociente"));
+    QCOMPARE(cellName(left.board(), 1, 11), QStringLiteral("5 equivocada, cociente"));
+    QCOMPARE(cellName(left.board(), 1, 12), QStringLiteral("1 solución, cociente"));
+    QCOMPARE(cellName(left.board(), 1, 0), QStringLiteral("2 solución, resto"));
+    QCOMPARE(cellName(left.board(), 3, 12), QStringLiteral("vacía"));
+
+    // A new problem drawn clears the board, and the solution with it.
+    QTest::mouseClick(left.command1(0), Qt::LeftButton);
+    QCOMPARE(cellName(left.board(), 1, 12), QStringLiteral("vacía, cociente"));
+}
+
+void TestScreenReader::spokenOnRequest_data()
+{
+    QTest::addColumn<QString>("keys"); // on the board of 9876 : 7, after the start
+    QTest::addColumn<int>("button"); // then a picture button pressed, -1 for none
+    QTest::addColumn<QString>("said"); // "" for the problem then in the boxes
+
+    // clang-format off
+    QTest::newRow("F2 on the first quotient digit")
+        << "" << -1 << "9876 entre 7. primera cifra del cociente. vacía, cociente, por escribir. fila 2, columna 11";
+    QTest::newRow("F2 after a right digit: the remainder's step, nothing left in the cell")
+        << "1" << -1 << "9876 entre 7. primera cifra del cociente. 1 correcta, cociente. fila 2, columna 11";
+    QTest::newRow("F2 on a wrong digit") << ">5" << -1 << "9876 entre 7. primera cifra del cociente. 5 equivocada, cociente, por corregir. fila 2, columna 12";
+    QTest::newRow("F2 on the problem row") << "^" << -1 << "9876 entre 7. primera cifra del cociente. 7, divisor. fila 1, columna 11";
+    QTest::newRow("a new problem drawn") << "" << 0 << "";
+    QTest::newRow("a new dividend drawn") << "" << 1 << "";
+    QTest::newRow("a new divisor drawn") << "" << 2 << "";
+    // clang-format on
+}
+
+void TestScreenReader::spokenOnRequest()
+{
+    QFETCH(QString, keys);
+    QFETCH(int, button);
+    QFETCH(QString, said);
+
+    MainWindow window;
+    auto *spoken = window.form.findChild<QWidget *>(QStringLiteral("SpokenWords"));
+    QVERIFY(spoken);
+    QCOMPARE(face(spoken)->role(), QAccessible::Notification);
+    window.start(QStringLiteral("9876"), QStringLiteral("7"));
+    typeOnBoard(window.board(), keys);
+    if (button < 0) {
+        QTest::keyClick(window.board(), Qt::Key_F2);
+    } else {
+        window.solve();
+        QTest::mouseClick(window.command1(button), Qt::LeftButton);
+        said = window.text1()->text() + QStringLiteral(" entre ") + window.text2()->text();
+    }
+    QVERIFY(spoken->isVisible());
+    QCOMPARE(face(spoken)->text(QAccessible::Name), said);
 }
 
 QTEST_MAIN(TestScreenReader)

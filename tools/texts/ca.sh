@@ -31,7 +31,13 @@ write_lines "$out/accesible.txt" \
     "residu" \
     "xifra baixada" \
     "producte" \
-    "resta"
+    "resta" \
+    "falta" \
+    "solució" \
+    "{n} xifra del quocient" \
+    "primera, segona, tercera, quarta, cinquena, sisena, setena, vuitena" \
+    "per escriure" \
+    "per corregir"
 
 write_lines "$out/cuaderno.txt" \
     "Repartix: quadern de divisions" \

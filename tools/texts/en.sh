@@ -31,7 +31,13 @@ write_lines "$out/accesible.txt" \
     "remainder" \
     "digit brought down" \
     "product" \
-    "subtraction"
+    "subtraction" \
+    "missing" \
+    "solution" \
+    "{n} digit of the quotient" \
+    "first, second, third, fourth, fifth, sixth, seventh, eighth" \
+    "to write" \
+    "to correct"
 
 write_lines "$out/cuaderno.txt" \
     "Repartix: long division notebook" \

@@ -31,7 +31,13 @@ write_lines "$out/accesible.txt" \
     "residuo" \
     "cifra bajada" \
     "producto" \
-    "resta"
+    "resta" \
+    "falta" \
+    "solución" \
+    "{n} cifra del cociente" \
+    "primera, segunda, tercera, cuarta, quinta, sexta, séptima, octava" \
+    "por escribir" \
+    "por corregir"
 
 write_lines "$out/cuaderno.txt" \
     "Repartix: cuaderno de divisiones" \

@@ -31,7 +31,13 @@ write_lines "$out/accesible.txt" \
     "hondarra" \
     "jaitsitako zifra" \
     "biderkadura" \
-    "kenketa"
+    "kenketa" \
+    "falta da" \
+    "soluzioa" \
+    "zatiduraren {n} zifra" \
+    "lehen, bigarren, hirugarren, laugarren, bosgarren, seigarren, zazpigarren, zortzigarren" \
+    "idazteko" \
+    "zuzentzeko"
 
 write_lines "$out/cuaderno.txt" \
     "Repartix: zatiketen koadernoa" \

@@ -32,7 +32,13 @@ write_lines "$out/accesible.txt" \
     "reste" \
     "chiffre abaissé" \
     "produit" \
-    "soustraction"
+    "soustraction" \
+    "manquant" \
+    "solution" \
+    "{n} chiffre du quotient" \
+    "premier, deuxième, troisième, quatrième, cinquième, sixième, septième, huitième" \
+    "à écrire" \
+    "à corriger"
 
 write_lines "$out/cuaderno.txt" \
     "Repartix : cahier de divisions" \

@@ -31,7 +31,13 @@ write_lines "$out/accesible.txt" \
     "resto" \
     "cifra baixada" \
     "produto" \
-    "resta"
+    "resta" \
+    "falta" \
+    "solución" \
+    "{n} cifra do cociente" \
+    "primeira, segunda, terceira, cuarta, quinta, sexta, sétima, oitava" \
+    "por escribir" \
+    "por corrixir"
 
 write_lines "$out/cuaderno.txt" \
     "Repartix: caderno de divisións" \

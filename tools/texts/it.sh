@@ -31,7 +31,13 @@ write_lines "$out/accesible.txt" \
     "resto" \
     "cifra abbassata" \
     "prodotto" \
-    "sottrazione"
+    "sottrazione" \
+    "manca" \
+    "soluzione" \
+    "{n} cifra del quoziente" \
+    "prima, seconda, terza, quarta, quinta, sesta, settima, ottava" \
+    "da scrivere" \
+    "da correggere"
 
 write_lines "$out/cuaderno.txt" \
     "Repartix: quaderno delle divisioni" \

@@ -31,7 +31,13 @@ write_lines "$out/accesible.txt" \
     "resto" \
     "algarismo baixado" \
     "produto" \
-    "subtração"
+    "subtração" \
+    "falta" \
+    "solução" \
+    "{n} algarismo do quociente" \
+    "primeiro, segundo, terceiro, quarto, quinto, sexto, sétimo, oitavo" \
+    "para escrever" \
+    "para corrigir"
 
 write_lines "$out/cuaderno.txt" \
     "Repartix: caderno de divisões" \

@@ -60,7 +60,7 @@ class TestAccessibleControls : public QObject
 
 private slots:
     void cleanup() { QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty()); }
-    void gridIsATableOfNamedCells();
+    void gridIsAGroupOfNamedCells();
     void cellUnderAPoint_data();
     void cellUnderAPoint();
     void currentCellIsTheFocusedChild();
@@ -68,12 +68,13 @@ private slots:
     void paletteChoiceSaysWhetherItIsChecked();
 };
 
-void TestAccessibleControls::gridIsATableOfNamedCells()
+void TestAccessibleControls::gridIsAGroupOfNamedCells()
 {
     GridWindow grid;
     QAccessibleInterface *table = grid.table();
     QVERIFY(table);
-    QCOMPARE(table->role(), QAccessible::Table);
+    // A group of cells with a table's interface: no "speak full row" in a screen reader.
+    QCOMPARE(table->role(), QAccessible::Grouping);
     QAccessibleTableInterface *cells = table->tableInterface();
     QVERIFY(cells);
     QCOMPARE(cells->rowCount(), 3);
