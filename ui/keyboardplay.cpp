@@ -37,7 +37,7 @@ BoardKey boardKeyOf(const QKeyEvent &event)
         return BoardJump::RowStart;
     case Qt::Key_End:
         return BoardJump::RowEnd;
-    // Not help: the child only goes there, nothing is said of the cell but its words.
+    // Where help would go, without its note and without counting as help.
     case Qt::Key_Space:
         return BoardJump::NextCell;
     // F1 is help; the next key tells where one is, as a screen reader's own key would.
