@@ -10,6 +10,8 @@
 
 #include <QFileInfo>
 #include <QString>
+#include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <optional>
 #include <span>
@@ -50,13 +52,36 @@ void reportMissing(const QString &path)
 
 // Fifty digit pictures (five styles) of 256 x 256 pixels: twice the shipped ones a side, six times
 // the cell they are drawn in. However large the pictures a re-skinner puts there, their pixels stay
-// within this, a few megabytes.
+// within this, a few megabytes; a denser screen's pictures within this times the density squared.
 constexpr qint64 DigitPicturesPixelBudget = 50 * 256 * 256;
 
-QImage digitPicture(const QString &programFolder, const char *folder, int digit, qint64 &pixelsLeft)
+// The densest pictures looked for, "@3x" on a screen of three device pixels a pixel.
+constexpr int DensestPictures = 3;
+
+// How many device pixels a pixel the pictures are looked for at: 1 on an ordinary screen.
+int pictureDensity(qreal pixelRatio)
 {
-    const QString path
-        = QStringLiteral("%1/%2/%3.gif").arg(programFolder, QLatin1String(folder)).arg(digit);
+    return std::clamp(int(std::ceil(pixelRatio - 1e-6)), 1, DensestPictures);
+}
+
+QImage digitPicture(const QString &programFolder, const char *folder, int digit, int density,
+                    qint64 &pixelsLeft)
+{
+    const QString stem
+        = QStringLiteral("%1/%2/%3").arg(programFolder, QLatin1String(folder)).arg(digit);
+    // The densest file there is, down to the ordinary one: a skin without the dense pictures
+    // keeps working, stretched.
+    for (int n = density; n > 1; --n) {
+        const QString dense = QStringLiteral("%1@%2x.gif").arg(stem).arg(n);
+        if (!QFileInfo::exists(dense))
+            continue;
+        QImage picture = LoadPicture(dense, pixelsLeft);
+        if (!picture.isNull()) {
+            pixelsLeft -= qint64(picture.width()) * picture.height();
+            return picture;
+        }
+    }
+    const QString path = stem + QStringLiteral(".gif");
     QImage picture = LoadPicture(path, pixelsLeft);
     if (picture.isNull())
         reportMissing(path);
@@ -216,21 +241,22 @@ QStringList TitleWords(const NoteTexts &texts)
 }
 
 LoadedAssets LoadAssets(const LanguageSet &language, NoteTexts notes,
-                        const std::optional<std::string> &requestedMethod)
+                        const std::optional<std::string> &requestedMethod, qreal pixelRatio)
 {
     const QString &programFolder = language.programFolder();
     LoadedAssets assets;
-    qint64 pixelsLeft = DigitPicturesPixelBudget;
+    const int n = pictureDensity(pixelRatio);
+    qint64 pixelsLeft = DigitPicturesPixelBudget * n * n;
     for (int i = 0; i < 10; ++i) {
-        assets.Plain[i] = digitPicture(programFolder, "numerosgifs", i, pixelsLeft);
-        assets.Corrected[i] = digitPicture(programFolder, "numerosgifscor", i, pixelsLeft);
-        assets.Wrong[i] = digitPicture(programFolder, "numerosgifsmal", i, pixelsLeft);
-        assets.Statement[i] = digitPicture(programFolder, "numerosgifsenunciado", i, pixelsLeft);
+        assets.Plain[i] = digitPicture(programFolder, "numerosgifs", i, n, pixelsLeft);
+        assets.Corrected[i] = digitPicture(programFolder, "numerosgifscor", i, n, pixelsLeft);
+        assets.Wrong[i] = digitPicture(programFolder, "numerosgifsmal", i, n, pixelsLeft);
+        assets.Statement[i] = digitPicture(programFolder, "numerosgifsenunciado", i, n, pixelsLeft);
         // Newer than the other styles: a skin made before it goes on working without it.
         const QString solution
             = QStringLiteral("%1/numerosgifssolucion/%2.gif").arg(programFolder).arg(i);
         assets.Solution[i] = QFileInfo::exists(solution)
-            ? digitPicture(programFolder, "numerosgifssolucion", i, pixelsLeft)
+            ? digitPicture(programFolder, "numerosgifssolucion", i, n, pixelsLeft)
             : fadedPicture(assets.Statement[i]);
     }
 

@@ -26,11 +26,14 @@ QStringList TitleWords(const NoteTexts &texts);
 // "ayuda.txt" and the board's words for assistive technology from "accesible.txt", in the language
 // set; takes the notes (ReadNoteTexts) and the method: the one requested ("--method") or the
 // set's (see chooseMethod in startup/language.h).
+// On a screen of pixelRatio device pixels a pixel (more than 1), each digit picture is taken from
+// its denser file where there is one ("3@2x.gif" beside "3.gif"; "@3x" first from a ratio above 2).
 // A file that is missing or unreadable leaves its picture or tooltip empty (the board's words
 // and notes keep their Spanish defaults), the rest loads as usual, and one line on standard error
 // names the file and what is wrong. Nothing is shown yet: the main window takes the result in its
 // load sequence.
 LoadedAssets LoadAssets(const LanguageSet &language, NoteTexts notes,
-                        const std::optional<std::string> &requestedMethod = std::nullopt);
+                        const std::optional<std::string> &requestedMethod = std::nullopt,
+                        qreal pixelRatio = 1.0);
 
 } // namespace repartix

@@ -79,7 +79,9 @@ void Program::prepareMainWindow()
     m_form1->placeOnScreen();
     NoteTexts notes = m_notes ? std::move(*m_notes) : ReadNoteTexts(m_language);
     m_notes.reset();
-    LoadedAssets assets = LoadAssets(m_language, std::move(notes), m_method);
+    // The densest screen's pictures: shrunk, they stay sharp on the others.
+    LoadedAssets assets
+        = LoadAssets(m_language, std::move(notes), m_method, qGuiApp->devicePixelRatio());
     if (m_form3)
         m_form3->setAccessibleName(assets.Accessible.TitleWindow);
     m_form1->LoadAssets(std::move(assets));

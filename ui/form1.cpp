@@ -19,6 +19,7 @@
 #include <QIcon>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPalette>
 #include <QPushButton>
 
 namespace repartix {
@@ -98,6 +99,11 @@ QLineEdit *entryBox(QWidget *parent, const char *name, const char *text, int lef
     font.setPointSizeF(27.75);
     box->setFont(font);
     box->setMaxLength(int(MaxDigits));
+    // Greyed during a division, the boxes still show the problem the child is working on: the
+    // style's light grey on grey (some 1.6:1) is too faint for a child with low vision to read.
+    QPalette colours = box->palette();
+    colours.setColor(QPalette::Disabled, QPalette::Text, QColor(0x59, 0x59, 0x59));
+    box->setPalette(colours);
     return box;
 }
 

@@ -119,6 +119,10 @@ private:
 
     // The keyboard's marks, the board cursor and the palette frame: a colour no digit style uses.
     static constexpr QColor KeyboardOrange {255, 128, 0};
+    // The board cursor's outermost and innermost pixels: orange alone is too light on white paper
+    // and too close to the red, green and grey digits to be found at a glance; this dark brown
+    // stands out from those, and the orange between stands out from the blue and the black.
+    static constexpr QColor CursorEdge {42, 16, 0};
 
     // Handlers, named after control and event.
     void Command1_Click(int Index);

@@ -74,12 +74,12 @@ void Form1::showCursorAt(int row, int column)
     }
     const GridGeometry &grid = board().geometry();
     Picture1->showOverlayFrame(column * grid.CellWidth, row * grid.CellHeight, grid.CellWidth,
-                               grid.CellHeight, KeyboardOrange, CursorThickness);
+                               grid.CellHeight, KeyboardOrange, CursorThickness, CursorEdge);
 }
 
 void Form1::hideCursorFrame()
 {
-    Picture1->showOverlayFrame(0, 0, 0, 0, KeyboardOrange, CursorThickness);
+    Picture1->showOverlayFrame(0, 0, 0, 0, KeyboardOrange, CursorThickness, CursorEdge);
 }
 
 void Form1::placeDigitAt(int digit, int row, int column)

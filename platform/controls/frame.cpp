@@ -5,7 +5,8 @@
 
 namespace repartix {
 
-void paintFrame(QPainter &painter, const QRect &rect, QColor colour, int thicknessPixels)
+void paintFrame(QPainter &painter, const QRect &rect, QColor colour, int thicknessPixels,
+                QColor edgeColour)
 {
     const int t = thicknessPixels;
     const QRect &r = rect;
@@ -13,6 +14,10 @@ void paintFrame(QPainter &painter, const QRect &rect, QColor colour, int thickne
     painter.fillRect(QRect(r.left(), r.bottom() - t + 1, r.width(), t), colour);
     painter.fillRect(QRect(r.left(), r.top(), t, r.height()), colour);
     painter.fillRect(QRect(r.right() - t + 1, r.top(), t, r.height()), colour);
+    if (!edgeColour.isValid() || t < 3)
+        return;
+    paintFrame(painter, r, edgeColour, 1);
+    paintFrame(painter, r.adjusted(t - 1, t - 1, 1 - t, 1 - t), edgeColour, 1);
 }
 
 } // namespace repartix

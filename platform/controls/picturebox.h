@@ -15,7 +15,10 @@ enum class RasterOp {
 };
 
 // A drawing surface with a persistent image at one pixel per 15 twips. Everything is drawn into
-// the image, and the paint event only shows it, so covering the window loses nothing.
+// the image, and the paint event only shows it, so covering the window loses nothing. On a screen
+// of more than one device pixel a pixel, everything is drawn a second time into an image at the
+// screen's density, which is what the paint event shows: the pictures are stretched from their
+// own pixels to the device's, not blown up from the image's, so they stay sharp.
 // Mouse events are reported in twips from the surface's top-left corner; a disabled surface
 // reports none.
 class PictureBox : public QWidget
@@ -42,11 +45,16 @@ public:
     // The picture becomes the whole content: drawn unscaled from the top-left on white.
     void setPicture(const QImage &picture);
 
+    // At one pixel per 15 twips, whatever the screen: what is saved.
     const QImage &image() const { return m_image; }
+    // What the screen shows, at its device pixel ratio (the image itself at a ratio of 1).
+    const QImage &screenImage() const { return m_screen.isNull() ? m_image : m_screen; }
 
     // A frame drawn over the rectangle (twips) on screen only: it never enters the image, so a
-    // saved picture never shows it. thicknessPixels lies inside the rectangle.
-    void showOverlayFrame(int x, int y, int width, int height, QColor colour, int thicknessPixels);
+    // saved picture never shows it. thicknessPixels lies inside the rectangle; a valid edgeColour
+    // draws its outermost and innermost pixels (see paintFrame).
+    void showOverlayFrame(int x, int y, int width, int height, QColor colour, int thicknessPixels,
+                          QColor edgeColour = {});
 
     // A note in the rectangle (twips) with the given cells (twips) tinted, on screen only like
     // the frame: neither ever enters the image. An empty text and no cells take it away.
@@ -66,12 +74,16 @@ protected:
 private:
     void resizeImage();
     const QImage &scaled(const QImage &picture, QSize size);
+    // The screen's image made again, from the saved one, when the ratio is no longer its own.
+    void followScreenRatio();
 
     int m_widthTwips = 0;
     int m_heightTwips = 0;
     QImage m_image;
+    QImage m_screen; // null while the screen has one device pixel a pixel
     QRect m_overlayRect; // pixels
     QColor m_overlayColour;
+    QColor m_overlayEdge;
     int m_overlayThickness = 0;
     PaperNote m_note; // pixels
     // Stretched copies of the few pictures painted over and over (blank cell, digits).

@@ -645,6 +645,7 @@ def case_scale_factor_2(desktop, args):
     cx, cy, cw, ch = desktop.geometry(main)
     check(cw == 2 * twips_to_pixels(11400) and ch == 2 * twips_to_pixels(7995),
           f"client area {cw}x{ch} is the design's size at scale 2")
+    sharp_digit_at_scale_2(desktop, main)
 
 
 def read_box(desktop, main, box):
@@ -1721,6 +1722,37 @@ def case_orca_division(desktop, args):
                       if "SPEECH OUTPUT" in line]
     print("Orca's transcript from the start of the division:")
     print("\n".join(transcript))
+
+
+def sharp_digit_at_scale_2(desktop, main):
+    """At scale 2 a digit written on the board is drawn at the screen's own pixels. A board blown
+    up from one pixel per 15 twips shows every 2 x 2 block of its pixels in one colour; a sharp
+    one has blocks of two colours wherever an edge of the digit runs through them."""
+    x, y, w, h = desktop.geometry(main)
+
+    def scaled(point):
+        return 2 * point[0], 2 * point[1]
+
+    desktop.click_in(main, scaled(button_centre(COMMAND2_LEFT)))  # 4 : 2, the boxes at start
+    desktop.click_in(main, scaled(palette_centre(2)))
+    desktop.click_in(main, scaled(cell_centre(1, 10)))  # the quotient's 2
+    desktop.run(["xdotool", "mousemove", str(x + w - 4), str(y + h - 4)])  # no digit in hand
+    left, top = scaled(cell_centre(1, 10))
+    left, top = x + left - 40, y + top - 40  # the cell's 80 x 80 device pixels
+
+    def mixed_blocks():
+        # Inside the cursor's frame, the grid lines and the bracket.
+        shot = desktop.screenshot()
+        count = 0
+        for by in range(top + 10, top + 70, 2):
+            for bx in range(left + 10, left + 70, 2):
+                block = {desktop.pixel(shot, bx + dx, by + dy) for dx in (0, 1) for dy in (0, 1)}
+                count += len(block) > 1
+        return count
+    inked_blocks = wait_for("the digit written", lambda: (n := mixed_blocks()) >= 20 and n)
+    desktop.save_screenshot("scale2-digit")
+    print(f"the written 2 at scale 2: {inked_blocks} of 900 blocks of 2 x 2 device pixels "
+          f"hold two colours")
 
 
 CASES = {

@@ -52,7 +52,7 @@ endforeach()
 foreach(folder IN ITEMS numerosgifs numerosgifscor numerosgifsmal numerosgifsenunciado
                        numerosgifssolucion)
     foreach(digit RANGE 9)
-        list(APPEND asset_files "${folder}/${digit}.gif")
+        list(APPEND asset_files "${folder}/${digit}.gif" "${folder}/${digit}@2x.gif")
     endforeach()
 endforeach()
 set(icon_sizes 16 32 48 64 128 256)

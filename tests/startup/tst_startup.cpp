@@ -96,6 +96,8 @@ private slots:
     void stateAfterLoad();
     void digitStylesLoaded();
     void missingPictureLeavesOnlyItEmpty();
+    void digitPicturesOfTheScreensDensity_data();
+    void digitPicturesOfTheScreensDensity();
     void tooltips_data();
     void tooltips();
     void markupInTextFilesShowsAsCharacters();
@@ -190,6 +192,54 @@ void TestStartup::missingPictureLeavesOnlyItEmpty()
         QCOMPARE(assets.Wrong[k].isNull(), k == 7);
         QVERIFY(!assets.Plain[k].isNull());
         QVERIFY(!assets.Statement[k].isNull());
+    }
+}
+
+void TestStartup::digitPicturesOfTheScreensDensity_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<QString>("removed"); // dense files taken away: "*" for all of them
+    QTest::addColumn<int>("side"); // of every picture loaded, in pixels
+    QTest::addColumn<int>("plainThreeSide");
+
+    // clang-format off
+    QTest::newRow("an ordinary screen takes the ordinary pictures") << 1.0 << "" << 120 << 120;
+    QTest::newRow("a screen of two device pixels a pixel takes the dense ones") << 2.0 << "" << 240 << 240;
+    QTest::newRow("a screen of one and a half takes the dense ones too") << 1.5 << "" << 240 << 240;
+    QTest::newRow("a screen of three takes the densest there are") << 3.0 << "" << 240 << 240;
+    QTest::newRow("a skin without dense pictures keeps its own") << 2.0 << "*" << 120 << 120;
+    QTest::newRow("a picture without its dense file keeps its own among dense ones")
+        << 2.0 << "numerosgifs/3@2x.gif" << 240 << 120;
+    // clang-format on
+}
+
+void TestStartup::digitPicturesOfTheScreensDensity()
+{
+    QFETCH(qreal, ratio);
+    QFETCH(QString, removed);
+    QFETCH(int, side);
+    QFETCH(int, plainThreeSide);
+
+    ProgramFolder folder;
+    QDirIterator dense(folder.path(), {QStringLiteral("*@2x.gif")}, QDir::Files,
+                       QDirIterator::Subdirectories);
+    int denseFiles = 0;
+    while (dense.hasNext()) {
+        const QString file = dense.next();
+        ++denseFiles;
+        if (removed == QLatin1String("*") || file == folder.file(removed))
+            QVERIFY(QFile::remove(file));
+    }
+    QCOMPARE(denseFiles, 50); // every style ships its dense pictures
+
+    const LoadedAssets assets = LoadAssets(
+        LanguageSet(folder.path()), ReadNoteTexts(LanguageSet(folder.path())), std::nullopt, ratio);
+    for (int k = 0; k < 10; ++k) {
+        for (const auto *style : {&assets.Plain, &assets.Corrected, &assets.Wrong,
+                                  &assets.Statement, &assets.Solution}) {
+            const int expected = style == &assets.Plain && k == 3 ? plainThreeSide : side;
+            QCOMPARE((*style)[k].size(), QSize(expected, expected));
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The key filter of the entry boxes, through real key events, and the locking of the commands.
+#include "core/contrast.h"
 #include "tests/support/mainwindow.h"
 
 #include <QtTest>
@@ -20,6 +21,7 @@ private slots:
     void eightCharactersWhateverTheWay();
     void tabMovesTheFocusInTheDesignedOrder();
     void disableAndEnableCommands();
+    void problemReadsInTheGreyBoxes();
 };
 
 // Keys as a string: a character types itself, '<' is Backspace, '|' is Home, '~' is Delete and
@@ -165,6 +167,35 @@ void TestEntryBoxes::disableAndEnableCommands()
         QVERIFY2(command->isEnabled(), qPrintable(command->objectName()));
     QTest::mouseClick(window.command1(0), Qt::LeftButton);
     QCOMPARE(window.sounds.played.last(), QStringLiteral("boton.wav"));
+}
+
+void TestEntryBoxes::problemReadsInTheGreyBoxes()
+{
+    MainWindow window;
+    QVERIFY(window.exposed);
+    window.start(QStringLiteral("9876"), QStringLiteral("7"));
+    for (QLineEdit *box : {window.text1(), window.text2()}) {
+        QVERIFY(!box->isEnabled());
+        // The box as the screen shows it, inside its border: the commonest colour is the
+        // background, and the one that stands out most from it the problem's digits.
+        const QImage shown = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage inside = shown.copy(shown.rect().adjusted(4, 4, -4, -4));
+        QHash<QRgb, int> counts;
+        for (int y = 0; y < inside.height(); ++y)
+            for (int x = 0; x < inside.width(); ++x)
+                ++counts[inside.pixel(x, y)];
+        QRgb background = 0;
+        for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+            if (it.value() > counts.value(background))
+                background = it.key();
+        const auto rgb = [](QRgb pixel) { return Rgb {qRed(pixel), qGreen(pixel), qBlue(pixel)}; };
+        double text = 1;
+        for (auto it = counts.keyBegin(); it != counts.keyEnd(); ++it)
+            text = std::max(text, ContrastRatio(rgb(*it), rgb(background)));
+        QVERIFY2(
+            text >= 4.5,
+            qPrintable(QStringLiteral("%1: %2:1").arg(box->objectName()).arg(text, 0, 'f', 2)));
+    }
 }
 
 QTEST_MAIN(TestEntryBoxes)

@@ -2,7 +2,9 @@
 // Play without a mouse through the real window: Enter starts, the arrow keys move the board's
 // cursor, digit keys pick and write; the cursor, the palette frame and the pointer image as a
 // person sees them. What a screen reader hears of the same steps: tst_screenreader.
+#include "core/contrast.h"
 #include "platform/storage/pictures.h"
+#include "startup/loadassets.h"
 #include "tests/support/mainwindow.h"
 
 #include <QAccessible>
@@ -27,6 +29,8 @@ private slots:
     void mousePressMovesTheCursor();
     void paletteFrameFollowsPicks();
     void pointerImageIsNotInk();
+    void cursorStandsOutFromWhatIsUnderIt_data();
+    void cursorStandsOutFromWhatIsUnderIt();
     void tabReachesEveryControl();
 };
 
@@ -100,6 +104,23 @@ QPoint cursorCellOnScreen(const MainWindow &window)
             if (countColour(screen.copy(column * 40, row * 40, 40, 40), Orange) >= 4 * 36)
                 return {column, row};
     return {-1, -1};
+}
+
+Rgb rgbOf(QRgb pixel)
+{
+    return {qRed(pixel), qGreen(pixel), qBlue(pixel)};
+}
+
+// The colour a digit picture is drawn in: its darkest pixel, where the ink is full.
+QRgb inkOf(const QImage &picture)
+{
+    const QImage pixels = picture.convertToFormat(QImage::Format_RGB32);
+    QRgb ink = qRgb(255, 255, 255);
+    for (int y = 0; y < pixels.height(); ++y)
+        for (int x = 0; x < pixels.width(); ++x)
+            if (qGray(pixels.pixel(x, y)) < qGray(ink))
+                ink = pixels.pixel(x, y);
+    return ink;
 }
 
 // How much darker the most darkened pixel of shown is than the same pixel of paper, 0 to 765.
@@ -379,6 +400,54 @@ void TestKeyboardPlay::pointerImageIsNotInk()
     // Off the board again, it goes.
     QTest::mouseMove(window.command2());
     QTRY_COMPARE(onScreen(window.board()), window.board()->image());
+}
+
+void TestKeyboardPlay::cursorStandsOutFromWhatIsUnderIt_data()
+{
+    QTest::addColumn<int>("style"); // of LoadedAssets, in this order; -1 the paper itself
+    QTest::newRow("on the white paper") << -1;
+    QTest::newRow("beside a plain digit") << 0;
+    QTest::newRow("beside a corrected digit") << 1;
+    QTest::newRow("beside a wrong digit") << 2;
+    QTest::newRow("beside a digit of the problem") << 3;
+    QTest::newRow("beside a digit of a solution shown") << 4;
+}
+
+void TestKeyboardPlay::cursorStandsOutFromWhatIsUnderIt()
+{
+    QFETCH(int, style);
+
+    MainWindow window;
+    QVERIFY(window.exposed);
+    window.start(QStringLiteral("9876"), QStringLiteral("7"));
+    typeOnBoard(window.board(), QStringLiteral(">")); // the frame shows from the first key
+    const QPoint cell = cursorCellOnScreen(window);
+    QVERIFY(cell.x() >= 0);
+
+    // The frame's colours, from the cell's left edge inwards, halfway down, up to the paper.
+    const QImage shown = onScreen(window.board());
+    const QRgb paper = window.board()->image().pixel(cell.x() * 40 + 20, cell.y() * 40 + 20);
+    QCOMPARE(paper, qRgb(255, 255, 255));
+    QList<QRgb> frame;
+    for (int x = cell.x() * 40; shown.pixel(x, cell.y() * 40 + 20) != paper; ++x)
+        frame.append(shown.pixel(x, cell.y() * 40 + 20));
+    QVERIFY(frame.size() >= 3);
+
+    // Whatever meets the frame, one of its colours stands out from it at 3:1 or more.
+    const LoadedAssets assets = LoadAssets(LanguageSet(window.folder.path()),
+                                           ReadNoteTexts(LanguageSet(window.folder.path())));
+    const std::array<QImage, 10> *const styles[]
+        = {&assets.Plain, &assets.Corrected, &assets.Wrong, &assets.Statement, &assets.Solution};
+    for (int k = 0; k < 10; ++k) {
+        const QRgb under = style < 0 ? paper : inkOf((*styles[style])[k]);
+        double best = 0;
+        for (const QRgb colour : frame)
+            best = std::max(best, ContrastRatio(rgbOf(colour), rgbOf(under)));
+        QVERIFY2(best >= 3.0,
+                 qPrintable(QStringLiteral("%1:1 against #%2")
+                                .arg(best, 0, 'f', 2)
+                                .arg(under & 0xffffff, 6, 16, QLatin1Char('0'))));
+    }
 }
 
 void TestKeyboardPlay::tabReachesEveryControl()
