@@ -5,14 +5,21 @@
 
 namespace repartix {
 
-BoardCursor MoveCursor(BoardCursor cursor, CursorStep step, int bottomRow)
+BoardCursor MoveCursor(BoardCursor cursor, CursorStep step, int bottomRow, int statementRow)
 {
+    const auto moveRow = [&](int by) {
+        int row = cursor.Row + by;
+        if (row == statementRow)
+            row += by;
+        if (isCursorCell(row, cursor.Column, bottomRow, statementRow))
+            cursor.Row = row;
+    };
     switch (step) {
     case CursorStep::Up:
-        cursor.Row = std::max(CursorTopRow, cursor.Row - 1);
+        moveRow(-1);
         break;
     case CursorStep::Down:
-        cursor.Row = std::min(bottomRow, cursor.Row + 1);
+        moveRow(1);
         break;
     case CursorStep::Left:
         cursor.Column = std::max(CursorLeftColumn, cursor.Column - 1);
@@ -57,8 +64,8 @@ std::string CellJobWords(const DivisionGuide &guide, int row, int column, const 
     case CellJob::RemainderDigit:
         // Written subtractions write a difference at every step; only the last one is what is
         // left over.
-        return guide.method() == DivisionMethod::Subtractions && !facts.LastStep ? words.Difference
-                                                                                 : words.Remainder;
+        return WritesProducts(guide.method()) && !facts.LastStep ? words.Difference
+                                                                 : words.Remainder;
     case CellJob::BroughtDownDigit:
         return words.BroughtDown;
     case CellJob::ProductDigit:

@@ -10,33 +10,36 @@
 
 namespace repartix {
 
-// The cells the keyboard cursor can stand on: every written row (the statement row 0 is not
-// written on) down to the last row the division's board shows, and every column of the board.
-// CursorBottomRow is the last row of the abbreviated method's board; a division that needs more
-// rows hands its own last row.
+// The cells the keyboard cursor can stand on: every written row (the statement row, row 0 but in
+// the English layout, is not written on) down to the last row the division's board shows, and
+// every column of the board. CursorBottomRow is the last row of the abbreviated method's board; a
+// division that needs more rows hands its own last row, one with its statement elsewhere its
+// statement row.
 inline constexpr int CursorTopRow = 1;
 inline constexpr int CursorBottomRow = AbbreviatedRows - 1;
 inline constexpr int CursorLeftColumn = 0;
 inline constexpr int CursorRightColumn = 17;
 
-constexpr bool isCursorCell(int row, int column, int bottomRow = CursorBottomRow)
+constexpr bool isCursorCell(int row, int column, int bottomRow = CursorBottomRow,
+                            int statementRow = 0)
 {
-    return row >= CursorTopRow && row <= bottomRow && column >= CursorLeftColumn
+    return row >= 0 && row != statementRow && row <= bottomRow && column >= CursorLeftColumn
         && column <= CursorRightColumn;
 }
 
 // The cell that the digit keys write into. Each exercise starts on the first quotient digit.
 struct BoardCursor
 {
-    int Row = 1; // CursorTopRow..the board's last row
+    int Row = 1; // a written row down to the board's last one
     int Column = DivisorColumn; // CursorLeftColumn..CursorRightColumn
 };
 
 enum class CursorStep { Up, Down, Left, Right };
 
-// One cell in the given direction; at an edge (bottomRow the last row) the cursor stays where it
-// is.
-BoardCursor MoveCursor(BoardCursor cursor, CursorStep step, int bottomRow = CursorBottomRow);
+// One cell in the given direction, over the statement row; at an edge (bottomRow the last row) the
+// cursor stays where it is.
+BoardCursor MoveCursor(BoardCursor cursor, CursorStep step, int bottomRow = CursorBottomRow,
+                       int statementRow = 0);
 
 // What a cell shows since the exercise started: the digit written there last and its verdict.
 // Ignored with NoDigit for a cell nothing has been written into.

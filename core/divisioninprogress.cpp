@@ -21,8 +21,11 @@ ExerciseProblem DivisionInProgress::start(std::string_view dividend, std::string
     m_leaveAsked = false;
     DivisionGuide guide(problem.Dividend, problem.Divisor, m_method);
     m_boardRows = std::max(AbbreviatedRows, guide.rowsNeeded());
-    m_notes.start(std::move(guide));
+    // Home is the first quotient digit, wherever the method writes it.
     m_cursor = {};
+    if (!guide.writingOrder().empty())
+        m_cursor = {guide.writingOrder().front().Row, guide.writingOrder().front().Column};
+    m_notes.start(std::move(guide));
     m_marks = {};
     return problem;
 }

@@ -50,11 +50,14 @@ public:
 
     // The keyboard cursor, within the rows the division's board shows: one step, or straight to a
     // cell it may stand on.
-    void moveCursor(CursorStep step) { m_cursor = MoveCursor(m_cursor, step, lastRow()); }
+    void moveCursor(CursorStep step)
+    {
+        m_cursor = MoveCursor(m_cursor, step, lastRow(), m_exercise.StatementRow);
+    }
     bool placeCursor(int row, int column);
     bool isCursorCell(int row, int column) const
     {
-        return repartix::isCursorCell(row, column, lastRow());
+        return repartix::isCursorCell(row, column, lastRow(), m_exercise.StatementRow);
     }
     // Rows of the board for the division started last, the statement row included: the method's
     // rows for it, never fewer than the abbreviated method's.

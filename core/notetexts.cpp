@@ -255,7 +255,7 @@ std::string_view noteKey(const CellFacts &facts, NoteLevel level,
         }
         break;
     case CellJob::RemainderDigit:
-        if (method == DivisionMethod::Subtractions)
+        if (WritesProducts(method))
             keys = &WrittenRemainderKeys;
         else
             keys = isLeadingZero(facts) ? &LeadingZeroKeys : &RemainderKeys;
@@ -338,8 +338,13 @@ Note CellNote(const DivisionGuide &guide, BoardCell cell, NoteLevel level,
              ? productParts(facts.QuotientDigit, d, texts)
              : std::string()},
     };
-    note.Text
-        = FillIn(NoteText(texts, noteKey(facts, level, wrongDigit, guide.method())), values, forms);
+    // A method may word a note its own way: "english.baja.paso" before "baja.paso".
+    const std::string_view key = noteKey(facts, level, wrongDigit, guide.method());
+    std::string text
+        = NoteText(texts, std::string(MethodName(guide.method())) + '.' + std::string(key));
+    if (text.empty())
+        text = NoteText(texts, key);
+    note.Text = FillIn(text, values, forms);
     note.Cells = guide.cellsToTint(cell.Row, cell.Column);
     return note;
 }

@@ -36,17 +36,22 @@ void TstBoardCursor::moves_data()
     QTest::addColumn<CursorStep>("step");
     QTest::addColumn<int>("newRow");
     QTest::addColumn<int>("newColumn");
+    QTest::addColumn<int>("statementRow");
 
+    // Without a statement row given, row 0 is the statement's.
     // clang-format off
-    QTest::newRow("up from row 2 goes to row 1") << 2 << 10 << CursorStep::Up << 1 << 10;
-    QTest::newRow("up from row 1 stays off the statement row") << 1 << 10 << CursorStep::Up << 1 << 10;
-    QTest::newRow("down from row 7 goes to row 8") << 7 << 4 << CursorStep::Down << 8 << 4;
-    QTest::newRow("down from row 8 stays at the bottom edge") << 8 << 4 << CursorStep::Down << 8 << 4;
-    QTest::newRow("left from column 1 goes to column 0") << 3 << 1 << CursorStep::Left << 3 << 0;
-    QTest::newRow("left from column 0 stays at the left edge") << 3 << 0 << CursorStep::Left << 3 << 0;
-    QTest::newRow("right from column 16 goes to column 17") << 5 << 16 << CursorStep::Right << 5 << 17;
-    QTest::newRow("right from column 17 stays at the right edge") << 5 << 17 << CursorStep::Right << 5 << 17;
-    QTest::newRow("right in the middle changes only the column") << 4 << 9 << CursorStep::Right << 4 << 10;
+    QTest::newRow("up from row 2 goes to row 1") << 2 << 10 << CursorStep::Up << 1 << 10 << 0;
+    QTest::newRow("up from row 1 stays off the statement row") << 1 << 10 << CursorStep::Up << 1 << 10 << 0;
+    QTest::newRow("down from row 7 goes to row 8") << 7 << 4 << CursorStep::Down << 8 << 4 << 0;
+    QTest::newRow("down from row 8 stays at the bottom edge") << 8 << 4 << CursorStep::Down << 8 << 4 << 0;
+    QTest::newRow("left from column 1 goes to column 0") << 3 << 1 << CursorStep::Left << 3 << 0 << 0;
+    QTest::newRow("left from column 0 stays at the left edge") << 3 << 0 << CursorStep::Left << 3 << 0 << 0;
+    QTest::newRow("right from column 16 goes to column 17") << 5 << 16 << CursorStep::Right << 5 << 17 << 0;
+    QTest::newRow("right from column 17 stays at the right edge") << 5 << 17 << CursorStep::Right << 5 << 17 << 0;
+    QTest::newRow("right in the middle changes only the column") << 4 << 9 << CursorStep::Right << 4 << 10 << 0;
+    QTest::newRow("English: up from row 2 jumps the statement to the quotient") << 2 << 3 << CursorStep::Up << 0 << 3 << 1;
+    QTest::newRow("English: down from the quotient jumps the statement") << 0 << 3 << CursorStep::Down << 2 << 3 << 1;
+    QTest::newRow("English: up from the quotient stays at the top edge") << 0 << 3 << CursorStep::Up << 0 << 3 << 1;
     // clang-format on
 }
 
@@ -68,11 +73,14 @@ void TstBoardCursor::moves()
     QFETCH(CursorStep, step);
     QFETCH(int, newRow);
     QFETCH(int, newColumn);
+    QFETCH(int, statementRow);
 
-    const BoardCursor moved = MoveCursor(BoardCursor {row, column}, step);
+    const BoardCursor moved
+        = MoveCursor(BoardCursor {row, column}, step, CursorBottomRow, statementRow);
     QCOMPARE(moved.Row, newRow);
     QCOMPARE(moved.Column, newColumn);
-    QVERIFY(isCursorCell(moved.Row, moved.Column));
+    QVERIFY(isCursorCell(moved.Row, moved.Column, CursorBottomRow, statementRow));
+    QVERIFY(!isCursorCell(statementRow, moved.Column, CursorBottomRow, statementRow));
 }
 
 void TstBoardCursor::marksFollowTheLastPlacement()
