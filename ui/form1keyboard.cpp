@@ -8,6 +8,7 @@
 #include "ui/form1.h"
 
 #include <QKeyEvent>
+#include <algorithm>
 
 namespace repartix {
 
@@ -104,11 +105,18 @@ void Form1::cellChanged(int row, int column)
 
 QString Form1::boardCellName(int row, int column) const
 {
-    if (row != 0)
+    const StatementPlace &statement = m_board->statementPlace();
+    if (row != statement.Row)
         return m_keyboard.cellName(row, column);
-    const QString &number = column < DivisorColumn ? m_statementDividend : m_statementDivisor;
-    const int place = column < DivisorColumn ? column : column - DivisorColumn;
-    return place < number.size() ? QString(number.at(place)) : m_accessibleTexts.Empty;
+    // The number right of the bracket starts at the later first column.
+    const bool dividendFirst = statement.FirstDividendColumn < statement.FirstDivisorColumn;
+    const int split = std::max(statement.FirstDividendColumn, statement.FirstDivisorColumn);
+    const bool onDividend = (column < split) == dividendFirst;
+    const QString &number = onDividend ? m_statementDividend : m_statementDivisor;
+    const int place
+        = column - (onDividend ? statement.FirstDividendColumn : statement.FirstDivisorColumn);
+    return place >= 0 && place < number.size() ? QString(number.at(place))
+                                               : m_accessibleTexts.Empty;
 }
 
 void Form1::setStatementForScreenReader(const QString &dividend, const QString &divisor)

@@ -96,15 +96,21 @@ void Form1::closeEvent(QCloseEvent *event)
 QString Form1::noteWords(std::string_view key,
                          const std::vector<std::pair<std::string_view, std::string>> &values) const
 {
-    return QString::fromStdString(
-        FillIn(NoteText(m_division.notes().texts(), key), values, countFormsFor(m_language.code())));
+    return QString::fromStdString(FillIn(NoteText(m_division.notes().texts(), key), values,
+                                         countFormsFor(m_language.code())));
 }
 
 QString Form1::refusalWords(std::string_view dividend, std::string_view divisor) const
 {
     const ProblemRefusal why = RefusalOf(dividend, divisor);
-    if (why == ProblemRefusal::None && !FitsBoard(dividend, divisor, m_division.method()))
+    if (why == ProblemRefusal::None && !FitsBoard(dividend, divisor, m_division.method())) {
+        // A method may say it its own way.
+        const std::string own
+            = std::string(MethodName(m_division.method())) + '.' + std::string(TooManyRowsKey);
+        if (!NoteText(m_division.notes().texts(), own).empty())
+            return noteWords(own);
         return noteWords(TooManyRowsKey);
+    }
     return refusalWords(why);
 }
 
