@@ -98,6 +98,19 @@ const NoteTexts &BuiltInNoteTexts()
         {"titulo.gratuito", "Software gratuito"},
         {"titulo.resolucion", "Resolución mínima 800x600"},
         {"titulo.equipo", "Hecho por el equipo de Repartix"},
+        // The English layout's own words, before the common keys of the same name.
+        {"english.cociente.paso", "{d} x {q} = {qd} y {P} - {qd} = {r}: es un {q}."},
+        {"english.restas.pregunta", "Resta: {P} - {qd}"},
+        {"english.resta.razon", "{d} x {q} = {qd}. Resta: {P} - {qd}."},
+        {"english.resta.paso", "{P} - {qd} = {R}: aquí va un {e}."},
+        {"english.producto.pregunta", "¿Cuánto es {d} x {q}?"},
+        {"english.producto.paso", "{d} x {q} = {qd}: aquí va un {e}."},
+        {"english.baja.razon",
+         "Bajamos la cifra siguiente del dividendo, el que está bajo la raya, en la misma "
+         "columna."},
+        {"english.baja.paso", "Baja el {b}: aquí va un {b}."},
+        {"english.aviso.demasiadas_filas",
+         "Escrita como en las escuelas inglesas, esta división no cabe en la pizarra"},
     };
     return texts;
 }
