@@ -55,9 +55,15 @@ public:
     // table.
     void DrawGridLines();
     // The division bracket, 3 pixels wide and centred on the cell edges: along the left edge of
-    // column 10 over row 0, and along the bottom edge of row 0 from there to the right edge. It
-    // is part of the board's picture; every painter below redraws it when painting near it.
+    // column 10 over row 0, and along the bottom edge of row 0 from there to the right edge; in
+    // the English layout along the left edge of the dividend's first column over row 1, and
+    // along the top edge of row 1 from there to the right edge. It is part of the board's
+    // picture; every painter below redraws it when painting near it.
     void DrawBracket();
+    // Where the statement and the bracket go from now on (the abbreviated method's place until
+    // told); nothing is painted.
+    void SetStatementPlace(const StatementPlace &place) { m_statement = place; }
+    const StatementPlace &statementPlace() const { return m_statement; }
 
     // The whole cell white, then the grid lines it covered ruled again: a cell never loses the
     // lines along its left and top edges.
@@ -82,13 +88,17 @@ public:
     // The statement row from the entry texts: blank and rule, then the Statement digits.
     void DrawDividend(const QString &text);
     void DrawDivisor(const QString &text);
+    // A problem shown at the place for its divisor's length, before it starts: the rows down to
+    // the statement's blanked (the bracket may move), the board ruled, then both numbers.
+    void DrawStatement(const QString &dividend, const QString &divisor,
+                       const StatementPlace &place);
     // The digit step of NewDividend and NewDivisor: blank the cell, paint the Statement digit.
     void PaintStatementDigit(int digit, int row, int column);
     // Back from the longest random number to the shortest: the statement cells the longer one
     // covered, with the empty cells beside them, blanked and the board ruled again.
     void BlankLongestDividend();
     void BlankLongestDivisor();
-    // Every cell under the statement row blanked, the grid kept: the work of an earlier division
+    // Every cell but the statement row's blanked, the grid kept: the work of an earlier division
     // goes when a new problem is drawn.
     void ClearWorkRows();
     // Before a problem from a list, whose numbers differ in length: every visible statement cell
@@ -115,6 +125,7 @@ private:
     const std::array<QImage, 10> &m_Image8;
     GridGeometry m_geometry;
     std::vector<BoardRule> m_rules; // drawn under the products written so far
+    StatementPlace m_statement;
 };
 
 } // namespace repartix

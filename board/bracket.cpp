@@ -14,24 +14,40 @@ constexpr int BracketWidth = 3; // pixels, centred on the cell edges
 constexpr int RuleWidth = 3; // pixels, centred on the bottom edge of the product's row
 } // namespace
 
+namespace {
+
+// The stroke stands before the number right of the bracket: the divisor, or in the English
+// layout the dividend.
+int bracketColumn(const StatementPlace &place)
+{
+    return std::max(place.FirstDividendColumn, place.FirstDivisorColumn);
+}
+
+} // namespace
+
 void Board::DrawBracket()
 {
     PictureBox &board = m_controls.Picture1;
-    const int x = m_geometry.CellWidth * DivisorColumn;
-    const int y = m_geometry.CellHeight; // the bottom edge of row 0
+    const int x = m_geometry.CellWidth * bracketColumn(m_statement);
+    const int top = m_geometry.CellHeight * m_statement.Row;
+    const int bottom = top + m_geometry.CellHeight;
+    // Under the divisor, or over the dividend when the quotient is written above it.
+    const int y = m_statement.QuotientRow < m_statement.Row ? top : bottom;
     if (x >= board.Width())
         return; // a board too narrow for a divisor has no bracket
-    board.Line(x, 0, x, y, BracketBlue, BracketWidth);
+    board.Line(x, top, x, bottom, BracketBlue, BracketWidth);
     board.Line(x, y, board.Width(), y, BracketBlue, BracketWidth);
 }
 
 void Board::keepBracket(int x, int y, int width, int height)
 {
     // The bracket's reach, its width included, from its vertical stroke to the right edge and
-    // from the top down to just under row 0. Painting there redraws it whole.
+    // from just over the statement row down to just under it. Painting there redraws it whole.
     const int reach = static_cast<int>(pixelsToTwips(BracketWidth));
-    const int left = m_geometry.CellWidth * DivisorColumn - reach;
-    const QRect bracket(left, 0, m_controls.Picture1.Width() - left, m_geometry.CellHeight + reach);
+    const int left = m_geometry.CellWidth * bracketColumn(m_statement) - reach;
+    const int top = std::max(0, m_geometry.CellHeight * m_statement.Row - reach);
+    const QRect bracket(left, top, m_controls.Picture1.Width() - left,
+                        m_geometry.CellHeight * (m_statement.Row + 1) + reach - top);
     if (bracket.intersects(QRect(x, y, width, height)))
         DrawBracket();
 }

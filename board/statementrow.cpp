@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Row 0: the dividend from column 0 and the divisor from column 10, in the Statement style.
+// The statement row, in the Statement style: row 0 with the dividend from column 0 and the divisor
+// from column 10, or in the English layout row 1 with the divisor first.
 #include "board/board.h"
 
 namespace repartix {
@@ -17,18 +18,35 @@ constexpr int LastDivisorWrapColumn = 15;
 
 void Board::DrawDividend(const QString &text)
 {
-    for (int column = 0; column <= LastDividendSideColumn; ++column)
-        PaintBlankCell(0, column);
+    // The English layout's dividend runs from after the divisor to the board's edge.
+    const bool english = m_statement.FirstDividendColumn > 0;
+    const int last = english ? m_geometry.ColumnCount - 1 : LastDividendSideColumn;
+    for (int column = m_statement.FirstDividendColumn; column <= last; ++column)
+        PaintBlankCell(m_statement.Row, column);
     DrawGridLines();
-    drawStatementText(text, 0);
+    drawStatementText(text, m_statement.FirstDividendColumn);
 }
 
 void Board::DrawDivisor(const QString &text)
 {
-    for (int column = DivisorColumn; column <= LastDivisorBlankColumn; ++column)
-        PaintBlankCell(0, column);
+    const bool english = m_statement.FirstDividendColumn > 0;
+    const int last = english ? m_statement.FirstDividendColumn - 1 : LastDivisorBlankColumn;
+    for (int column = m_statement.FirstDivisorColumn; column <= last; ++column)
+        PaintBlankCell(m_statement.Row, column);
     DrawGridLines();
-    drawStatementText(text, DivisorColumn);
+    drawStatementText(text, m_statement.FirstDivisorColumn);
+}
+
+void Board::DrawStatement(const QString &dividend, const QString &divisor,
+                          const StatementPlace &place)
+{
+    m_statement = place;
+    for (int row = 0; row <= place.Row; ++row)
+        for (int column = 0; column < m_geometry.ColumnCount; ++column)
+            PaintBlankCell(row, column);
+    DrawGridLines();
+    drawStatementText(dividend, place.FirstDividendColumn);
+    drawStatementText(divisor, place.FirstDivisorColumn);
 }
 
 void Board::drawStatementText(const QString &text, int firstColumn)
@@ -40,7 +58,7 @@ void Board::drawStatementText(const QString &text, int firstColumn)
         const int digit = character >= QLatin1Char('0') && character <= QLatin1Char('9')
             ? character.unicode() - '0'
             : 0;
-        PaintDigit(m_Image8[digit], m_controls.Image2, 0, firstColumn + k);
+        PaintDigit(m_Image8[digit], m_controls.Image2, m_statement.Row, firstColumn + k);
     }
 }
 
@@ -65,9 +83,10 @@ void Board::BlankLongestDivisor()
 void Board::ClearWorkRows()
 {
     m_rules.clear();
-    for (int row = 1; row < TableSize; ++row)
+    for (int row = 0; row < TableSize; ++row)
         for (int column = 0; column < TableSize; ++column)
-            PaintBlankCell(row, column);
+            if (row != m_statement.Row)
+                PaintBlankCell(row, column);
 }
 
 void Board::BlankStatementRow()
@@ -78,7 +97,7 @@ void Board::BlankStatementRow()
 void Board::blankStatementCells(int firstColumn, int lastColumn)
 {
     for (int column = firstColumn; column <= lastColumn; ++column)
-        PaintBlankCell(0, column);
+        PaintBlankCell(m_statement.Row, column);
     DrawGridLines();
 }
 

@@ -27,9 +27,17 @@ BoardCursor MoveCursor(BoardCursor cursor, CursorStep step, int bottomRow)
 BoardCursor RowEdge(const DivisionGuide &guide, BoardCursor cursor, bool last, int dividendLength,
                     int divisorLength)
 {
-    if (cursor.Row == CursorTopRow) {
-        if (last ? divisorLength > 0 : dividendLength > 0)
-            cursor.Column = last ? DivisorColumn + divisorLength - 1 : 0;
+    const StatementPlace &statement = guide.statement();
+    if (cursor.Row == statement.Row) {
+        // The number on the left and the one on the right of the bracket, whichever they are.
+        const bool dividendFirst = statement.FirstDividendColumn < statement.FirstDivisorColumn;
+        const int leftLength = dividendFirst ? dividendLength : divisorLength;
+        const int rightLength = dividendFirst ? divisorLength : dividendLength;
+        const int rightFirst = std::max(statement.FirstDividendColumn, statement.FirstDivisorColumn);
+        if (last ? rightLength > 0 : leftLength > 0)
+            cursor.Column = last ? rightFirst + rightLength - 1
+                                 : std::min(statement.FirstDividendColumn,
+                                            statement.FirstDivisorColumn);
         return cursor;
     }
     for (int i = 0; i <= CursorRightColumn; ++i) {
@@ -75,8 +83,8 @@ std::string CellJobWords(const DivisionGuide &guide, int row, int column, const 
     case CellJob::RemainderDigit:
         // Written subtractions write a difference at every step; only the last one is what is
         // left over.
-        return guide.method() == DivisionMethod::Subtractions && !facts.LastStep ? words.Difference
-                                                                                 : words.Remainder;
+        return WritesProducts(guide.method()) && !facts.LastStep ? words.Difference
+                                                                 : words.Remainder;
     case CellJob::BroughtDownDigit:
         return words.BroughtDown;
     case CellJob::ProductDigit:

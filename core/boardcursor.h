@@ -11,12 +11,11 @@
 
 namespace repartix {
 
-// The cells the keyboard cursor can stand on: the statement row 0, read there and never written
-// on, and every written row down to the last row the division's board shows, in every column of
-// the board. CursorBottomRow is the last row of the abbreviated method's board; a division that
-// needs more rows hands its own last row.
+// The cells the keyboard cursor can stand on: the statement row (row 0, row 1 in the English
+// layout), read there and never written on, and every written row down to the last row the
+// division's board shows, in every column of the board. CursorBottomRow is the last row of the
+// abbreviated method's board; a division that needs more rows hands its own last row.
 inline constexpr int CursorTopRow = 0;
-inline constexpr int FirstWorkRow = 1;
 inline constexpr int CursorBottomRow = AbbreviatedRows - 1;
 inline constexpr int CursorLeftColumn = 0;
 inline constexpr int CursorRightColumn = 17;
@@ -30,7 +29,7 @@ constexpr bool isCursorCell(int row, int column, int bottomRow = CursorBottomRow
 // The cell that the digit keys write into. Each exercise starts on the first quotient digit.
 struct BoardCursor
 {
-    int Row = 1; // CursorTopRow..the board's last row
+    int Row = 1; // a written row down to the board's last one
     int Column = DivisorColumn; // CursorLeftColumn..CursorRightColumn
 };
 
@@ -41,8 +40,8 @@ enum class CursorStep { Up, Down, Left, Right };
 BoardCursor MoveCursor(BoardCursor cursor, CursorStep step, int bottomRow = CursorBottomRow);
 
 // The first or the last cell of the division on the cursor's row, as Home and End reach it: on a
-// written row the leftmost or rightmost cell the method writes, on the statement row the
-// dividend's first digit or the divisor's last one (lengths in digits). A row without such a cell
+// written row the leftmost or rightmost cell the method writes, on the statement row its leftmost
+// or rightmost digit (lengths in digits). A row without such a cell
 // keeps the cursor where it is.
 BoardCursor RowEdge(const DivisionGuide &guide, BoardCursor cursor, bool last, int dividendLength,
                     int divisorLength);

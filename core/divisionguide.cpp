@@ -9,9 +9,6 @@ namespace repartix {
 
 namespace {
 
-constexpr int QuotientRow = 1;
-constexpr int QuotientColumn = DivisorColumn; // the quotient is written under the divisor
-
 std::string paddedWithZeros(std::string digits, std::size_t length)
 {
     if (digits.size() < length)
@@ -35,8 +32,17 @@ std::string_view MethodName(DivisionMethod method)
         return "abreviado";
     case DivisionMethod::Subtractions:
         return "restas";
+    case DivisionMethod::English:
+        return "english";
     }
     return "abreviado";
+}
+
+StatementPlace StatementPlaceOf(DivisionMethod method, int divisorLength)
+{
+    if (method != DivisionMethod::English)
+        return {};
+    return {1, divisorLength, 0, 0};
 }
 
 std::optional<DivisionMethod> MethodNamed(std::string_view name)
@@ -55,15 +61,19 @@ int RowsNeeded(std::string_view dividend, std::string_view divisor, DivisionMeth
     const std::int32_t divisorValue = valueOf(divisor);
     const std::string quotient
         = divisorValue > 0 ? std::to_string(valueOf(dividend) / divisorValue) : std::string();
-    // Each quotient digit but 0 writes a product row and a difference row.
-    return 1 + 2 * static_cast<int>(std::count_if(quotient.begin(), quotient.end(), [](char digit) {
-                   return digit != '0';
-               }));
+    // Each quotient digit but 0 writes a product row and a difference row; the English layout
+    // gives the quotient a row of its own above the statement.
+    const int topRows = method == DivisionMethod::English ? 2 : 1;
+    return topRows
+        + 2 * static_cast<int>(std::count_if(quotient.begin(), quotient.end(), [](char digit) {
+              return digit != '0';
+          }));
 }
 
 DivisionGuide::DivisionGuide(std::string_view dividend, std::string_view divisor,
                              DivisionMethod method)
     : m_method(method)
+    , m_statement(StatementPlaceOf(method, static_cast<int>(divisor.size())))
     , m_divisor(valueOf(divisor))
     , m_divisorLength(static_cast<int>(divisor.size()))
     , m_dividend(dividend)
@@ -74,7 +84,7 @@ DivisionGuide::DivisionGuide(std::string_view dividend, std::string_view divisor
         return;
     }
     m_quotient = std::to_string(valueOf(dividend) / m_divisor);
-    if (method == DivisionMethod::Subtractions) {
+    if (WritesProducts(method)) {
         m_ways.push_back(build(Writing::Subtractions));
         return;
     }
@@ -91,6 +101,8 @@ DivisionGuide::Way DivisionGuide::build(Writing writing) const
         row.fill(NoDigit);
     const int n = static_cast<int>(m_quotient.size());
     const int L = m_divisorLength;
+    const StatementPlace &s = m_statement;
+    const int offset = s.FirstDividendColumn; // of the dividend's first digit on the board
     const auto place = [&](BoardCell cell, Role role, char digit) {
         if (!insideTables(cell.Row, cell.Column))
             return;
@@ -106,11 +118,11 @@ DivisionGuide::Way DivisionGuide::build(Writing writing) const
     const int firstGroup
         = L + (m_divisor > valueOf(std::string_view(m_dividend).substr(0, L)) ? 1 : 0);
     int last = firstGroup - 1; // the column of the last dividend digit in the number divided
-    int row = 0; // the row the number divided ends on
+    int row = s.Row; // the row the number divided ends on
     std::int32_t partial = valueOf(std::string_view(m_dividend).substr(0, firstGroup));
     std::vector<BoardCell> partialCells;
     for (int column = 0; column < firstGroup; ++column)
-        partialCells.push_back({0, column});
+        partialCells.push_back({s.Row, offset + column});
 
     way.Steps.resize(static_cast<std::size_t>(n));
     for (int k = 0; k < n; ++k) {
@@ -122,7 +134,12 @@ DivisionGuide::Way DivisionGuide::build(Writing writing) const
         step.Partial = partial;
         step.QuotientDigit = q;
         step.PartialCells = partialCells;
-        place({QuotientRow, QuotientColumn + k}, {CellJob::QuotientDigit, stepIndex, -1, false},
+        // Under the divisor from its first column on, or above the last digit of the number
+        // divided when the quotient row is over the dividend.
+        step.QuotientCell = s.QuotientRow < s.Row
+            ? BoardCell {s.QuotientRow, offset + last}
+            : BoardCell {s.QuotientRow, s.FirstDivisorColumn + k};
+        place(step.QuotientCell, {CellJob::QuotientDigit, stepIndex, -1, false},
               static_cast<char>('0' + q));
 
         std::vector<BoardCell> nextCells;
@@ -140,13 +157,13 @@ DivisionGuide::Way DivisionGuide::build(Writing writing) const
                 step.ProductText = std::to_string(q * m_divisor);
                 const int productLength = static_cast<int>(step.ProductText.size());
                 for (int p = productLength - 1; p >= 0; --p) {
-                    const BoardCell cell {row + 1, last - productLength + 1 + p};
+                    const BoardCell cell {row + 1, offset + last - productLength + 1 + p};
                     place(cell,
                           {CellJob::ProductDigit, stepIndex, static_cast<std::int8_t>(p), false},
                           step.ProductText[static_cast<std::size_t>(p)]);
                     step.ProductCells.insert(step.ProductCells.begin(), cell);
                 }
-                way.Rules.push_back({row + 1, last - productLength + 1, last});
+                way.Rules.push_back({row + 1, offset + last - productLength + 1, offset + last});
 
                 const std::string &text = step.RemainderText;
                 const int width = static_cast<int>(text.size());
@@ -154,7 +171,7 @@ DivisionGuide::Way DivisionGuide::build(Writing writing) const
                     = zeroBeside || width > static_cast<int>(value.size()) ? 1 : 0;
                 nextRow = row + 2;
                 for (int p = width - 1; p >= 0; --p) {
-                    const BoardCell cell {nextRow, last - width + 1 + p};
+                    const BoardCell cell {nextRow, offset + last - width + 1 + p};
                     place(cell,
                           {CellJob::RemainderDigit, stepIndex, static_cast<std::int8_t>(p),
                            p < leadingZeros},
@@ -183,7 +200,7 @@ DivisionGuide::Way DivisionGuide::build(Writing writing) const
         }
         if (lastStep)
             break;
-        const BoardCell broughtDown {nextRow, last + 1};
+        const BoardCell broughtDown {nextRow, offset + last + 1};
         const char digit = m_dividend[static_cast<std::size_t>(last + 1)];
         place(broughtDown, {CellJob::BroughtDownDigit, stepIndex, -1, false}, digit);
         nextCells.push_back(broughtDown);
@@ -196,11 +213,11 @@ DivisionGuide::Way DivisionGuide::build(Writing writing) const
     // A written row ends at its rightmost required cell; the quotient is a row of its own.
     std::vector<int> rowEnd(TableSize, -1);
     for (const BoardCell cell : way.Order) {
-        if (cell.Column < DivisorColumn)
+        if (way.Roles[cell.Row][cell.Column].Job != CellJob::QuotientDigit)
             rowEnd[static_cast<std::size_t>(cell.Row)]
                 = std::max(rowEnd[static_cast<std::size_t>(cell.Row)], cell.Column);
     }
-    way.RowEnds.push_back({QuotientRow, QuotientColumn + n - 1});
+    way.RowEnds.push_back(way.Steps.back().QuotientCell);
     for (int r = 0; r < TableSize; ++r) {
         if (rowEnd[static_cast<std::size_t>(r)] >= 0)
             way.RowEnds.push_back({r, rowEnd[static_cast<std::size_t>(r)]});
@@ -303,25 +320,25 @@ std::vector<BoardCell> DivisionGuide::cellsToTint(int row, int column) const
     const int k = way().Roles[row][column].Step;
     const Step &step = way().Steps[static_cast<std::size_t>(k)];
     if (cellJob == CellJob::BroughtDownDigit) {
-        cells.push_back({0, column});
+        cells.push_back({m_statement.Row, column});
         return cells;
     }
     const auto addDivisor = [&] {
         for (int i = 0; i < m_divisorLength; ++i)
-            cells.push_back({0, DivisorColumn + i});
+            cells.push_back({m_statement.Row, m_statement.FirstDivisorColumn + i});
     };
     if (cellJob == CellJob::ProductDigit) {
-        cells.push_back({QuotientRow, QuotientColumn + k});
+        cells.push_back(step.QuotientCell);
         addDivisor();
         return cells;
     }
     cells = step.PartialCells;
-    if (cellJob == CellJob::RemainderDigit && m_method == DivisionMethod::Subtractions) {
+    if (cellJob == CellJob::RemainderDigit && WritesProducts(m_method)) {
         cells.insert(cells.end(), step.ProductCells.begin(), step.ProductCells.end());
         return cells;
     }
     if (cellJob == CellJob::RemainderDigit)
-        cells.push_back({QuotientRow, QuotientColumn + k});
+        cells.push_back(step.QuotientCell);
     addDivisor();
     return cells;
 }

@@ -15,24 +15,47 @@ namespace repartix {
 // How the child's school writes the division under the dividend.
 enum class DivisionMethod {
     Abbreviated, // the subtractions are done in the head: only the remainders are written
-    Subtractions // every product is written and subtracted under the number divided
+    Subtractions, // every product is written and subtracted under the number divided
+    // As English-speaking schools write it: the divisor left of the bracket, the quotient above
+    // the dividend, every product and difference written under it
+    English
 };
-inline constexpr std::array<DivisionMethod, 2> AllMethods {DivisionMethod::Abbreviated,
-                                                           DivisionMethod::Subtractions};
+inline constexpr std::array<DivisionMethod, 3> AllMethods {
+    DivisionMethod::Abbreviated, DivisionMethod::Subtractions, DivisionMethod::English};
 
-// The name a language set or the command line gives the method: "abreviado", "restas".
+// The name a language set or the command line gives the method: "abreviado", "restas", "english".
 std::string_view MethodName(DivisionMethod method);
 std::optional<DivisionMethod> MethodNamed(std::string_view name);
+
+// True for the methods that write each product and subtract it on the board.
+constexpr bool WritesProducts(DivisionMethod method)
+{
+    return method != DivisionMethod::Abbreviated;
+}
+
+// Where a method writes the problem and the quotient. The abbreviated and written-subtractions
+// methods put the statement on row 0 (dividend from column 0, divisor from DivisorColumn) and the
+// quotient under the divisor on row 1; the English layout puts the quotient on row 0 and the
+// statement on row 1, the divisor from column 0 and the dividend right after it.
+struct StatementPlace
+{
+    int Row = 0;
+    int FirstDividendColumn = 0;
+    int FirstDivisorColumn = DivisorColumn;
+    int QuotientRow = 1;
+    friend bool operator==(const StatementPlace &, const StatementPlace &) = default;
+};
+StatementPlace StatementPlaceOf(DivisionMethod method, int divisorLength);
 
 // The most rows the board shows on a small screen with a desktop panel (1366 x 768), the
 // statement row included; the abbreviated method always takes AbbreviatedRows of them.
 inline constexpr int MaxBoardRows = 13;
 inline constexpr int AbbreviatedRows = 9;
 
-// What a cell below the statement row is for in the written division.
+// What a cell outside the statement row is for in the written division.
 enum class CellJob {
     None, // takes no digit
-    QuotientDigit, // row 1 from column 10: how many times d fits into P
+    QuotientDigit, // on the quotient row (StatementPlace): how many times d fits into P
     RemainderDigit, // a digit of P - q x d: the remainder the abbreviated method writes (the
                     // first L digits of a partial-dividend row, or the final remainder), or a
                     // digit of a written difference
@@ -85,7 +108,7 @@ struct CellFacts
     // digits of P by the written differences
     std::string RemainderText;
     int Place = -1; // remainder or product digit: its index in its text, 0 the leftmost
-    int SourceColumn = -1; // brought-down digit: the dividend digit's column on row 0
+    int SourceColumn = -1; // brought-down digit: the dividend digit's column on the statement row
     std::uint8_t Expected = NoDigit; // the digit this cell takes
     bool Optional = false; // accepted there, never required
     bool LastStep = false; // no dividend digit is left to bring down after this step
@@ -104,6 +127,8 @@ public:
                   DivisionMethod method = DivisionMethod::Abbreviated);
 
     DivisionMethod method() const { return m_method; }
+    // Where this division's statement and quotient stand on the board.
+    const StatementPlace &statement() const { return m_statement; }
 
     // The way whose tables the questions below read: Open and School read the school's way,
     // Design the design's; a division written one way has nothing to follow.
@@ -160,6 +185,7 @@ private:
         std::string ProductText;
         std::vector<BoardCell> PartialCells; // where P stands on the board
         std::vector<BoardCell> ProductCells;
+        BoardCell QuotientCell;
     };
     struct Role
     {
@@ -185,6 +211,7 @@ private:
     const Way &way() const { return m_ways[m_followed]; }
 
     DivisionMethod m_method = DivisionMethod::Abbreviated;
+    StatementPlace m_statement;
     std::int32_t m_divisor = 0;
     int m_divisorLength = 0;
     std::string m_dividend;
@@ -197,8 +224,8 @@ private:
 };
 
 // The rows the board needs for the problem in the method, the statement row included: the
-// abbreviated method's fixed AbbreviatedRows, or 1 + 2 per non-zero quotient digit. Texts of
-// digits with a divisor above 0.
+// abbreviated method's fixed AbbreviatedRows, or 1 + 2 per non-zero quotient digit (2 + 2 in the
+// English layout, whose quotient has a row of its own). Texts of digits with a divisor above 0.
 int RowsNeeded(std::string_view dividend, std::string_view divisor, DivisionMethod method);
 
 } // namespace repartix

@@ -21,8 +21,11 @@ ExerciseProblem DivisionInProgress::start(std::string_view dividend, std::string
     m_leaveAsked = false;
     DivisionGuide guide(problem.Dividend, problem.Divisor, m_method);
     m_boardRows = std::max(AbbreviatedRows, guide.rowsNeeded());
-    m_notes.start(std::move(guide));
+    // Home is the first quotient digit, wherever the method writes it.
     m_cursor = {};
+    if (!guide.writingOrder().empty())
+        m_cursor = {guide.writingOrder().front().Row, guide.writingOrder().front().Column};
+    m_notes.start(std::move(guide));
     m_marks = {};
     m_dividendLength = int(problem.Dividend.size());
     m_divisorLength = int(problem.Divisor.size());
@@ -83,7 +86,7 @@ bool DivisionInProgress::help()
 bool DivisionInProgress::placeCursor(int row, int column)
 {
     // Sent only to cells that are written on; the statement row is reached with the arrows.
-    if (row < FirstWorkRow || !isCursorCell(row, column))
+    if (row == m_exercise.StatementRow || !isCursorCell(row, column))
         return false;
     m_cursor = {row, column};
     return true;

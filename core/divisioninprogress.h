@@ -50,13 +50,18 @@ public:
 
     // The keyboard cursor, within the rows the division's board shows: one step, or straight to a
     // cell it may stand on.
-    void moveCursor(CursorStep step) { m_cursor = MoveCursor(m_cursor, step, lastRow()); }
+    void moveCursor(CursorStep step)
+    {
+        m_cursor = MoveCursor(m_cursor, step, lastRow());
+    }
     bool placeCursor(int row, int column);
     // Home and End: the first or last cell of the division on the cursor's row.
     void cursorToRowEdge(bool last);
     // The cursor to the next cell the method writes, as help would send it, but with no note and
     // nothing counted; false when every cell is written or no division runs.
     bool cursorToNextCell();
+    // The row of the problem, read and never written on.
+    int statementRow() const { return m_exercise.StatementRow; }
     bool isCursorCell(int row, int column) const
     {
         return repartix::isCursorCell(row, column, lastRow());

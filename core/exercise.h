@@ -9,7 +9,8 @@ namespace repartix {
 // Rows and columns of every board table are 0..20, whatever part the visible board shows.
 inline constexpr int TableSize = 21;
 
-// The column right of the bracket: the divisor's first digit on row 0, the quotient's on row 1.
+// The column right of the bracket: the divisor's first digit on row 0, the quotient's on row 1
+// (the English layout has its divisor left of the bracket: see StatementPlace).
 inline constexpr int DivisorColumn = 10;
 
 // The free cells under the quotient, which no division writes on (rows 2 to 8, columns 10 to 17):
@@ -40,9 +41,9 @@ constexpr bool insideTables(int row, int column)
 }
 
 // The board tables, the counters of the running exercise and the two digit-count settings.
-// Row 0 is the statement row (dividend from column 0, divisor from column 10); the quotient goes
-// on row 1 from column 10, the partial dividends and the remainder on rows 1, 2, ... under the
-// dividend. Columns 8 and 9 never hold a digit.
+// Row StatementRow is the statement row. It is row 0 (dividend from column 0, divisor from column
+// 10) but in the English layout; the quotient goes on row 1 from column 10, the partial dividends
+// and the remainder on rows 1, 2, ... under the dividend. Columns 8 and 9 never hold a digit.
 struct Exercise
 {
     Exercise();
@@ -63,6 +64,7 @@ struct Exercise
 
     int CellsToFill = 0;
     std::uint8_t CellsFilled = 0;
+    int StatementRow = 0; // the row that takes no digit: set by the layout of each division
     std::int16_t ErrorCount = 0; // stays at 32767 once it gets there
     std::uint8_t SelectedDigit = 0;
     int DividendExtraDigits = 4; // 4..7: a random dividend has 1 + this many digits

@@ -44,6 +44,7 @@ DivisionLayout LayOutDivision(std::string_view dividend, std::string_view diviso
         = BuildPartialDividends(layout.Quotient, layout.Remainder, divisorValue);
     // Equal values give 2: the first partial dividend then takes only L digits.
     layout.StartShift = divisorValue > valueOf(dividend.substr(0, divisorLength)) ? 1 : 2;
+    exercise.StatementRow = StatementPlaceOf(method, static_cast<int>(divisorLength)).Row;
 
     // Texts the start button would lay out are written by the method; others, which only a
     // caller bypassing the start button hands in, as far as the tables reach.

@@ -22,7 +22,8 @@ struct DivisionLayout
     int StartShift = 0; // 1 when the first partial dividend takes L + 1 dividend digits, else 2
 };
 
-// Writes the whole written solution of the method into ExpectedDigit (rows 1 and below) and adds
+// Writes the whole written solution of the method into ExpectedDigit (every row but the
+// statement's, which it sets in StatementRow) and adds
 // one to CellsToFill for every digit required; digits accepted but not required go into
 // OptionalDigit, and a second right way into OtherWayDigit (see DivisionGuide::writeInto).
 // Expects texts that passed CheckProblem with their leading zeros dropped, ClearBoard just run and

@@ -98,6 +98,19 @@ const NoteTexts &BuiltInNoteTexts()
         {"titulo.gratuito", "Software gratuito"},
         {"titulo.resolucion", "Resolución mínima 800x600"},
         {"titulo.equipo", "Hecho por el equipo de Repartix"},
+        // The English layout's own words, before the common keys of the same name.
+        {"english.cociente.paso", "{d} x {q} = {qd} y {P} - {qd} = {r}: es un {q}."},
+        {"english.restas.pregunta", "Resta: {P} - {qd}"},
+        {"english.resta.razon", "{d} x {q} = {qd}. Resta: {P} - {qd}."},
+        {"english.resta.paso", "{P} - {qd} = {R}: aquí va un {e}."},
+        {"english.producto.pregunta", "¿Cuánto es {d} x {q}?"},
+        {"english.producto.paso", "{d} x {q} = {qd}: aquí va un {e}."},
+        {"english.baja.razon",
+         "Bajamos la cifra siguiente del dividendo, el que está bajo la raya, en la misma "
+         "columna."},
+        {"english.baja.paso", "Baja el {b}: aquí va un {b}."},
+        {"english.aviso.demasiadas_filas",
+         "Escrita como en las escuelas inglesas, esta división no cabe en la pizarra"},
     };
     return texts;
 }
@@ -255,7 +268,7 @@ std::string_view noteKey(const CellFacts &facts, NoteLevel level,
         }
         break;
     case CellJob::RemainderDigit:
-        if (method == DivisionMethod::Subtractions)
+        if (WritesProducts(method))
             keys = &WrittenRemainderKeys;
         else
             keys = isLeadingZero(facts) ? &LeadingZeroKeys : &RemainderKeys;
@@ -338,8 +351,13 @@ Note CellNote(const DivisionGuide &guide, BoardCell cell, NoteLevel level,
              ? productParts(facts.QuotientDigit, d, texts)
              : std::string()},
     };
-    note.Text
-        = FillIn(NoteText(texts, noteKey(facts, level, wrongDigit, guide.method())), values, forms);
+    // A method may word a note its own way: "english.baja.paso" before "baja.paso".
+    const std::string_view key = noteKey(facts, level, wrongDigit, guide.method());
+    std::string text
+        = NoteText(texts, std::string(MethodName(guide.method())) + '.' + std::string(key));
+    if (text.empty())
+        text = NoteText(texts, key);
+    note.Text = FillIn(text, values, forms);
     note.Cells = guide.cellsToTint(cell.Row, cell.Column);
     return note;
 }

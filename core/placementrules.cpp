@@ -52,7 +52,7 @@ PlacementOutcome JudgePlacement(double X, double Y, int CellWidth, int CellHeigh
     exercise.ClickX = outcome.ClickX;
     exercise.ClickY = outcome.ClickY;
 
-    if (outcome.Row <= 0)
+    if (outcome.Row == exercise.StatementRow)
         return outcome; // the statement row takes no digit
 
     const int r = outcome.Row;

@@ -6,7 +6,7 @@
 namespace repartix {
 
 enum class PlacementVerdict {
-    Ignored, // the press fell on row 0, the statement row
+    Ignored, // the press fell on the statement row
     WrongDigit, // the selected digit is not the one expected (always so on a NoDigit cell)
     RightDigit, // expected digit, cell not marked wrong in this exercise
     CorrectedDigit // expected digit, cell marked wrong earlier in this exercise

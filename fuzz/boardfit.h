@@ -24,7 +24,7 @@ inline void requireSolutionFitsTheBoard(const Exercise &exercise, std::string_vi
                 continue;
             ++digits;
             require(exercise.ExpectedDigit[row][column] <= 9, "an expected cell holds a digit");
-            require(row >= FirstWorkRow && isCursorCell(row, column),
+            require(row != exercise.StatementRow && isCursorCell(row, column),
                     "every expected digit is on the written board");
             require(column != 8 && column != 9, "columns 8 and 9 stay empty");
         }

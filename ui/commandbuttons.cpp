@@ -18,6 +18,7 @@ void Form1::newNumber(DrawnNumber drawn)
               m_division.method(), m_random, statementDigitStep());
     Text1->setText(QString::fromStdString(dividend));
     Text2->setText(QString::fromStdString(divisor));
+    drawStatementAfterDraw();
 }
 
 void Form1::newProblem()
@@ -28,6 +29,7 @@ void Form1::newProblem()
                m_division.method(), m_random, statementDigitStep());
     Text1->setText(QString::fromStdString(dividend));
     Text2->setText(QString::fromStdString(divisor));
+    drawStatementAfterDraw();
 }
 
 void Form1::takeListedProblem()
@@ -38,12 +40,31 @@ void Form1::takeListedProblem()
     TakeListedProblem(m_problemList, dividend, divisor, statementDigitStep());
     Text1->setText(QString::fromStdString(dividend));
     Text2->setText(QString::fromStdString(divisor));
+    drawStatementAfterDraw();
+}
+
+bool Form1::statementDrawnWhole() const
+{
+    // The digits come in the abbreviated method's places as they are drawn; where the divisor's
+    // length decides where the dividend goes, the problem is drawn once it is whole.
+    return StatementPlaceOf(m_division.method(), 1) != StatementPlace {};
 }
 
 DigitStep Form1::statementDigitStep()
 {
+    if (statementDrawnWhole())
+        return [](int, int, int) {};
     return
         [this](int digit, int row, int column) { board().PaintStatementDigit(digit, row, column); };
+}
+
+void Form1::drawStatementAfterDraw()
+{
+    if (!statementDrawnWhole())
+        return;
+    board().DrawStatement(
+        Text1->text(), Text2->text(),
+        StatementPlaceOf(m_division.method(), static_cast<int>(Text2->text().size())));
 }
 
 void Form1::Command1_Click(int Index)
@@ -111,6 +132,7 @@ void Form1::Command2_Click()
 
     fitBoardRows(m_division.boardRows());
     m_tallestBoardRows = std::max(m_tallestBoardRows, m_division.boardRows());
+    board().SetStatementPlace(m_division.guide().statement());
     board().PaintClearBoard();
     board().DrawDividend(Text1->text());
     board().DrawDivisor(Text2->text());

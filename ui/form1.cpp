@@ -187,6 +187,17 @@ void Form1::setResultPresenter(ResultPresenter presenter)
     m_showResult = std::move(presenter);
 }
 
+void Form1::setDivisionMethod(DivisionMethod method)
+{
+    m_division.setMethod(method);
+    // The bracket goes where the method writes, for the problem in the boxes.
+    if (!m_division.running() && m_board) {
+        board().SetStatementPlace(StatementPlaceOf(
+            method, static_cast<int>(std::max<qsizetype>(1, Text2->text().size()))));
+        board().PaintClearBoard();
+    }
+}
+
 int Form1::divisionsBeingSaved() const
 {
     return m_saver ? m_saver->unfinished() : 0;

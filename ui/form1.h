@@ -81,7 +81,7 @@ public:
     void setBeforeSave(std::function<void()> hook);
     // The written method of every division started from now on (LoadAssets hands the one the
     // language set or the command line chose).
-    void setDivisionMethod(DivisionMethod method) { m_division.setMethod(method); }
+    void setDivisionMethod(DivisionMethod method);
     DivisionMethod divisionMethod() const { return m_division.method(); }
     // Where random problems come from; seeded from the clock by Form_Load unless replaced.
     void setRandomDraw(RandomDraw random);
@@ -152,8 +152,8 @@ private:
     QString problemWords() const override { return m_statementDescription; }
     QString cellWords(int row, int column) const override { return boardCellName(row, column); }
     void speak(const QString &words) override;
-    // What a screen reader reads of a board cell: the statement's digits on row 0, the written
-    // cells' words below.
+    // What a screen reader reads of a board cell: the statement's digits on its row, the written
+    // cells' words elsewhere.
     QString boardCellName(int row, int column) const;
     void setStatementForScreenReader(const QString &dividend, const QString &divisor);
 
@@ -209,6 +209,8 @@ private:
     void newProblem();
     void takeListedProblem();
     DigitStep statementDigitStep();
+    bool statementDrawnWhole() const;
+    void drawStatementAfterDraw();
     Board &board() { return *m_board; }
 
     // Controls, by their names in the window design.
@@ -249,7 +251,7 @@ private:
     std::unique_ptr<Board> m_board; // made once the controls it draws with exist
     AccessibleGrid *m_boardCells = nullptr; // the board as a table of cells, owned by Picture1
     AccessibleTexts m_accessibleTexts;
-    QString m_statementDividend; // as drawn on row 0 at the start of the exercise
+    QString m_statementDividend; // as drawn on the statement row at the start of the exercise
     QString m_statementDivisor;
 
     KeyboardPlay m_keyboard {*this, m_division};

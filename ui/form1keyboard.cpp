@@ -9,6 +9,7 @@
 #include "ui/form1.h"
 
 #include <QKeyEvent>
+#include <algorithm>
 
 namespace repartix {
 
@@ -105,16 +106,21 @@ void Form1::cellChanged(int row, int column)
 
 QString Form1::boardCellName(int row, int column) const
 {
-    if (row != 0)
+    const StatementPlace &statement = m_board->statementPlace();
+    if (row != statement.Row)
         return m_keyboard.cellName(row, column);
-    const bool dividend = column < DivisorColumn;
-    const QString &number = dividend ? m_statementDividend : m_statementDivisor;
-    const int place = dividend ? column : column - DivisorColumn;
-    if (place >= number.size())
+    // The number right of the bracket starts at the later first column.
+    const bool dividendFirst = statement.FirstDividendColumn < statement.FirstDivisorColumn;
+    const int split = std::max(statement.FirstDividendColumn, statement.FirstDivisorColumn);
+    const bool onDividend = (column < split) == dividendFirst;
+    const QString &number = onDividend ? m_statementDividend : m_statementDivisor;
+    const int place
+        = column - (onDividend ? statement.FirstDividendColumn : statement.FirstDivisorColumn);
+    if (place < 0 || place >= number.size())
         return m_accessibleTexts.Empty;
     // The digit, then which number it belongs to, as a written cell says its job.
     return QString(number.at(place)) + QStringLiteral(", ")
-        + (dividend ? m_accessibleTexts.Dividend : m_accessibleTexts.Divisor);
+        + (onDividend ? m_accessibleTexts.Dividend : m_accessibleTexts.Divisor);
 }
 
 void Form1::speak(const QString &words)

@@ -40,6 +40,7 @@ void Form1::Form_Load()
     Exercise &exercise = m_division.exercise();
     exercise.DividendExtraDigits = 4;
     exercise.DivisorDigits = 1;
+    board().SetStatementPlace(StatementPlaceOf(m_division.method(), exercise.DivisorDigits));
     board().ClearBoard();
     Image2->setPicture(Image1[0]->picture());
     Image5->setPicture(Image4[0]);

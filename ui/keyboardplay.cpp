@@ -80,7 +80,7 @@ bool KeyboardPlay::keyPress(const QKeyEvent &event)
             return true;
         }
         cursorMoved();
-    } else if (m_division.cursor().Row >= FirstWorkRow) {
+    } else if (m_division.cursor().Row != m_division.statementRow()) {
         // The statement row is read, never written on.
         m_window.placeDigitAt(std::get<int>(key), m_division.cursor().Row,
                               m_division.cursor().Column);

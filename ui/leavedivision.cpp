@@ -104,8 +104,14 @@ QString Form1::noteWords(std::string_view key,
 QString Form1::refusalWords(std::string_view dividend, std::string_view divisor) const
 {
     const ProblemRefusal why = RefusalOf(dividend, divisor);
-    if (why == ProblemRefusal::None && !FitsBoard(dividend, divisor, m_division.method()))
+    if (why == ProblemRefusal::None && !FitsBoard(dividend, divisor, m_division.method())) {
+        // A method may say it its own way.
+        const std::string own
+            = std::string(MethodName(m_division.method())) + '.' + std::string(TooManyRowsKey);
+        if (!NoteText(m_division.notes().texts(), own).empty())
+            return noteWords(own);
         return noteWords(TooManyRowsKey);
+    }
     return refusalWords(why);
 }
 

@@ -175,16 +175,21 @@ void TstBoardCursor::rowEdges_data()
     QTest::addColumn<int>("column");
     QTest::addColumn<bool>("last"); // End, else Home
     QTest::addColumn<int>("newColumn");
+    QTest::addColumn<bool>("english"); // 845 : 13 in the English layout, else 9876 : 7 abbreviated
 
     // 9876 : 7 = 1410 remainder 6, abbreviated: row 1 holds the first remainder and the digit
-    // brought down under the dividend, and the quotient from column 10.
+    // brought down under the dividend, and the quotient from column 10. 845 : 13 in English: the
+    // quotient 65 on row 0 in columns 3 and 4, the statement 1 3 8 4 5 on row 1 from column 0.
     // clang-format off
-    QTest::newRow("Home on the quotient row goes to the first remainder digit") << 1 << 12 << false << 0;
-    QTest::newRow("End on the quotient row goes to the last quotient digit") << 1 << 0 << true << 13;
-    QTest::newRow("Home on the statement row goes to the dividend's first digit") << 0 << 12 << false << 0;
-    QTest::newRow("End on the statement row goes to the divisor's last digit") << 0 << 2 << true << 10;
-    QTest::newRow("End on a lower row goes to its digit brought down") << 2 << 0 << true << 2;
-    QTest::newRow("a row the division does not reach keeps the cursor") << 8 << 5 << true << 5;
+    QTest::newRow("Home on the quotient row goes to the first remainder digit") << 1 << 12 << false << 0 << false;
+    QTest::newRow("End on the quotient row goes to the last quotient digit") << 1 << 0 << true << 13 << false;
+    QTest::newRow("Home on the statement row goes to the dividend's first digit") << 0 << 12 << false << 0 << false;
+    QTest::newRow("End on the statement row goes to the divisor's last digit") << 0 << 2 << true << 10 << false;
+    QTest::newRow("End on a lower row goes to its digit brought down") << 2 << 0 << true << 2 << false;
+    QTest::newRow("a row the division does not reach keeps the cursor") << 8 << 5 << true << 5 << false;
+    QTest::newRow("English: Home on the quotient row goes to its first digit") << 0 << 10 << false << 3 << true;
+    QTest::newRow("English: Home on the statement row goes to the divisor's first digit") << 1 << 4 << false << 0 << true;
+    QTest::newRow("English: End on the statement row goes to the dividend's last digit") << 1 << 0 << true << 4 << true;
     // clang-format on
 }
 
@@ -195,8 +200,12 @@ void TstBoardCursor::rowEdges()
     QFETCH(bool, last);
     QFETCH(int, newColumn);
 
-    const DivisionGuide guide("9876", "7");
-    const BoardCursor moved = RowEdge(guide, BoardCursor {row, column}, last, 4, 1);
+    QFETCH(bool, english);
+
+    const DivisionGuide guide = english ? DivisionGuide("845", "13", DivisionMethod::English)
+                                        : DivisionGuide("9876", "7");
+    const BoardCursor moved
+        = RowEdge(guide, BoardCursor {row, column}, last, english ? 3 : 4, english ? 2 : 1);
     QCOMPARE(moved.Row, row);
     QCOMPARE(moved.Column, newColumn);
 }

@@ -55,12 +55,15 @@ CellTable<bool> filledFrom(const std::vector<BoardCell> &cells)
 std::string writtenDivision(const DivisionGuide &guide, const std::string &dividend,
                             const std::string &divisor)
 {
+    const StatementPlace statement = guide.statement();
+    const auto within = [](int column, int first, const std::string &text) {
+        return column >= first && column < first + static_cast<int>(text.size());
+    };
     return boardPicture([&](int row, int column) {
-        if (row == 0 && column < static_cast<int>(dividend.size()))
-            return dividend[static_cast<std::size_t>(column)];
-        if (row == 0 && column >= DivisorColumn
-            && column < DivisorColumn + static_cast<int>(divisor.size()))
-            return divisor[static_cast<std::size_t>(column - DivisorColumn)];
+        if (row == statement.Row && within(column, statement.FirstDividendColumn, dividend))
+            return dividend[static_cast<std::size_t>(column - statement.FirstDividendColumn)];
+        if (row == statement.Row && within(column, statement.FirstDivisorColumn, divisor))
+            return divisor[static_cast<std::size_t>(column - statement.FirstDivisorColumn)];
         if (guide.job(row, column) == CellJob::None)
             return '.';
         return guide.isOptional(row, column) ? 'o'
@@ -423,36 +426,46 @@ void TstDivisionGuide::nextCellAfterOutOfOrderWriting()
 
 void TstDivisionGuide::cellsToTint_data()
 {
+    QTest::addColumn<QString>("method");
     QTest::addColumn<QString>("dividend");
     QTest::addColumn<QString>("divisor");
     QTest::addColumn<int>("row");
     QTest::addColumn<int>("column");
     QTest::addColumn<QString>("cells");
 
+    // clang-format off
     QTest::newRow("first quotient digit: the first group and the divisor")
-        << "1234"
-        << "5" << 1 << 10 << "(0,0)(0,1)(0,10)";
+        << "abreviado" << "1234" << "5" << 1 << 10 << "(0,0)(0,1)(0,10)";
     QTest::newRow("later quotient digit: the partial dividend row and the divisor")
-        << "98765"
-        << "43" << 1 << 12 << "(2,1)(2,2)(2,3)(0,10)(0,11)";
+        << "abreviado" << "98765" << "43" << 1 << 12 << "(2,1)(2,2)(2,3)(0,10)(0,11)";
     QTest::newRow("remainder digit: P, its quotient digit and the divisor")
-        << "98765"
-        << "43" << 2 << 2 << "(1,0)(1,1)(1,2)(1,11)(0,10)(0,11)";
-    QTest::newRow("brought-down digit: the dividend digit above") << "9876"
-                                                                  << "7" << 3 << 3 << "(0,3)";
-    QTest::newRow("a cell that takes no digit tints nothing") << "9876"
-                                                              << "7" << 4 << 12 << "";
+        << "abreviado" << "98765" << "43" << 2 << 2 << "(1,0)(1,1)(1,2)(1,11)(0,10)(0,11)";
+    QTest::newRow("brought-down digit: the dividend digit above")
+        << "abreviado" << "9876" << "7" << 3 << 3 << "(0,3)";
+    QTest::newRow("a cell that takes no digit tints nothing")
+        << "abreviado" << "9876" << "7" << 4 << 12 << "";
+    QTest::newRow("English quotient digit: the digits divided and the divisor left of them")
+        << "english" << "845" << "13" << 0 << 3 << "(1,2)(1,3)(1,0)(1,1)";
+    QTest::newRow("English product digit: its quotient digit above and the divisor")
+        << "english" << "845" << "13" << 2 << 2 << "(0,3)(1,0)(1,1)";
+    QTest::newRow("English difference digit: the number divided and the product")
+        << "english" << "845" << "13" << 3 << 3 << "(1,2)(1,3)(2,2)(2,3)";
+    QTest::newRow("English brought-down digit: the dividend digit on the statement row")
+        << "english" << "845" << "13" << 3 << 4 << "(1,4)";
+    // clang-format on
 }
 
 void TstDivisionGuide::cellsToTint()
 {
+    QFETCH(QString, method);
     QFETCH(QString, dividend);
     QFETCH(QString, divisor);
     QFETCH(int, row);
     QFETCH(int, column);
     QFETCH(QString, cells);
 
-    const DivisionGuide guide(dividend.toStdString(), divisor.toStdString());
+    const DivisionGuide guide(dividend.toStdString(), divisor.toStdString(),
+                              MethodNamed(method.toStdString()).value());
     QCOMPARE(QString::fromStdString(cellList(guide.cellsToTint(row, column))), cells);
 }
 
@@ -472,6 +485,15 @@ void TstDivisionGuide::missingCellsOnlyOnceEveryRowIsEnded()
     filled[1][0] = true;
     filled[2][1] = true;
     QVERIFY(guide.missingCells(filled).empty());
+
+    // In the English layout a four-digit divisor pushes the last row's units to column 11.
+    const DivisionGuide english("99999999", "1234", DivisionMethod::English);
+    filled = filledFrom(english.writingOrder());
+    filled[9][10] = false;
+    filled[9][11] = false;
+    QVERIFY2(english.missingCells(filled).empty(), "the remainder row is not ended");
+    filled[9][11] = true;
+    QCOMPARE(QString::fromStdString(cellList(english.missingCells(filled))), "(9,10)");
 }
 
 void TstDivisionGuide::wholeDivisionsInEachMethod_data()
@@ -587,6 +609,59 @@ o850
 )"
         << "(1,10)(1,2)(1,1)(1,0)(2,2)(2,1)(2,3)(1,11)(3,3)(3,2)(3,1)(4,3)(4,2)(4,1)(4,4)(1,12)(5,"
            "4)(5,3)(5,2)(5,1)(6,4)(6,3)";
+    QTest::newRow("845 : 13 in the English layout, the quotient above the dividend")
+        << "english" << false << "845" << "13" << R"(...65
+13845
+..78
+..o65
+...65
+...o0
+)"
+        << "(0,3)(2,3)(2,2)(3,3)(3,4)(0,4)(4,4)(4,3)(5,4)";
+    QTest::newRow("4218 : 6 in the English layout, a zero in the middle written")
+        << "english" << false << "4218" << "6" << R"(..703
+64218
+.42
+..o18
+...18
+...o0
+)"
+        << "(0,2)(2,2)(2,1)(3,3)(0,3)(3,4)(0,4)(4,4)(4,3)(5,4)";
+    QTest::newRow("9876 : 7 in the English layout, a zero at the end")
+        << "english" << false << "9876" << "7" << R"(.1410
+79876
+.7
+.28
+.28
+..o7
+...7
+...o6
+)"
+        << "";
+    QTest::newRow("70000 : 123 in the English layout, a three-digit divisor")
+        << "english" << false << "70000" << "123" << R"(.....569
+12370000
+...615
+...o850
+....738
+....1120
+....1107
+.....o13
+)"
+        << "";
+    QTest::newRow("99999999 : 1234 in the English layout, a four-digit divisor")
+        << "english" << false << "99999999" << "1234" << R"(.......81037
+123499999999
+....9872
+....o1279
+.....1234
+......o4599
+.......3702
+.......o8979
+........8638
+........o341
+)"
+        << "";
     QTest::newRow("99999999 : 1234 with written subtractions, a four-digit divisor")
         << "restas" << false << "99999999" << "1234" << R"(99999999..1234
 9872......81037
@@ -621,7 +696,8 @@ void TstDivisionGuide::wholeDivisionsInEachMethod()
     const std::string actual
         = writtenDivision(guide, dividend.toStdString(), divisor.toStdString());
     QVERIFY2(actual == board.toStdString(), pictureMismatch(board.toStdString(), actual).c_str());
-    QCOMPARE(QString::fromStdString(cellList(guide.writingOrder())), order);
+    if (!order.isEmpty())
+        QCOMPARE(QString::fromStdString(cellList(guide.writingOrder())), order);
 
     // The board's tables hold the design's way until the child takes one, with the school's
     // beside it; a required digit is in ExpectedDigit, an optional one in OptionalDigit.
@@ -629,7 +705,7 @@ void TstDivisionGuide::wholeDivisionsInEachMethod()
     guide.writeInto(exercise);
     if (guide.hasTwoWays() && !designWay)
         std::swap(exercise.ExpectedDigit, exercise.OtherWayDigit);
-    for (int row = 1; row < TableSize; ++row) {
+    for (int row = 0; row < TableSize; ++row) {
         for (int column = 0; column < TableSize; ++column) {
             const bool optional = guide.isOptional(row, column);
             QCOMPARE(exercise.ExpectedDigit[row][column],
@@ -673,6 +749,16 @@ void TstDivisionGuide::rowsNeeded_data()
         << DivisionMethod::Subtractions << "12345678" << "2" << 15 << false;
     QTest::newRow("eight quotient digits take 17 rows")
         << DivisionMethod::Subtractions << "99999999" << "2" << 17 << false;
+    QTest::newRow("the English layout gives the quotient a row of its own")
+        << DivisionMethod::English << "845" << "13" << 6 << true;
+    QTest::newRow("English: a quotient 0 takes no rows")
+        << DivisionMethod::English << "4218" << "6" << 6 << true;
+    QTest::newRow("English: five quotient digits but 0 fit")
+        << DivisionMethod::English << "99999999" << "1234" << 10 << true;
+    QTest::newRow("English: six do not, where written subtractions fit them")
+        << DivisionMethod::English << "12345678" << "20" << 14 << false;
+    QTest::newRow("written subtractions fit those six")
+        << DivisionMethod::Subtractions << "12345678" << "20" << 13 << true;
     QTest::newRow("the abbreviated method always takes its 9 rows")
         << DivisionMethod::Abbreviated << "99999999" << "2" << 9 << true;
     // clang-format on
@@ -699,7 +785,8 @@ void TstDivisionGuide::methodNames()
         QCOMPARE(MethodNamed(MethodName(method)), std::optional(method));
     QCOMPARE(MethodName(DivisionMethod::Subtractions), "restas");
     QCOMPARE(MethodName(DivisionMethod::Abbreviated), "abreviado");
-    QVERIFY(!MethodNamed("english"));
+    QCOMPARE(MethodName(DivisionMethod::English), "english");
+    QVERIFY(!MethodNamed("English"));
 }
 
 QTEST_APPLESS_MAIN(TstDivisionGuide)

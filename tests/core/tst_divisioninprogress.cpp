@@ -158,6 +158,21 @@ void TstDivisionInProgress::cursorFollowsPressesAndStartsHome()
     QCOMPARE(play.division.cursor().Row, BoardCursor {}.Row);
     QCOMPARE(play.division.cursor().Column, BoardCursor {}.Column);
     QCOMPARE(play.division.marks()[2][3].Verdict, PlacementVerdict::Ignored);
+
+    // The English layout's quotient is above the dividend, its statement on row 1: 845 : 13
+    // starts above the 4; the statement row is read with the arrows but takes no digit, and
+    // nothing sends the cursor there.
+    play.division.setMethod(DivisionMethod::English);
+    play.division.start("845", "13", [] { return 0.0; });
+    QCOMPARE(play.division.cursor().Row, 0);
+    QCOMPARE(play.division.cursor().Column, 3);
+    QCOMPARE(play.division.statementRow(), 1);
+    play.division.moveCursor(CursorStep::Down);
+    QCOMPARE(play.division.cursor().Row, 1);
+    QVERIFY(!play.division.placeCursor(1, 3));
+    play.write(1, 3, 8);
+    QCOMPARE(int {play.division.exercise().ErrorCount}, 0);
+    QCOMPARE(play.division.marks()[1][3].Verdict, PlacementVerdict::Ignored);
 }
 
 void TstDivisionInProgress::nextCellIsReachedWithoutHelp()

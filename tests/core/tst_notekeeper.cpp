@@ -150,6 +150,16 @@ void TstNoteKeeper::messages_data()
         << "452" << "7" << 1 << 2 << 1 << 3 << "Baja la cifra siguiente del dividendo." << "abreviado";
     QTest::newRow("brought-down worked step")
         << "452" << "7" << 1 << 2 << 3 << 3 << "Bajamos el 2: aquí va un 2." << "abreviado";
+    QTest::newRow("English layout: the quotient question in the common words")
+        << "845" << "13" << 0 << 3 << 1 << 5 << "¿Cuántas veces cabe el 13 en el 84?" << "english";
+    QTest::newRow("English layout: the product asked for with the divisor first")
+        << "845" << "13" << 2 << 3 << 1 << 5 << "¿Cuánto es 13 x 6?" << "english";
+    QTest::newRow("English layout: the product's worked step")
+        << "845" << "13" << 2 << 2 << 3 << 5 << "13 x 6 = 78: aquí va un 7." << "english";
+    QTest::newRow("English layout: the subtraction as written")
+        << "845" << "13" << 3 << 3 << 1 << 5 << "Resta: 84 - 78" << "english";
+    QTest::newRow("English layout: the digit brought down, worked step")
+        << "845" << "13" << 3 << 4 << 3 << 3 << "Baja el 5: aquí va un 5." << "english";
     QTest::newRow("no digit here")
         << "452" << "7" << 4 << 12 << 1 << 3 << "Aquí no va ninguna cifra: la división sigue en la casilla marcada." << "abreviado";
     // clang-format on

@@ -428,6 +428,7 @@ void TstPlacementRules::followingTheWritingOrderCompletes_data()
     QTest::newRow("abbreviated, the design's way at a zero")
         << DivisionMethod::Abbreviated << "design";
     QTest::newRow("written subtractions") << DivisionMethod::Subtractions << "";
+    QTest::newRow("the English layout") << DivisionMethod::English << "";
 }
 
 // Over random problems of every size, writing the guide's cells in its order with its digits is
@@ -476,7 +477,7 @@ void TstPlacementRules::followingTheWritingOrderCompletes()
             QVERIFY2(outcome.Completed == (i + 1 == order.size()), problem.c_str());
         }
         QVERIFY2(lowestRow < guide.rowsNeeded(), problem.c_str());
-        if (method == DivisionMethod::Subtractions)
+        if (WritesProducts(method))
             QVERIFY2(lowestRow + 1 == guide.rowsNeeded(), problem.c_str());
     }
     if (method == DivisionMethod::Abbreviated)

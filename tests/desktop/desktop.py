@@ -1755,6 +1755,59 @@ def sharp_digit_at_scale_2(desktop, main):
           f"hold two colours")
 
 
+# 4218 : 6 in the English layout, in the order the method writes it: the quotient's 7 above the
+# 2, its product 42 from the units, the 1 brought down beside the difference 0 (left out), the
+# quotient's 0 above the 1, the 8 brought down, the 3 above the 8, its product 18, the remainder 0.
+ENGLISH_DIVISION = ("4218", "6", [(0, 2, 7), (2, 2, 2), (2, 1, 4), (3, 3, 1), (0, 3, 0),
+                                  (3, 4, 8), (0, 4, 3), (4, 4, 8), (4, 3, 1), (5, 4, 0)])
+
+
+def case_english_layout(desktop, args):
+    """Under an English desktop the program writes divisions as English-speaking schools do, the
+    quotient above the dividend: 4218 : 6 with one wrong digit of the first product, whose note
+    asks for the product with the divisor first, then finished; the record names the method."""
+    main = start_to_main_window(desktop, env=desktop.make_locale("en_GB"))
+    reader = desktop.start_reader()
+    dividend, divisor, cells = ENGLISH_DIVISION
+    set_box(desktop, main, TEXT1, dividend)
+    set_box(desktop, main, TEXT2, divisor)
+    desktop.click_in(main, button_centre(COMMAND2_LEFT))
+    wrong_at = 2  # the 4 of 42, under the 4 of the dividend
+    heard = []
+    for index, (row, column, digit) in enumerate(cells):
+        if index == wrong_at:
+            reader.ask("events")
+            desktop.click_in(main, palette_centre((digit + 2) % 10))
+            desktop.click_in(main, cell_centre(row, column))
+            heard = wait_for_events(
+                reader, "the note of the wrong product digit",
+                lambda e: any(x["type"] == "object:state-changed:showing"
+                              and x.get("role") == "notification" and x["detail1"] == 1
+                              for x in e))
+            wait_for("the note on the board", lambda: note_shown(desktop, main))
+        desktop.click_in(main, palette_centre(digit))
+        desktop.click_in(main, cell_centre(row, column))
+    notes = [x["name"] for x in heard if x["type"] == "object:state-changed:showing"
+             and x.get("role") == "notification" and x["detail1"] == 1]
+    print(f"the note of the wrong product digit: {notes}")
+    check(notes == [f"What is {divisor} \u00d7 7?"],
+          f"the wrong product digit's note asks for the product, got {notes}")
+    result = wait_for_result_window(
+        desktop, main, "english-layout-result", "a division with a mistake to be red",
+        lambda c: c[0] > 200 and c[1] < 80 and c[2] < 80)
+    close_result_window(desktop, result)
+    lines = wait_for("the division in the record",
+                     lambda: len(r := record_lines(desktop)) >= 2 and r)
+    row = dict(zip(lines[0], lines[-1]))
+    print(f"the record's line: {row}")
+    check((row["dividendo"], row["divisor"], row["cociente"], row["resto"], row["estado"])
+          == ("4218", "6", "703", "0", "terminada"), f"the record's division is {row}")
+    check(row["metodo"] == "english", f"the English set's division written {row['metodo']!r}")
+    check(row["cifras_mal"] == "1" and row["cifras_a_escribir"] == str(len(cells)),
+          f"{row['cifras_mal']} wrong of {row['cifras_a_escribir']}, expected 1 of {len(cells)}")
+    check(row["multiplicacion"] == "1", f"the wrong product digit counted as {row}")
+
+
 CASES = {
     "caption": (case_caption_and_title_click, {}),
     "placement": (case_placement, {"width": 1280, "height": 1024}),
@@ -1777,6 +1830,7 @@ CASES = {
     "schoolzero": (case_school_zero, {}),
     "frenchsubtractions": (case_french_subtractions, {"accessibility": True}),
     "orcadivision": (case_orca_division, {"accessibility": True}),
+    "englishlayout": (case_english_layout, {"accessibility": True}),
 }
 
 

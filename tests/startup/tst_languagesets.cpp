@@ -431,8 +431,10 @@ void TstLanguageSets::everySetNamesItsSchoolsMethod_data()
     // The method most of the country's schools teach first; Portugal's subtract in the head too.
     for (const char *set : {"es", "es-419", "ca", "gl", "eu", "pt"})
         QTest::newRow(set) << set << DivisionMethod::Abbreviated;
-    for (const char *set : {"fr", "it", "pt-BR", "en"})
+    for (const char *set : {"fr", "it", "pt-BR"})
         QTest::newRow(set) << set << DivisionMethod::Subtractions;
+    // The quotient above the dividend, the divisor left of the bracket.
+    QTest::newRow("en") << "en" << DivisionMethod::English;
 }
 
 void TstLanguageSets::everySetNamesItsSchoolsMethod()
@@ -474,9 +476,11 @@ void TstLanguageSets::methodOfTheSetOrTheOneAsked_data()
     QTest::newRow("the option chooses for a set without the key")
         << "" << Asked("restas") << DivisionMethod::Subtractions << "";
     QTest::newRow("an unknown option keeps the set's and lists the methods")
-        << "restas" << Asked("english") << DivisionMethod::Subtractions
-        << "no method \"english\"; there are: abreviado, restas; the language set's, restas, "
-           "is used";
+        << "restas" << Asked("long") << DivisionMethod::Subtractions
+        << "no method \"long\"; there are: abreviado, restas, english; the language set's, "
+           "restas, is used";
+    QTest::newRow("the option chooses the English layout")
+        << "restas" << Asked("english") << DivisionMethod::English << "";
     QTest::newRow("the option without a name keeps the set's")
         << "restas" << Asked("") << DivisionMethod::Subtractions
         << "no method \"\"; there are: abreviado, restas";

@@ -33,6 +33,7 @@ private slots:
     void cellsSayTheirJob_data();
     void cellsSayTheirJob();
     void leftDivisionKeepsWhatTheChildWrote();
+    void englishStatementAndBracket();
 };
 
 namespace {
@@ -62,7 +63,9 @@ void writeWithKeys(QWidget *board, QPoint &cursor, BoardCell cell, int digit)
 // The whole division from the keyboard, in the method's writing order.
 void solveWithKeys(const MainWindow &window)
 {
-    QPoint cursor(DivisorColumn, 1); // where every exercise puts it
+    // Every exercise puts the cursor on its first quotient digit.
+    const BoardCell first = window.form.divisionGuide().writingOrder().front();
+    QPoint cursor(first.Column, first.Row);
     for (int left = TableSize * TableSize; left > 0 && window.form.inDivision(); --left) {
         const DivisionGuide &guide = window.form.divisionGuide();
         const std::optional<BoardCell> next = guide.nextCell(window.exercise().CellFilled);
@@ -98,6 +101,7 @@ void TestMethods::wholeDivisionInEachMethod_data()
 
     const auto Abbreviated = DivisionMethod::Abbreviated;
     const auto Subtractions = DivisionMethod::Subtractions;
+    const auto English = DivisionMethod::English;
     // clang-format off
     QTest::newRow("845 : 13 abbreviated, by mouse") << Abbreviated << "845" << "13" << false << 9 << QList<BoardRule> {};
     QTest::newRow("845 : 13 abbreviated, by keyboard") << Abbreviated << "845" << "13" << true << 9 << QList<BoardRule> {};
@@ -109,6 +113,10 @@ void TestMethods::wholeDivisionInEachMethod_data()
         << QList<BoardRule> {{1, 0, 0}, {3, 0, 1}, {5, 2, 2}, {7, 3, 4}, {9, 4, 5}, {11, 5, 6}};
     QTest::newRow("9876543 : 7 with subtractions takes 13 rows, by keyboard") << Subtractions << "9876543" << "7" << true << 13
         << QList<BoardRule> {{1, 0, 0}, {3, 0, 1}, {5, 2, 2}, {7, 3, 4}, {9, 4, 5}, {11, 5, 6}};
+    QTest::newRow("845 : 13 in the English layout, by keyboard") << English << "845" << "13" << true << 9
+        << QList<BoardRule> {{2, 2, 3}, {4, 3, 4}};
+    QTest::newRow("98765 : 4 in the English layout takes 12 rows, by keyboard") << English << "98765" << "4" << true << 12
+        << QList<BoardRule> {{2, 1, 1}, {4, 1, 2}, {6, 2, 3}, {8, 3, 4}, {10, 5, 5}};
     QTest::newRow("9876543 : 7 abbreviated keeps 9 rows") << Abbreviated << "9876543" << "7" << true << 9 << QList<BoardRule> {};
     // clang-format on
 }
@@ -299,6 +307,7 @@ void TestMethods::cellsSayTheirJob_data()
 
     const auto Abbreviated = DivisionMethod::Abbreviated;
     const auto Subtractions = DivisionMethod::Subtractions;
+    const auto English = DivisionMethod::English;
     // 845 : 13 = 65, remainder 0.
     // clang-format off
     QTest::newRow("a quotient digit") << Subtractions << 1 << 11 << "vacía, cociente";
@@ -311,6 +320,16 @@ void TestMethods::cellsSayTheirJob_data()
     QTest::newRow("a remainder written by the abbreviated method") << Abbreviated << 1 << 1 << "vacía, resto";
     QTest::newRow("a digit brought down by the abbreviated method") << Abbreviated << 1 << 2 << "vacía, cifra bajada";
     QTest::newRow("no product in the abbreviated method") << Abbreviated << 3 << 0 << "vacía";
+    QTest::newRow("a statement digit: the dividend's first") << Subtractions << 0 << 0 << "8";
+    QTest::newRow("a statement digit: the divisor's last") << Subtractions << 0 << 11 << "3";
+    QTest::newRow("English: a quotient digit above the dividend") << English << 0 << 3 << "vacía, cociente";
+    QTest::newRow("English: the divisor's first digit, left of the bracket") << English << 1 << 0 << "1";
+    QTest::newRow("English: the dividend's last digit") << English << 1 << 4 << "5";
+    QTest::newRow("English: right of the dividend") << English << 1 << 5 << "vacía";
+    QTest::newRow("English: a product digit") << English << 2 << 2 << "vacía, producto";
+    QTest::newRow("English: a written difference") << English << 3 << 3 << "vacía, resta";
+    QTest::newRow("English: a digit brought down") << English << 3 << 4 << "vacía, cifra bajada";
+    QTest::newRow("English: the remainder") << English << 5 << 4 << "vacía, resto";
     // clang-format on
 }
 
@@ -363,6 +382,40 @@ void TestMethods::leftDivisionKeepsWhatTheChildWrote()
     // Every product's rule, as on a division finished.
     QVERIFY(isDark(window.board()->image().pixel(20, 2 * CellPixels + 1)));
     QVERIFY(isDark(window.board()->image().pixel(60, 4 * CellPixels + 1)));
+}
+
+void TestMethods::englishStatementAndBracket()
+{
+    // 845 : 13 as English-speaking schools write it: "13" then "845" on row 1, the bracket's
+    // stroke between them and its bar over the dividend, the quotient row above left blank.
+    MainWindow window;
+    window.form.setDivisionMethod(DivisionMethod::English);
+    window.start(QStringLiteral("845"), QStringLiteral("13"));
+    const QImage board = window.board()->image();
+    const auto inked = [&board](int row, int column) {
+        for (int y = 5; y < CellPixels - 5; ++y)
+            for (int x = 5; x < CellPixels - 5; ++x)
+                if (isDark(board.pixel(column * CellPixels + x, row * CellPixels + y)))
+                    return true;
+        return false;
+    };
+    for (int column = 0; column < 5; ++column) {
+        QVERIFY2(inked(1, column), qPrintable(QStringLiteral("statement column %1").arg(column)));
+        QVERIFY2(!inked(0, column), qPrintable(QStringLiteral("quotient column %1").arg(column)));
+    }
+    QVERIFY(!inked(0, DivisorColumn));
+    const QRgb blue = qRgb(0, 0, 192);
+    QCOMPARE(board.pixel(2 * CellPixels, CellPixels + CellPixels / 2), blue); // the stroke
+    QCOMPARE(board.pixel(3 * CellPixels + CellPixels / 2, CellPixels), blue); // the bar
+    QVERIFY(board.pixel(2 * CellPixels, CellPixels / 2) != blue); // nothing beside the quotient
+    QVERIFY(board.pixel(DivisorColumn * CellPixels, CellPixels / 2) != blue);
+
+    // A press on the statement writes nothing; the first quotient digit stands above the 4.
+    window.pick(6);
+    window.press(1, 3);
+    QCOMPARE(int(window.exercise().ErrorCount), 0);
+    window.press(0, 3);
+    QCOMPARE(int(window.exercise().CellsFilled), 1);
 }
 
 QTEST_MAIN(TestMethods)

@@ -129,4 +129,15 @@ write_lines "$out/explicaciones.txt" \
     "titulo.programa=Programa per practicar la divisió" \
     "titulo.gratuito=Programari gratuït" \
     "titulo.resolucion=Resolució mínima 800x600" \
-    "titulo.equipo=Fet per l'equip de Repartix"
+    "titulo.equipo=Fet per l'equip de Repartix" \
+    "# Mètode english (el de les escoles de parla anglesa: el divisor a l'esquerra, el quocient damunt del dividend): notes amb les seves paraules; el nom del mètode al quadern." \
+    "english.cociente.paso={d} x {q} = {qd} i {P} - {qd} = {r}: és un {q}." \
+    "english.restas.pregunta=Resta: {P} - {qd}" \
+    "english.resta.razon={d} x {q} = {qd}. Resta: {P} - {qd}." \
+    "english.resta.paso={P} - {qd} = {R}: aquí va un {e}." \
+    "english.producto.pregunta=Quant és {d} x {q}?" \
+    "english.producto.paso={d} x {q} = {qd}: aquí va un {e}." \
+    "english.baja.razon=Baixem la xifra següent del dividend, el que és sota la ratlla, a la mateixa columna." \
+    "english.baja.paso=Baixa el {b}: aquí va un {b}." \
+    "english.aviso.demasiadas_filas=Escrita com a les escoles angleses, aquesta divisió no cap a la pissarra" \
+    "cuaderno.metodo.english=divisió llarga com a les escoles angleses, el quocient damunt del dividend"

@@ -54,8 +54,8 @@ write_lines "$out/explicaciones.txt" \
     "# Numbers: {d} divisor, {P} what is divided at that step, {q} quotient digit," \
     "# {qd} = q x d, {r} remainder, {R} remainder with its leading zeros, {w} digit written," \
     "# {wd} = w x d, {wr} = P - w x d, {e} the square's digit, {b} digit brought down, {n} how many." \
-    "# The division method schools teach first: abreviado (the subtractions done in the head) or restas (every subtraction written down)." \
-    "metodo=restas" \
+    "# The division method schools teach first: abreviado (the subtractions done in the head), restas (every subtraction written down) or english (the divisor left of the bracket, the quotient above the dividend)." \
+    "metodo=english" \
     "# Quotient: question, reason (too big, too small, zero), help hint, worked step." \
     "cociente.pregunta=How many times does {d} go into {P}?" \
     "cociente.grande={w} x {d} = {wd}, which is more than {P}: too big." \
@@ -129,4 +129,15 @@ write_lines "$out/explicaciones.txt" \
     "titulo.programa=A program to practise long division" \
     "titulo.gratuito=Free software" \
     "titulo.resolucion=Minimum resolution 800x600" \
-    "titulo.equipo=Made by the Repartix team"
+    "titulo.equipo=Made by the Repartix team" \
+    "# Method english (as English-speaking schools write it: the divisor left of the bracket, the quotient above the dividend): notes in its words; its name in the notebook." \
+    "english.cociente.paso={d} × {q} = {qd} and {P} − {qd} = {r}: it is {q}." \
+    "english.restas.pregunta=Subtract: {P} − {qd}" \
+    "english.resta.razon={d} × {q} = {qd}. Subtract: {P} − {qd}." \
+    "english.resta.paso={P} − {qd} = {R}: {e} goes here." \
+    "english.producto.pregunta=What is {d} × {q}?" \
+    "english.producto.paso={d} × {q} = {qd}: {e} goes here." \
+    "english.baja.razon=The next digit of the dividend, under the bar, comes down into the same column." \
+    "english.baja.paso=Bring down the {b}: {b} goes here." \
+    "english.aviso.demasiadas_filas=With the quotient above the dividend, this division does not fit on the board" \
+    "cuaderno.metodo.english=long division as English-speaking schools write it, the quotient above the dividend"

@@ -129,4 +129,15 @@ write_lines "$out/explicaciones.txt" \
     "titulo.programa=Programa para practicar la división" \
     "titulo.gratuito=Software gratuito" \
     "titulo.resolucion=Resolución mínima 800x600" \
-    "titulo.equipo=Hecho por el equipo de Repartix"
+    "titulo.equipo=Hecho por el equipo de Repartix" \
+    "# Método english (el de las escuelas de habla inglesa: el divisor a la izquierda, el cociente arriba del dividendo): notas con sus palabras; el nombre del método en el cuaderno." \
+    "english.cociente.paso={d} x {q} = {qd} y {P} - {qd} = {r}: es un {q}." \
+    "english.restas.pregunta=Resta: {P} - {qd}" \
+    "english.resta.razon={d} x {q} = {qd}. Resta: {P} - {qd}." \
+    "english.resta.paso={P} - {qd} = {R}: aquí va un {e}." \
+    "english.producto.pregunta=¿Cuánto es {d} x {q}?" \
+    "english.producto.paso={d} x {q} = {qd}: aquí va un {e}." \
+    "english.baja.razon=Bajamos la cifra siguiente del dividendo, el que está debajo de la raya, en la misma columna." \
+    "english.baja.paso=Baja el {b}: aquí va un {b}." \
+    "english.aviso.demasiadas_filas=Escrita como en las escuelas inglesas, esta división no cabe en el pizarrón" \
+    "cuaderno.metodo.english=división larga como en las escuelas inglesas, el cociente arriba del dividendo"

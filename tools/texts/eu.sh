@@ -129,4 +129,15 @@ write_lines "$out/explicaciones.txt" \
     "titulo.programa=Zatiketa lantzeko programa" \
     "titulo.gratuito=Doako softwarea" \
     "titulo.resolucion=Gutxieneko bereizmena: 800x600" \
-    "titulo.equipo=Repartix taldeak egina"
+    "titulo.equipo=Repartix taldeak egina" \
+    "# english metodoa (ingelesez hitz egiten duten eskoletakoa: zatitzailea ezkerrean, zatidura zatikizunaren gainean): bere hitzetako oharrak; metodoaren izena koadernoan." \
+    "english.cociente.paso={d} x {q} = {qd} eta {P} - {qd} = {r}: {q} da." \
+    "english.restas.pregunta=Kendu: {P} - {qd}" \
+    "english.resta.razon={d} x {q} = {qd}. Kendu: {P} - {qd}." \
+    "english.resta.paso={P} - {qd} = {R}: hemen {e} doa." \
+    "english.producto.pregunta=Zenbat da {d} x {q}?" \
+    "english.producto.paso={d} x {q} = {qd}: hemen {e} doa." \
+    "english.baja.razon=Zatikizunaren hurrengo zifra jaisten dugu, marraren azpikoa, zutabe berean." \
+    "english.baja.paso=Jaitsi {b}: hemen {b} doa." \
+    "english.aviso.demasiadas_filas=Eskola ingelesetan bezala idatzita, zatiketa hau ez da arbelean sartzen" \
+    "cuaderno.metodo.english=zatiketa luzea eskola ingelesetan bezala, zatidura zatikizunaren gainean"

@@ -130,4 +130,15 @@ write_lines "$out/explicaciones.txt" \
     "titulo.programa=Programme pour s'entraîner à la division" \
     "titulo.gratuito=Logiciel gratuit" \
     "titulo.resolucion=Résolution minimale 800x600" \
-    "titulo.equipo=Fait par l'équipe de Repartix"
+    "titulo.equipo=Fait par l'équipe de Repartix" \
+    "# Méthode english (celle des écoles anglophones : le diviseur à gauche, le quotient au-dessus du dividende) : notes avec leurs mots ; le nom de la méthode dans le cahier." \
+    "english.cociente.paso={d} x {q} = {qd} et {P} - {qd} = {r} : c'est {q}." \
+    "english.restas.pregunta=Soustrais : {P} - {qd}" \
+    "english.resta.razon={d} x {q} = {qd}. Soustrais : {P} - {qd}." \
+    "english.resta.paso={P} - {qd} = {R} : ici, on écrit {e}." \
+    "english.producto.pregunta=Combien font {d} x {q} ?" \
+    "english.producto.paso={d} x {q} = {qd} : ici, on écrit {e}." \
+    "english.baja.razon=On abaisse le chiffre suivant du dividende, sous la barre, dans la même colonne." \
+    "english.baja.paso=Abaisse le {b} : ici, on écrit {b}." \
+    "english.aviso.demasiadas_filas=Posée comme dans les écoles anglaises, cette division ne tient pas au tableau" \
+    "cuaderno.metodo.english=division posée comme dans les écoles anglaises, le quotient au-dessus du dividende"

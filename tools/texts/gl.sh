@@ -129,4 +129,15 @@ write_lines "$out/explicaciones.txt" \
     "titulo.programa=Programa para practicar a división" \
     "titulo.gratuito=Software gratuíto" \
     "titulo.resolucion=Resolución mínima 800x600" \
-    "titulo.equipo=Feito polo equipo de Repartix"
+    "titulo.equipo=Feito polo equipo de Repartix" \
+    "# Método english (o das escolas de fala inglesa: o divisor á esquerda, o cociente enriba do dividendo): notas coas súas palabras; o nome do método no caderno." \
+    "english.cociente.paso={d} x {q} = {qd} e {P} - {qd} = {r}: é un {q}." \
+    "english.restas.pregunta=Resta: {P} - {qd}" \
+    "english.resta.razon={d} x {q} = {qd}. Resta: {P} - {qd}." \
+    "english.resta.paso={P} - {qd} = {R}: aquí vai un {e}." \
+    "english.producto.pregunta=Canto é {d} x {q}?" \
+    "english.producto.paso={d} x {q} = {qd}: aquí vai un {e}." \
+    "english.baja.razon=Baixamos a cifra seguinte do dividendo, o que está baixo a raia, na mesma columna." \
+    "english.baja.paso=Baixa o {b}: aquí vai un {b}." \
+    "english.aviso.demasiadas_filas=Escrita como nas escolas inglesas, esta división non cabe no encerado" \
+    "cuaderno.metodo.english=división longa como nas escolas inglesas, o cociente enriba do dividendo"

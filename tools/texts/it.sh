@@ -129,4 +129,15 @@ write_lines "$out/explicaciones.txt" \
     "titulo.programa=Programma per esercitarsi con la divisione" \
     "titulo.gratuito=Software gratuito" \
     "titulo.resolucion=Risoluzione minima 800x600" \
-    "titulo.equipo=Realizzato dal team di Repartix"
+    "titulo.equipo=Realizzato dal team di Repartix" \
+    "# Metodo english (quello delle scuole di lingua inglese: il divisore a sinistra, il quoziente sopra il dividendo): note con le loro parole; il nome del metodo nel quaderno." \
+    "english.cociente.paso={d} x {q} = {qd} e {P} - {qd} = {r}: è {q}." \
+    "english.restas.pregunta=Sottrai: {P} - {qd}" \
+    "english.resta.razon={d} x {q} = {qd}. Sottrai: {P} - {qd}." \
+    "english.resta.paso={P} - {qd} = {R}: qui va un {e}." \
+    "english.producto.pregunta=Quanto fa {d} x {q}?" \
+    "english.producto.paso={d} x {q} = {qd}: qui va un {e}." \
+    "english.baja.razon=Abbassiamo la cifra seguente del dividendo, sotto la linea, nella stessa colonna." \
+    "english.baja.paso=Abbassa il {b}: qui va un {b}." \
+    "english.aviso.demasiadas_filas=Scritta come nelle scuole inglesi, questa divisione non sta sulla lavagna" \
+    "cuaderno.metodo.english=divisione lunga come nelle scuole inglesi, il quoziente sopra il dividendo"

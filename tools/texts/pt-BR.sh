@@ -129,4 +129,15 @@ write_lines "$out/explicaciones.txt" \
     "titulo.programa=Programa para praticar a divisão" \
     "titulo.gratuito=Software gratuito" \
     "titulo.resolucion=Resolução mínima 800x600" \
-    "titulo.equipo=Feito pela equipe do Repartix"
+    "titulo.equipo=Feito pela equipe do Repartix" \
+    "# Método english (o das escolas de língua inglesa: o divisor à esquerda, o quociente em cima do dividendo): notas com as palavras delas; o nome do método no caderno." \
+    "english.cociente.paso={d} x {q} = {qd} e {P} - {qd} = {r}: é {q}." \
+    "english.restas.pregunta=Subtraia: {P} - {qd}" \
+    "english.resta.razon={d} x {q} = {qd}. Subtraia: {P} - {qd}." \
+    "english.resta.paso={P} - {qd} = {R}: aqui vai um {e}." \
+    "english.producto.pregunta=Quanto é {d} x {q}?" \
+    "english.producto.paso={d} x {q} = {qd}: aqui vai um {e}." \
+    "english.baja.razon=Abaixamos o algarismo seguinte do dividendo, o que está embaixo do traço, na mesma coluna." \
+    "english.baja.paso=Abaixe o {b}: aqui vai um {b}." \
+    "english.aviso.demasiadas_filas=Armada como nas escolas inglesas, esta divisão não cabe na lousa" \
+    "cuaderno.metodo.english=divisão longa como nas escolas inglesas, o quociente em cima do dividendo"

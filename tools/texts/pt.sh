@@ -129,4 +129,15 @@ write_lines "$out/explicaciones.txt" \
     "titulo.programa=Programa para praticar a divisão" \
     "titulo.gratuito=Software gratuito" \
     "titulo.resolucion=Resolução mínima 800x600" \
-    "titulo.equipo=Feito pela equipa do Repartix"
+    "titulo.equipo=Feito pela equipa do Repartix" \
+    "# Método english (o das escolas de língua inglesa: o divisor à esquerda, o quociente por cima do dividendo): notas com as suas palavras; o nome do método no caderno." \
+    "english.cociente.paso={d} x {q} = {qd} e {P} - {qd} = {r}: é {q}." \
+    "english.restas.pregunta=Subtrai: {P} - {qd}" \
+    "english.resta.razon={d} x {q} = {qd}. Subtrai: {P} - {qd}." \
+    "english.resta.paso={P} - {qd} = {R}: aqui vai um {e}." \
+    "english.producto.pregunta=Quanto é {d} x {q}?" \
+    "english.producto.paso={d} x {q} = {qd}: aqui vai um {e}." \
+    "english.baja.razon=Baixamos o algarismo seguinte do dividendo, o que está debaixo do traço, na mesma coluna." \
+    "english.baja.paso=Baixa o {b}: aqui vai um {b}." \
+    "english.aviso.demasiadas_filas=Escrita como nas escolas inglesas, esta divisão não cabe no quadro" \
+    "cuaderno.metodo.english=divisão longa como nas escolas inglesas, o quociente por cima do dividendo"
