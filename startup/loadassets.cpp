@@ -140,7 +140,9 @@ void readAccessibleTexts(const LanguageSet &language, AccessibleTexts &texts)
                               &texts.NextDivision, &texts.Between,
                               &texts.TitleWindow,  &texts.Quotient,
                               &texts.Remainder,    &texts.BroughtDown,
-                              &texts.Product,      &texts.Difference};
+                              &texts.Product,      &texts.Difference,
+                              &texts.Times,        &texts.Minus,
+                              &texts.Equals,       &texts.BrowsedDivision};
     fillWords(*lines, words);
 }
 

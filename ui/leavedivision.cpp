@@ -73,6 +73,8 @@ void Form1::saveLeftDivision()
                                              exercise().CellsToFill, exercise().ErrorCount,
                                              m_division.notes().counts(), m_division.method());
     work.left = true;
+    // No picture comes back for it, only its turn.
+    m_savedDivisions.awaitPicture();
     m_saver->save(std::move(work));
 }
 
@@ -96,8 +98,8 @@ void Form1::closeEvent(QCloseEvent *event)
 QString Form1::noteWords(std::string_view key,
                          const std::vector<std::pair<std::string_view, std::string>> &values) const
 {
-    return QString::fromStdString(
-        FillIn(NoteText(m_division.notes().texts(), key), values, countFormsFor(m_language.code())));
+    return QString::fromStdString(FillIn(NoteText(m_division.notes().texts(), key), values,
+                                         countFormsFor(m_language.code())));
 }
 
 QString Form1::refusalWords(std::string_view dividend, std::string_view divisor) const

@@ -44,6 +44,27 @@ struct SavedPicture
 SavedPicture saveBoardPicture(const SaveFolder *folder, const QString &folderPath,
                               const QImage &boardImage, std::int16_t SavedCount);
 
+// What a screen reader reads of a finished division while its saved picture is shown: the
+// problem, the count of wrong digits and the words of every cell of the board as they were when
+// it was finished, row by row. Kept for this run only, beside the picture: the picture file stays
+// a plain picture.
+struct SavedDivisionFacts
+{
+    QString Dividend;
+    QString Divisor;
+    std::int16_t ErrorCount = 0;
+    int Columns = 0;
+    QStringList Cells; // Columns words a row
+
+    // The words of a cell; empty for a cell it does not hold.
+    QString cell(int row, int column) const
+    {
+        if (row < 0 || column < 0 || column >= Columns)
+            return {};
+        return Cells.value(qsizetype(row) * Columns + column);
+    }
+};
+
 // The saved-divisions folder: its start-up listing and emptying, the numbered pictures written
 // after each division and the browse list the two browse buttons page through.
 //
@@ -87,23 +108,31 @@ public:
     // taken.
     std::optional<SaveFolder> folderForWriter() const;
 
+    // A division handed to a writer, its facts waiting for its picture. Called in the order the
+    // writer takes them, which is the order their pictures come back in; a division that gets no
+    // picture (one left unfinished) waits with no facts.
+    void awaitPicture(SavedDivisionFacts facts = {});
+
     // A picture saved by a writer: this run's count becomes its count, and a name goes to the end
-    // of the browse list.
+    // of the browse list, with the facts of the division that waited longest for it.
     void pictureSaved(const SavedPicture &picture);
+
+    // The facts of the division at a place in the browse list; null where there is none.
+    const SavedDivisionFacts *factsAt(int index) const;
 
     // Step BrowseIndex through the browse list, wrapping at both ends, and show the picture
     // there on the board if it is still the file this run wrote. An empty list leaves everything
-    // as it is.
-    void BrowseNext(std::int16_t &BrowseIndex, PictureBox &Picture1) const;
-    void BrowsePrevious(std::int16_t &BrowseIndex, PictureBox &Picture1) const;
+    // as it is. True when a picture was shown.
+    bool BrowseNext(std::int16_t &BrowseIndex, PictureBox &Picture1) const;
+    bool BrowsePrevious(std::int16_t &BrowseIndex, PictureBox &Picture1) const;
 
     // The same with this run's own count of saved pictures and browse position, which start at 0.
     QString SaveBoardPicture(const QImage &boardImage)
     {
         return SaveBoardPicture(boardImage, m_savedCount);
     }
-    void BrowseNext(PictureBox &Picture1) { BrowseNext(m_browseIndex, Picture1); }
-    void BrowsePrevious(PictureBox &Picture1) { BrowsePrevious(m_browseIndex, Picture1); }
+    bool BrowseNext(PictureBox &Picture1) { return BrowseNext(m_browseIndex, Picture1); }
+    bool BrowsePrevious(PictureBox &Picture1) { return BrowsePrevious(m_browseIndex, Picture1); }
     std::int16_t SavedCount() const { return m_savedCount; }
     std::int16_t BrowseIndex() const { return m_browseIndex; }
 
@@ -115,7 +144,7 @@ private:
 
     Take take(std::optional<SaveFolder> &opened, QString *whyNot);
     void clearEndedRuns() const;
-    void browse(int step, std::int16_t &BrowseIndex, PictureBox &Picture1) const;
+    bool browse(int step, std::int16_t &BrowseIndex, PictureBox &Picture1) const;
     QString pathOf(const QString &name) const;
 
     QString m_folder;
@@ -124,6 +153,8 @@ private:
     QStringList m_listing;
     QStringList m_browseList;
     QList<FileIdentity> m_written; // of each name in m_browseList
+    QList<SavedDivisionFacts> m_facts; // of each name in m_browseList
+    QList<SavedDivisionFacts> m_awaiting; // handed to a writer, oldest first
     std::int16_t m_savedCount = 0;
     std::int16_t m_browseIndex = 0;
 };

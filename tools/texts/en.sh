@@ -11,7 +11,9 @@ write_lines "$out/ayuda.txt" \
 write_lines "$out/mensajebienmal.txt" \
     "Well done! You did it without a mistake." \
     "Finished. Wrong digits: " \
-    "OK"
+    "OK" \
+    "{D} divided by {d} is {q}, remainder {n}." \
+    "Wrong digits: {n}"
 
 write_lines "$out/accesible.txt" \
     "Division grid" \
@@ -31,7 +33,11 @@ write_lines "$out/accesible.txt" \
     "remainder" \
     "digit brought down" \
     "product" \
-    "subtraction"
+    "subtraction" \
+    "times" \
+    "minus" \
+    "is" \
+    "division {i} of {t}: {D} divided by {d}, {n, plural, =0 {no wrong digits} one {# wrong digit} other {# wrong digits}}"
 
 write_lines "$out/cuaderno.txt" \
     "Repartix: long division notebook" \

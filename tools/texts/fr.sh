@@ -12,7 +12,9 @@ write_lines "$out/ayuda.txt" \
 write_lines "$out/mensajebienmal.txt" \
     "Bravo ! Tu as réussi la division sans erreur." \
     "C'est fini. Chiffres faux : " \
-    "OK"
+    "OK" \
+    "{D} divisé par {d} égale {q}, reste {n}." \
+    "Chiffres faux : {n}"
 
 write_lines "$out/accesible.txt" \
     "Quadrillage de la division" \
@@ -32,7 +34,11 @@ write_lines "$out/accesible.txt" \
     "reste" \
     "chiffre abaissé" \
     "produit" \
-    "soustraction"
+    "soustraction" \
+    "fois" \
+    "moins" \
+    "égale" \
+    "division {i} sur {t} : {D} divisé par {d}, {n, plural, =0 {aucun chiffre faux} one {# chiffre faux} other {# chiffres faux}}"
 
 write_lines "$out/cuaderno.txt" \
     "Repartix : cahier de divisions" \
