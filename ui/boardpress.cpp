@@ -71,7 +71,7 @@ SavedDivisionFacts Form1::finishedFacts() const
     // As many rows as any board of the run has: the picture is shown on the tallest one.
     for (int row = 0; row < MaxBoardRows; ++row)
         for (int column = 0; column < facts.Columns; ++column)
-            facts.Cells.append(boardCellName(row, column));
+            facts.addCell(boardCellName(row, column));
     return facts;
 }
 

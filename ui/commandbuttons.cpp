@@ -92,7 +92,8 @@ void Form1::Command1_Click(int Index)
         const bool shown = Index == 3 ? m_savedDivisions.BrowseNext(*Picture1)
                                       : m_savedDivisions.BrowsePrevious(*Picture1);
         const SavedDivisionFacts *facts = m_savedDivisions.factsAt(m_savedDivisions.BrowseIndex());
-        if (shown && facts)
+        // A picture saved without its facts is shown with nothing said of it.
+        if (shown && facts && facts->Columns > 0)
             showBrowsedFacts(*facts);
         break;
     }

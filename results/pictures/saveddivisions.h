@@ -10,6 +10,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QImage;
 
@@ -53,16 +54,33 @@ struct SavedDivisionFacts
     QString Dividend;
     QString Divisor;
     std::int16_t ErrorCount = 0;
-    int Columns = 0;
-    QStringList Cells; // Columns words a row
+    int Columns = 0; // cells a row
+
+    // The words of the next cell, row by row.
+    void addCell(const QString &words)
+    {
+        qsizetype at = m_words.indexOf(words);
+        if (at < 0) {
+            at = m_words.size();
+            m_words.append(words);
+        }
+        m_cells.push_back(static_cast<std::uint16_t>(at));
+    }
 
     // The words of a cell; empty for a cell it does not hold.
     QString cell(int row, int column) const
     {
         if (row < 0 || column < 0 || column >= Columns)
             return {};
-        return Cells.value(qsizetype(row) * Columns + column);
+        const std::size_t at = std::size_t(row) * std::size_t(Columns) + std::size_t(column);
+        return at < m_cells.size() ? m_words.at(m_cells[at]) : QString();
     }
+
+private:
+    // Most cells say the same few things ("vacía, resto"): each text is kept once, which keeps a
+    // run of hundreds of divisions small.
+    QStringList m_words;
+    std::vector<std::uint16_t> m_cells; // into m_words
 };
 
 // The saved-divisions folder: its start-up listing and emptying, the numbered pictures written
