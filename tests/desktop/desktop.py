@@ -882,7 +882,8 @@ def case_french_subtractions(desktop, args):
     notes = [x["name"] for x in heard if x["type"] == "object:state-changed:showing"
              and x.get("role") == "notification" and x["detail1"] == 1]
     print(f"the note of the wrong product digit: {notes}")
-    check(notes == [f"Combien font 6 x {divisor} ?"],
+    # Spoken with the sign in the set's word, where the note shows "6 x 13".
+    check(notes == [f"Combien font 6 fois {divisor} ?"],
           f"the wrong product digit's note asks for the product, got {notes}")
     result = wait_for_result_window(
         desktop, main, "french-subtractions-result", "a division with a mistake to be red",
