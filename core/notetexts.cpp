@@ -409,4 +409,28 @@ std::string MistakeSummary(const MistakeCounts &counts, const NoteTexts &texts,
     return summary;
 }
 
+std::string SignsInWords(std::string_view shown, const SignWords &words)
+{
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    std::string spoken;
+    spoken.reserve(shown.size() + 16);
+    for (std::size_t at = 0; at < shown.size(); ++at) {
+        // " x " with a digit on each side; a letter x in a word, a hyphen or a "=" elsewhere stays.
+        const bool between = at >= 2 && at + 2 < shown.size() && shown[at - 1] == ' '
+            && shown[at + 1] == ' ' && isDigit(shown[at - 2]) && isDigit(shown[at + 2]);
+        const std::string *word = nullptr;
+        if (between && shown[at] == 'x')
+            word = &words.Times;
+        else if (between && shown[at] == '-')
+            word = &words.Minus;
+        else if (between && shown[at] == '=')
+            word = &words.Equals;
+        if (word && !word->empty())
+            spoken += *word;
+        else
+            spoken += shown[at];
+    }
+    return spoken;
+}
+
 } // namespace repartix

@@ -86,4 +86,17 @@ std::string MistakeWords(MistakeKind kind, const NoteTexts &texts);
 std::string MistakeSummary(const MistakeCounts &counts, const NoteTexts &texts,
                            const CountForms &forms = {});
 
+// The words a voice says for the signs a note writes between two numbers.
+struct SignWords
+{
+    std::string Times; // "por"
+    std::string Minus; // "menos"
+    std::string Equals; // "es"
+};
+
+// The note as a screen reader should say it: each x, - or = that stands alone between two
+// numbers ("6 x 13 = 78") becomes its word ("6 por 13 es 78"), since a speech synthesiser reads
+// an x as a letter and drops a minus. A sign whose word is empty stays.
+std::string SignsInWords(std::string_view shown, const SignWords &words);
+
 } // namespace repartix

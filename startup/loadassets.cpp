@@ -168,7 +168,9 @@ void readAccessibleTexts(const LanguageSet &language, AccessibleTexts &texts)
                               &texts.Product,      &texts.Difference,
                               &texts.Missing,      &texts.Solution,
                               &texts.QuotientStep, &texts.Ordinals,
-                              &texts.ToWrite,      &texts.ToCorrect};
+                              &texts.ToWrite,      &texts.ToCorrect,
+                              &texts.Times,        &texts.Minus,
+                              &texts.Equals,       &texts.BrowsedDivision};
     fillWords(*lines, words);
 }
 

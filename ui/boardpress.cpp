@@ -50,13 +50,29 @@ void Form1::Picture1_MouseDown(QPointF twips)
     hideCursorFrame();
     // Picture, record line and notebook are written by the saver's thread, in that order: the
     // window goes on at once, however slow the disk.
-    if (m_saver)
+    if (m_saver) {
+        m_savedDivisions.awaitPicture(finishedFacts());
         m_saver->save(m_record.finishedNow(Picture1->image(), Text1->text(), Text2->text(),
                                            exercise().CellsToFill, exercise().ErrorCount,
                                            m_division.notes().counts(), m_division.method()));
+    }
     m_sounds.play(QStringLiteral("acierto.wav"));
     // The commands come back when the window closes; no event loop runs inside this handler.
     m_showResult(exercise().ErrorCount, [this] { EnableCommands(); });
+}
+
+SavedDivisionFacts Form1::finishedFacts() const
+{
+    SavedDivisionFacts facts;
+    facts.Dividend = Text1->text();
+    facts.Divisor = Text2->text();
+    facts.ErrorCount = exercise().ErrorCount;
+    facts.Columns = m_board->geometry().ColumnCount;
+    // As many rows as any board of the run has: the picture is shown on the tallest one.
+    for (int row = 0; row < MaxBoardRows; ++row)
+        for (int column = 0; column < facts.Columns; ++column)
+            facts.addCell(boardCellName(row, column));
+    return facts;
 }
 
 } // namespace repartix

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The six picture buttons: random problems, digit counts, browsing, and the start of a division.
+#include "platform/controls/accessiblegrid.h"
 #include "platform/controls/imagecontrol.h"
 #include "platform/controls/picturebox.h"
+#include "platform/controls/spokennote.h"
 #include "platform/sound/soundcues.h"
+#include "platform/support/countforms.h"
 #include "ui/form1.h"
 
 #include <QLineEdit>
@@ -78,6 +81,7 @@ void Form1::Command1_Click(int Index)
     }
     clearNote();
     m_keyboard.setSolutionShown(false);
+    showBrowsedFacts(std::nullopt);
     if (Index <= 2) {
         // A new problem in the boxes: the board shows no other division's work under it.
         board().ClearWorkRows();
@@ -105,13 +109,16 @@ void Form1::Command1_Click(int Index)
         newNumber(DrawnNumber::Divisor);
         break;
     case 3:
+    case 4: {
         fitBoardRows(m_tallestBoardRows);
-        m_savedDivisions.BrowseNext(*Picture1);
+        const bool shown = Index == 3 ? m_savedDivisions.BrowseNext(*Picture1)
+                                      : m_savedDivisions.BrowsePrevious(*Picture1);
+        const SavedDivisionFacts *facts = m_savedDivisions.factsAt(m_savedDivisions.BrowseIndex());
+        // A picture saved without its facts is shown with nothing said of it.
+        if (shown && facts && facts->Columns > 0)
+            showBrowsedFacts(*facts);
         break;
-    case 4:
-        fitBoardRows(m_tallestBoardRows);
-        m_savedDivisions.BrowsePrevious(*Picture1);
-        break;
+    }
     default:
         break;
     }
@@ -121,10 +128,41 @@ void Form1::Command1_Click(int Index)
                   .arg(Text1->text(), m_accessibleTexts.Between, Text2->text()));
 }
 
+void Form1::showBrowsedFacts(std::optional<SavedDivisionFacts> facts)
+{
+    if (!facts && !m_browsed)
+        return;
+    m_browsed = std::move(facts);
+    m_browsedWords.clear();
+    if (m_browsed) {
+        const qsizetype count = m_savedDivisions.browseList().size();
+        m_browsedWords = QString::fromStdString(
+            FillIn(m_accessibleTexts.BrowsedDivision.toStdString(),
+                   {{"i", std::to_string(m_savedDivisions.BrowseIndex() + 1)},
+                    {"t", std::to_string(count)},
+                    {"D", m_browsed->Dividend.toStdString()},
+                    {"d", m_browsed->Divisor.toStdString()},
+                    {"n", std::to_string(m_browsed->ErrorCount)}},
+                   countFormsFor(m_language.code())));
+    }
+    // Every cell is another object now, read afresh: the table holds the division shown.
+    for (int row = 0; row < m_boardCells->rows(); ++row)
+        for (int column = 0; column < m_boardCells->columns(); ++column)
+            m_boardCells->cellChanged(row, column);
+    updateBoardDescription();
+    if (!m_browsed)
+        return;
+    // Spoken as it comes into view, over the board; paging again, even to the same one, speaks
+    // it again.
+    m_spokenNote->withdraw();
+    m_spokenNote->announce(m_browsedWords, Picture1->geometry().translated(Picture2->pos()));
+}
+
 void Form1::Command2_Click()
 {
     const std::string typedDividend = Text1->text().toStdString();
     const std::string typedDivisor = Text2->text().toStdString();
+    showBrowsedFacts(std::nullopt);
     const ExerciseProblem problem = m_division.start(typedDividend, typedDivisor, m_random);
     Text1->setText(QString::fromStdString(problem.Dividend));
     Text2->setText(QString::fromStdString(problem.Divisor));

@@ -45,6 +45,17 @@ bool Form1::eventFilter(QObject *watched, QEvent *event)
     // keyboard from the board: a child typing a new problem into a grey box writes nothing there.
     if (event->type() == QEvent::MouseButtonPress)
         Picture1->clearFocus();
+    if (event->type() == QEvent::KeyPress) {
+        // A picture button with the keyboard takes Enter as it takes the space bar: a press. A
+        // screen reader's user presses what is spoken with Enter.
+        const auto &key = static_cast<const QKeyEvent &>(*event);
+        auto *button = qobject_cast<QPushButton *>(watched);
+        if (button && (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter)) {
+            if (!key.isAutoRepeat() && button->isEnabled())
+                button->click();
+            return true;
+        }
+    }
     if (event->type() == QEvent::KeyPress && (watched == Text1 || watched == Text2)) {
         const auto &key = static_cast<const QKeyEvent &>(*event);
         if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) {

@@ -182,7 +182,8 @@ void Form1::setResultPresenter(ResultPresenter presenter)
                                 (NoteRightColumn - NoteLeftColumn + 1) * grid.CellWidth,
                                 (NoteBottomRow - NoteTopRow + 1) * grid.CellHeight);
             OpenResultDialog(this, m_language, ErrorCount, std::move(closed),
-                             QRect(Picture1->mapToGlobal(spare.topLeft()), spare.size()));
+                             QRect(Picture1->mapToGlobal(spare.topLeft()), spare.size()),
+                             ResultProblem {Text1->text(), Text2->text()});
         };
     m_showResult = std::move(presenter);
 }
@@ -253,7 +254,9 @@ void Form1::createControls()
     Picture1->setFocusPolicy(Qt::StrongFocus);
     // Before anything asks for the board's accessible interface; sized once the grid is ruled.
     m_boardCells = new AccessibleGrid(*Picture1, 0, 0, [this](int row, int column) {
-        return AccessibleGrid::CellText {boardCellName(row, column),
+        // A saved division shown by the notebook buttons is read as it was finished.
+        return AccessibleGrid::CellText {m_browsed ? m_browsed->cell(row, column)
+                                                   : boardCellName(row, column),
                                          m_keyboard.cellPlace(row, column)};
     });
 
@@ -294,8 +297,9 @@ void Form1::createControls()
     installBoardInput();
     createHelpControl();
 
+    // The notebook buttons as they stand on screen: the previous division, then the next.
     QWidget *focusOrder[] = {Picture2,    Picture1,    Command1[0], Command1[1], Command1[2],
-                             Command1[3], Command1[4], Text1,       Text2,       Command2};
+                             Command1[4], Command1[3], Text1,       Text2,       Command2};
     for (std::size_t i = 1; i < std::size(focusOrder); ++i)
         setTabOrder(focusOrder[i - 1], focusOrder[i]);
 }

@@ -17,6 +17,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -156,6 +157,13 @@ private:
     // cells' words elsewhere.
     QString boardCellName(int row, int column) const;
     void setStatementForScreenReader(const QString &dividend, const QString &divisor);
+    // What a screen reader reads of the division just finished, kept beside its saved picture.
+    SavedDivisionFacts finishedFacts() const;
+    // The saved division the notebook buttons show: its cells in the board's table, and which
+    // one it is spoken ("división 2 de 3: 4218 entre 6, 2 cifras equivocadas"); none to end it.
+    void showBrowsedFacts(std::optional<SavedDivisionFacts> facts);
+    // A note's words as a voice should say them: the signs between numbers in words.
+    QString spokenWords(const QString &shown) const;
 
     // The note in the free cells under the quotient with the cells it talks about tinted, drawn
     // on screen only like the keyboard cursor; a screen reader speaks it once as it appears, and
@@ -256,7 +264,9 @@ private:
 
     KeyboardPlay m_keyboard {*this, m_division};
     QString m_statementDescription; // the problem as a screen reader reads it
-    QString m_noteText; // the note shown, empty for none
+    QString m_noteText; // the note shown, as spoken; empty for none
+    std::optional<SavedDivisionFacts> m_browsed; // the saved division shown, while it is
+    QString m_browsedWords; // which one it is, as spoken
     int m_notesShown = 0; // the note keeper's notesMade() when its note was last shown
 
     // The most rows a division of this run took: a saved picture is shown whole on that board.

@@ -113,9 +113,9 @@ void Form1::showNote(const QString &text, const std::vector<BoardCell> &cells)
         tinted.append(QRect(cell.Column * grid.CellWidth, cell.Row * grid.CellHeight,
                             grid.CellWidth, grid.CellHeight));
     Picture1->showOverlayNote(area, text, tinted);
-    m_noteText = text;
+    m_noteText = spokenWords(text);
     const QRect drawn = Picture1->overlayNote().area; // in pixels, as the note is painted
-    m_spokenNote->announce(text, QRect(Picture1->mapTo(this, drawn.topLeft()), drawn.size()));
+    m_spokenNote->announce(m_noteText, QRect(Picture1->mapTo(this, drawn.topLeft()), drawn.size()));
     updateBoardDescription();
 }
 
@@ -132,11 +132,21 @@ void Form1::updateBoardDescription()
     // The problem ("9876 entre 7") and the note shown, read when the board is reached again; the
     // note itself is spoken once, by its notification. Qt announces every setting of a
     // description, so only a change is set.
-    const QString description = m_noteText.isEmpty()
-        ? m_statementDescription
-        : m_statementDescription + QStringLiteral(". ") + m_noteText;
+    // A saved division shown is described by which one it is.
+    QString description = m_browsed ? m_browsedWords : m_statementDescription;
+    if (!m_browsed && !m_noteText.isEmpty())
+        description += QStringLiteral(". ") + m_noteText;
     if (Picture1->accessibleDescription() != description)
         Picture1->setAccessibleDescription(description);
+}
+
+QString Form1::spokenWords(const QString &shown) const
+{
+    const AccessibleTexts &words = m_accessibleTexts;
+    return QString::fromStdString(
+        SignsInWords(shown.toStdString(),
+                     SignWords {words.Times.toStdString(), words.Minus.toStdString(),
+                                words.Equals.toStdString()}));
 }
 
 } // namespace repartix

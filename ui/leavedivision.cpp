@@ -74,6 +74,8 @@ void Form1::saveLeftDivision()
                                              exercise().CellsToFill, exercise().ErrorCount,
                                              m_division.notes().counts(), m_division.method());
     work.left = true;
+    // No picture comes back for it, only its turn.
+    m_savedDivisions.awaitPicture();
     m_saver->save(std::move(work));
 }
 

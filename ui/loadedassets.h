@@ -44,6 +44,15 @@ struct AccessibleTexts
         = QStringLiteral("primera, segunda, tercera, cuarta, quinta, sexta, séptima, octava");
     QString ToWrite = QStringLiteral("por escribir"); // what is left to do in the cell
     QString ToCorrect = QStringLiteral("por corregir");
+    // The signs of a note in words, for the voice: "6 por 13 es 78" where it shows "6 x 13 = 78".
+    QString Times = QStringLiteral("por");
+    QString Minus = QStringLiteral("menos");
+    QString Equals = QStringLiteral("es");
+    // A saved division paged to with the notebook buttons: {i} its place among {t} of the run,
+    // {D} and {d} its problem, {n} its wrong digits.
+    QString BrowsedDivision = QStringLiteral(
+        "división {i} de {t}: {D} entre {d}, {n, plural, =0 {sin cifras equivocadas} "
+        "one {# cifra equivocada} other {# cifras equivocadas}}");
 };
 
 // What the main window shows from the folders beside the program: the five digit styles,

@@ -8,22 +8,22 @@
 
 namespace repartix {
 
-void SavedDivisions::BrowseNext(std::int16_t &BrowseIndex, PictureBox &Picture1) const
+bool SavedDivisions::BrowseNext(std::int16_t &BrowseIndex, PictureBox &Picture1) const
 {
-    browse(+1, BrowseIndex, Picture1);
+    return browse(+1, BrowseIndex, Picture1);
 }
 
-void SavedDivisions::BrowsePrevious(std::int16_t &BrowseIndex, PictureBox &Picture1) const
+bool SavedDivisions::BrowsePrevious(std::int16_t &BrowseIndex, PictureBox &Picture1) const
 {
-    browse(-1, BrowseIndex, Picture1);
+    return browse(-1, BrowseIndex, Picture1);
 }
 
-void SavedDivisions::browse(int step, std::int16_t &BrowseIndex, PictureBox &Picture1) const
+bool SavedDivisions::browse(int step, std::int16_t &BrowseIndex, PictureBox &Picture1) const
 {
     // Positions past what a 16-bit index can address are out of reach.
     const int count = int(std::min<qsizetype>(m_browseList.size(), LastNumber + 1));
     if (count == 0 || !m_saveFolder)
-        return;
+        return false;
     // The index may come from elsewhere: out of range on either side wraps.
     int index = BrowseIndex + step;
     if (index > count - 1)
@@ -33,8 +33,17 @@ void SavedDivisions::browse(int step, std::int16_t &BrowseIndex, PictureBox &Pic
     BrowseIndex = static_cast<std::int16_t>(index);
 
     const QImage picture = m_saveFolder->readPicture(m_browseList.at(index), m_written.at(index));
-    if (!picture.isNull())
-        Picture1.setPicture(picture);
+    if (picture.isNull())
+        return false;
+    Picture1.setPicture(picture);
+    return true;
+}
+
+const SavedDivisionFacts *SavedDivisions::factsAt(int index) const
+{
+    if (index < 0 || index >= m_facts.size())
+        return nullptr;
+    return &m_facts.at(index);
 }
 
 } // namespace repartix

@@ -103,6 +103,7 @@ void SavedDivisions::listFolder()
     m_listing.clear();
     m_browseList.clear();
     m_written.clear();
+    m_facts.clear();
     m_saveFolder.reset();
     m_lock.reset();
 
@@ -189,6 +190,7 @@ QString SavedDivisions::SaveBoardPicture(const QImage &boardImage, std::int16_t 
     if (!picture.name.isEmpty()) {
         m_browseList.append(picture.name);
         m_written.append(picture.identity);
+        m_facts.append(SavedDivisionFacts {});
     }
     return picture.name;
 }
@@ -200,13 +202,21 @@ std::optional<SaveFolder> SavedDivisions::folderForWriter() const
     return m_saveFolder->duplicate();
 }
 
+void SavedDivisions::awaitPicture(SavedDivisionFacts facts)
+{
+    m_awaiting.append(std::move(facts));
+}
+
 void SavedDivisions::pictureSaved(const SavedPicture &picture)
 {
     m_savedCount = picture.SavedCount;
+    SavedDivisionFacts facts
+        = m_awaiting.isEmpty() ? SavedDivisionFacts {} : m_awaiting.takeFirst();
     if (picture.name.isEmpty())
         return;
     m_browseList.append(picture.name);
     m_written.append(picture.identity);
+    m_facts.append(std::move(facts));
 }
 
 SavedPicture saveBoardPicture(const SaveFolder *folder, const QString &folderPath,

@@ -10,6 +10,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QImage;
 
@@ -43,6 +44,44 @@ struct SavedPicture
 // messages.
 SavedPicture saveBoardPicture(const SaveFolder *folder, const QString &folderPath,
                               const QImage &boardImage, std::int16_t SavedCount);
+
+// What a screen reader reads of a finished division while its saved picture is shown: the
+// problem, the count of wrong digits and the words of every cell of the board as they were when
+// it was finished, row by row. Kept for this run only, beside the picture: the picture file stays
+// a plain picture.
+struct SavedDivisionFacts
+{
+    QString Dividend;
+    QString Divisor;
+    std::int16_t ErrorCount = 0;
+    int Columns = 0; // cells a row
+
+    // The words of the next cell, row by row.
+    void addCell(const QString &words)
+    {
+        qsizetype at = m_words.indexOf(words);
+        if (at < 0) {
+            at = m_words.size();
+            m_words.append(words);
+        }
+        m_cells.push_back(static_cast<std::uint16_t>(at));
+    }
+
+    // The words of a cell; empty for a cell it does not hold.
+    QString cell(int row, int column) const
+    {
+        if (row < 0 || column < 0 || column >= Columns)
+            return {};
+        const std::size_t at = std::size_t(row) * std::size_t(Columns) + std::size_t(column);
+        return at < m_cells.size() ? m_words.at(m_cells[at]) : QString();
+    }
+
+private:
+    // Most cells say the same few things ("vacía, resto"): each text is kept once, which keeps a
+    // run of hundreds of divisions small.
+    QStringList m_words;
+    std::vector<std::uint16_t> m_cells; // into m_words
+};
 
 // The saved-divisions folder: its start-up listing and emptying, the numbered pictures written
 // after each division and the browse list the two browse buttons page through.
@@ -87,23 +126,31 @@ public:
     // taken.
     std::optional<SaveFolder> folderForWriter() const;
 
+    // A division handed to a writer, its facts waiting for its picture. Called in the order the
+    // writer takes them, which is the order their pictures come back in; a division that gets no
+    // picture (one left unfinished) waits with no facts.
+    void awaitPicture(SavedDivisionFacts facts = {});
+
     // A picture saved by a writer: this run's count becomes its count, and a name goes to the end
-    // of the browse list.
+    // of the browse list, with the facts of the division that waited longest for it.
     void pictureSaved(const SavedPicture &picture);
+
+    // The facts of the division at a place in the browse list; null where there is none.
+    const SavedDivisionFacts *factsAt(int index) const;
 
     // Step BrowseIndex through the browse list, wrapping at both ends, and show the picture
     // there on the board if it is still the file this run wrote. An empty list leaves everything
-    // as it is.
-    void BrowseNext(std::int16_t &BrowseIndex, PictureBox &Picture1) const;
-    void BrowsePrevious(std::int16_t &BrowseIndex, PictureBox &Picture1) const;
+    // as it is. True when a picture was shown.
+    bool BrowseNext(std::int16_t &BrowseIndex, PictureBox &Picture1) const;
+    bool BrowsePrevious(std::int16_t &BrowseIndex, PictureBox &Picture1) const;
 
     // The same with this run's own count of saved pictures and browse position, which start at 0.
     QString SaveBoardPicture(const QImage &boardImage)
     {
         return SaveBoardPicture(boardImage, m_savedCount);
     }
-    void BrowseNext(PictureBox &Picture1) { BrowseNext(m_browseIndex, Picture1); }
-    void BrowsePrevious(PictureBox &Picture1) { BrowsePrevious(m_browseIndex, Picture1); }
+    bool BrowseNext(PictureBox &Picture1) { return BrowseNext(m_browseIndex, Picture1); }
+    bool BrowsePrevious(PictureBox &Picture1) { return BrowsePrevious(m_browseIndex, Picture1); }
     std::int16_t SavedCount() const { return m_savedCount; }
     std::int16_t BrowseIndex() const { return m_browseIndex; }
 
@@ -115,7 +162,7 @@ private:
 
     Take take(std::optional<SaveFolder> &opened, QString *whyNot);
     void clearEndedRuns() const;
-    void browse(int step, std::int16_t &BrowseIndex, PictureBox &Picture1) const;
+    bool browse(int step, std::int16_t &BrowseIndex, PictureBox &Picture1) const;
     QString pathOf(const QString &name) const;
 
     QString m_folder;
@@ -124,6 +171,8 @@ private:
     QStringList m_listing;
     QStringList m_browseList;
     QList<FileIdentity> m_written; // of each name in m_browseList
+    QList<SavedDivisionFacts> m_facts; // of each name in m_browseList
+    QList<SavedDivisionFacts> m_awaiting; // handed to a writer, oldest first
     std::int16_t m_savedCount = 0;
     std::int16_t m_browseIndex = 0;
 };

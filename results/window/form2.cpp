@@ -20,7 +20,7 @@ constexpr int ClientHeight = 2520;
 } // namespace
 
 Form2::Form2(const LanguageSet &language, std::int16_t ErrorCount, QWidget *parent,
-             const QRect &spare)
+             const QRect &spare, const ResultProblem &problem)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
     setAttribute(Qt::WA_DeleteOnClose);
@@ -68,8 +68,9 @@ Form2::Form2(const LanguageSet &language, std::int16_t ErrorCount, QWidget *pare
     colours.setColor(QPalette::WindowText, QColor(text.red, text.green, text.blue));
     const QString message = resultMessage(texts, ErrorCount);
     m_label1->setText(message);
-    // A screen reader says a window's name as it opens: here, the window's one message.
-    setAccessibleName(message);
+    // A screen reader says a window's name as it opens: here, the division with its quotient and
+    // remainder, then the message.
+    setAccessibleName(resultSpokenName(language, problem, ErrorCount));
     setPalette(colours);
     setAutoFillBackground(true);
     m_command1->setText(texts[2]);
@@ -86,9 +87,10 @@ void Form2::keyPressEvent(QKeyEvent *event)
 }
 
 Form2 *OpenResultDialog(QWidget *parent, const LanguageSet &language, std::int16_t ErrorCount,
-                        std::function<void()> closed, const QRect &spare)
+                        std::function<void()> closed, const QRect &spare,
+                        const ResultProblem &problem)
 {
-    auto *dialog = new Form2(language, ErrorCount, parent, spare);
+    auto *dialog = new Form2(language, ErrorCount, parent, spare, problem);
     QObject::connect(dialog, &QDialog::finished, dialog, [closed = std::move(closed)] {
         if (closed)
             closed();

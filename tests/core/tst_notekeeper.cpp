@@ -84,6 +84,8 @@ private slots:
     void fillInCounts_data();
     void fillInCounts();
     void parseTextsFile();
+    void signsBetweenNumbersInWords_data();
+    void signsBetweenNumbersInWords();
 };
 
 void TstNoteKeeper::messages_data()
@@ -507,6 +509,27 @@ void TstNoteKeeper::parseTextsFile()
     QCOMPARE(missing.size() + 2, BuiltInNoteTexts().size());
     QVERIFY(std::find(missing.begin(), missing.end(), "baja.razon") != missing.end());
     QVERIFY(std::find(missing.begin(), missing.end(), "baja.paso") == missing.end());
+}
+
+void TstNoteKeeper::signsBetweenNumbersInWords_data()
+{
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("spoken");
+    // clang-format off
+    QTest::newRow("times and equals between numbers") << "7 x 7 = 49, que es más que 45." << "7 por 7 es 49, que es más que 45.";
+    QTest::newRow("minus in a question") << "¿Cuánto es 84 - 78?" << "¿Cuánto es 84 menos 78?";
+    QTest::newRow("a product in parts") << "6 x 3 = 18; 6 x 1 = 6 y 1, 7" << "6 por 3 es 18; 6 por 1 es 6 y 1, 7";
+    QTest::newRow("an x, a hyphen or a = not between numbers stays") << "x 2 - a, 3 = b - 4 -" << "x 2 - a, 3 = b - 4 -";
+    QTest::newRow("a colon between numbers is not one of them") << "empieza 9 : 2" << "empieza 9 : 2";
+    // clang-format on
+}
+
+void TstNoteKeeper::signsBetweenNumbersInWords()
+{
+    QFETCH(QString, shown);
+    QFETCH(QString, spoken);
+    QCOMPARE(QString::fromStdString(SignsInWords(shown.toStdString(), {"por", "menos", "es"})),
+             spoken);
 }
 
 QTEST_APPLESS_MAIN(TstNoteKeeper)

@@ -737,15 +737,16 @@ def case_keys(desktop, args):
     desktop.key("shift+Tab")
     desktop.type_text("6")
     expect_box(desktop, main, TEXT1, "6", "Shift+Tab from the divisor leads to the dividend")
-    desktop.key("shift+Tab")
-    wait_for("the previous-division button to show the focus",
-             lambda: focused_button(desktop, main, COMMAND1_LEFT[4]), timeout=5)
+    # The notebook buttons in their order on screen: the previous division, then the next.
     desktop.key("shift+Tab")
     wait_for("the next-division button to show the focus",
              lambda: focused_button(desktop, main, COMMAND1_LEFT[3]), timeout=5)
+    desktop.key("shift+Tab")
+    wait_for("the previous-division button to show the focus",
+             lambda: focused_button(desktop, main, COMMAND1_LEFT[4]), timeout=5)
     desktop.key("Tab", "Tab")
     desktop.type_text("2")
-    expect_box(desktop, main, TEXT1, "2", "Tab, Tab from the next-division button")
+    expect_box(desktop, main, TEXT1, "2", "Tab, Tab from the previous-division button")
 
 
 # 1234 / 5: quotient 246, remainder 4; every expected digit as (row, column, digit).
@@ -882,7 +883,8 @@ def case_french_subtractions(desktop, args):
     notes = [x["name"] for x in heard if x["type"] == "object:state-changed:showing"
              and x.get("role") == "notification" and x["detail1"] == 1]
     print(f"the note of the wrong product digit: {notes}")
-    check(notes == [f"Combien font 6 x {divisor} ?"],
+    # Spoken with the sign in the set's word, where the note shows "6 x 13".
+    check(notes == [f"Combien font 6 fois {divisor} ?"],
           f"the wrong product digit's note asks for the product, got {notes}")
     result = wait_for_result_window(
         desktop, main, "french-subtractions-result", "a division with a mistake to be red",
@@ -1576,7 +1578,8 @@ def case_screen_reader(desktop, args):
     check(checked == [str(right_digit)], f"the palette's checked digits: {checked}")
     print(f"cell ({right_row}, {right_column}) reads {cell['name']!r}; palette checks {checked}")
 
-    # The rest of the division from the keyboard; the result window is named by its message.
+    # The rest of the division from the keyboard; the result window is named by the division in
+    # full and its count.
     at = (right_row, right_column)
     for row, column, digit in [cells[0]] + cells[2:]:
         desktop.key(*arrow_keys(at, (row, column)), str(digit))
@@ -1584,7 +1587,7 @@ def case_screen_reader(desktop, args):
     dialog = wait_for("the result window in the tree", lambda: next(
         (n for n in reader.ask("tree") if n["role"] == "dialog"), None))
     print(f"the result window: [{dialog['role']}] {dialog['name']!r}")
-    check(dialog["name"] == "Has terminado. Cifras equivocadas: 1",
+    check(dialog["name"] == "1234 entre 5 es 246 y sobran 4. Cifras equivocadas: 1",
           f"the result window is named {dialog['name']!r}")
 
 
@@ -1808,6 +1811,153 @@ def case_english_layout(desktop, args):
     check(row["multiplicacion"] == "1", f"the wrong product digit counted as {row}")
 
 
+# 4218 : 6 the way Spanish schools write it, every digit right, as (row, column, digit).
+SCHOOL_ZERO = ("4218", "6", [(1, 10, 7), (1, 1, 0), (1, 2, 1), (1, 11, 0), (1, 3, 8),
+                             (1, 12, 3), (2, 3, 0)])
+
+
+def click_division(desktop, main, division, wrong_first=0):
+    """Types the division into the boxes, starts it and writes it with clicks, its first cell
+    first given wrong_first wrong digits; closes the result window with Enter."""
+    dividend, divisor, cells = division
+    set_box(desktop, main, TEXT1, dividend)
+    set_box(desktop, main, TEXT2, divisor)
+    desktop.click_in(main, button_centre(COMMAND2_LEFT))
+    row, column, digit = cells[0]
+    for wrong in range(1, wrong_first + 1):
+        desktop.click_in(main, palette_centre((digit + wrong) % 10))
+        desktop.click_in(main, cell_centre(row, column))
+    for row, column, digit in cells:
+        desktop.click_in(main, palette_centre(digit))
+        desktop.click_in(main, cell_centre(row, column))
+    result = desktop.wait_for_window("the result window", lambda w: w != main)
+    wait_for("the keyboard focus on the result window",
+             lambda: desktop.run(["xdotool", "getwindowfocus"], check_rc=False).strip()
+             == str(result))
+    close_result_window(desktop, result)
+
+
+def case_notebook_reader(desktop, args):
+    """Two divisions finished, then the notebook buttons through AT-SPI: Shift+Tab from the
+    dividend box reaches the next-division button, then the previous one, as they stand on
+    screen; Enter on a button pages, the page is announced once, and the board's table holds
+    the shown division's cells, not those of the last one written."""
+    main = start_to_main_window(desktop)
+    click_division(desktop, main, DIVISION, wrong_first=1)
+    click_division(desktop, main, SCHOOL_ZERO)
+    reader = desktop.start_reader()
+    reader.ask("events")
+    desktop.click_in(main, (twips_to_pixels(TEXT1[0] + TEXT1[1] // 2), 20))
+    wait_for_events(reader, "the focus on the dividend box",
+                    lambda e: any(x["type"] == "focus:" and x["name"] == "dividendo" for x in e))
+    buttons = []
+    for name in ("división siguiente", "división anterior"):
+        desktop.key("shift+Tab")
+        heard = wait_for_events(reader, f"the focus on {name!r}", lambda e: any(
+            x["type"] == "focus:" and x["role"] == "push button" for x in e))
+        buttons += [x["name"] for x in heard if x["type"] == "focus:"]
+    print(f"Shift+Tab from the dividend box: {buttons}")
+    check(buttons == ["división siguiente", "división anterior"],
+          f"Shift+Tab from the dividend box focused {buttons}")
+
+    # Enter on "anterior" twice: from the first page it wraps to the last, then the first.
+    pages = ["división 2 de 2: 4218 entre 6, sin cifras equivocadas",
+             "división 1 de 2: 1234 entre 5, 1 cifra equivocada"]
+    heard = []
+    for page in pages:
+        desktop.key("Return")
+        heard += wait_for_events(reader, f"the page {page!r} announced", lambda e: any(
+            x["type"] == "object:state-changed:showing" and x.get("role") == "notification"
+            and x["detail1"] == 1 and x["name"] == page for x in e))
+    announced = [x["name"] for x in heard if x["type"] == "object:state-changed:showing"
+                 and x.get("role") == "notification" and x["detail1"] == 1]
+    print(f"pages announced: {announced}")
+    check(announced == pages, f"each page announced once, got {announced}")
+    dividend, divisor, cells = DIVISION
+    statement = [reader.ask(f"cell 0 {column}")["name"] for column in range(len(dividend))]
+    statement.append(reader.ask("cell 0 10")["name"])
+    row, column, digit = cells[0]
+    first = reader.ask(f"cell {row} {column}")["name"]
+    table = next(n for n in reader.ask("tree") if n["role"] == "table")
+    print(f"the table while 1234 : 5 is shown: {statement}, ({row}, {column}) {first!r}, "
+          f"described {table['description']!r}")
+    check(statement == list(dividend) + [divisor], f"the statement row reads {statement}")
+    check(first == f"{digit} corregida, cociente", f"the first quotient cell reads {first!r}")
+    check(table["description"] == pages[-1], f"the table is described {table['description']!r}")
+
+
+def case_orca_notebook(desktop, args):
+    """Orca speaks what Enter on the start button does, the note of a twice wrong digit with its
+    signs in words, the result window's name with the division in full, and the page the
+    notebook buttons turn to."""
+    main = start_to_main_window(desktop)
+    dividend, divisor, cells = DIVISION
+    # Typed, and the start button reached, before Orca starts: Orca sees every key first.
+    type_problem_and_enter(desktop, dividend, divisor, enter=False)
+    desktop.key("Tab")
+    wait_for("the start button to show the focus",
+             lambda: focused_button(desktop, main, COMMAND2_LEFT), timeout=5)
+    log = desktop.start_orca()
+
+    def said_since(mark, *words):
+        lines = [line for line in read_text(log)[mark:].splitlines() if "SPEECH OUTPUT" in line]
+        return [line for line in lines if all(word in line for word in words)]
+
+    def settled():
+        # Orca's log stays the same for a second: it has done with what came before.
+        sizes = []
+        wait_for("Orca to settle", lambda: (
+            sizes.append(os.path.getsize(log)) or len(sizes) > 10
+            and len(set(sizes[-10:])) == 1), timeout=120, interval=0.1)
+        return len(read_text(log))
+
+    mark = settled()
+    desktop.key("Return")
+    said = wait_for("Orca to speak the board after Enter on the start button",
+                    lambda: said_since(mark, "cociente"), timeout=120)
+    print(f"after Enter on the start button Orca said: {said[0]}")
+
+    row, column, digit = cells[0]
+    wrong = (digit + 1) % 10
+    mark = settled()
+    desktop.key(str(wrong))
+    wait_for("Orca to speak the first note", lambda: said_since(mark, "¿Cuántas veces"),
+             timeout=120)
+    mark = settled()
+    desktop.key(str(wrong))
+    reason = f"{wrong} por {divisor} es {wrong * int(divisor)}, que es más que 12"
+    said = wait_for("Orca to speak the reason with its signs in words",
+                    lambda: said_since(mark, reason), timeout=120)
+    print(f"after a second wrong {wrong} Orca said: {said[0]}")
+    check(not said_since(mark, f"{wrong} x {divisor}"), "Orca read an x between numbers")
+
+    at = (row, column)
+    for row, column, digit in cells:
+        # One cell at a time: a key pressed while Orca is busy waits for it in the program.
+        mark = settled()
+        desktop.key(*arrow_keys(at, (row, column)), str(digit))
+        at = (row, column)
+    name = "1234 entre 5 es 246 y sobran 4. Cifras equivocadas: 2"
+    said = wait_for("Orca to speak the result window's name", lambda: said_since(mark, name),
+                    timeout=120)
+    print(f"the result window: Orca said {said[0]}")
+
+    result = desktop.wait_for_window("the result window", lambda w: w != main)
+    wait_for("the keyboard focus on the result window",
+             lambda: desktop.run(["xdotool", "getwindowfocus"], check_rc=False).strip()
+             == str(result))
+    close_result_window(desktop, result)
+    desktop.click_in(main, (twips_to_pixels(TEXT1[0] + TEXT1[1] // 2), 20))
+    desktop.key("shift+Tab", "shift+Tab")
+    wait_for("the previous-division button to show the focus",
+             lambda: focused_button(desktop, main, COMMAND1_LEFT[4]), timeout=5)
+    mark = settled()
+    desktop.key("Return")
+    page = "división 1 de 1: 1234 entre 5, 2 cifras equivocadas"
+    said = wait_for("Orca to speak the page shown", lambda: said_since(mark, page), timeout=120)
+    print(f"Enter on the previous-division button: Orca said {said[0]}")
+
+
 CASES = {
     "caption": (case_caption_and_title_click, {}),
     "placement": (case_placement, {"width": 1280, "height": 1024}),
@@ -1831,6 +1981,8 @@ CASES = {
     "frenchsubtractions": (case_french_subtractions, {"accessibility": True}),
     "orcadivision": (case_orca_division, {"accessibility": True}),
     "englishlayout": (case_english_layout, {"accessibility": True}),
+    "notebookreader": (case_notebook_reader, {"accessibility": True}),
+    "orcanotebook": (case_orca_notebook, {"accessibility": True}),
 }
 
 
@@ -1848,7 +2000,7 @@ def main():
              "import", "xclip"]
     if CASES[args.case][1].get("accessibility"):
         tools += ["dbus-daemon", "dbus-send"]
-        if args.case in ("orca", "orcadivision"):
+        if args.case.startswith("orca"):
             tools += ["orca", "speech-dispatcher"]
     for tool in tools:
         if not shutil.which(tool):

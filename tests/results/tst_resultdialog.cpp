@@ -26,6 +26,10 @@ const QColor Green(0, 255, 0);
 
 // "Well done", "Wrong digits: " with its trailing space, "Close", as a translator would write.
 const QByteArray ThreeLines = "Muy bien\r\nHas fallado \r\nCerrar\r\n";
+// The same with what a screen reader says: the division in full, the count of wrong digits.
+const QByteArray FiveLines = ThreeLines
+    + "{D} entre {d} es {q} y {n, plural, =0 {no sobra nada} one {sobra #} other {sobran #}}.\r\n"
+      "Cifras equivocadas: {n}\r\n";
 
 } // namespace
 
@@ -39,6 +43,8 @@ private slots:
 
     void showsTextsAndColour_data();
     void showsTextsAndColour();
+    void nameTellsTheDivisionInFull_data();
+    void nameTellsTheDivisionInFull();
     void textStandsOutOnItsColour_data();
     void textStandsOutOnItsColour();
     void fileIsReadAtEveryShowing();
@@ -156,6 +162,44 @@ void TestResultDialog::showsTextsAndColour()
     QCOMPARE(window.pixelColor(2, 2), background);
     QCOMPARE(window.pixelColor(label->geometry().topLeft() + QPoint(2, 2)), background);
     QCOMPARE(window.pixelColor(button->geometry().topLeft() + QPoint(6, 6)), Green);
+}
+
+void TestResultDialog::nameTellsTheDivisionInFull_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("dividend");
+    QTest::addColumn<QString>("divisor");
+    QTest::addColumn<int>("errorCount");
+    QTest::addColumn<QString>("name");
+    // clang-format off
+    QTest::newRow("wrong digits: quotient, remainder, then their count")
+        << FiveLines << "9876" << "7" << 5 << "9876 entre 7 es 1410 y sobran 6. Cifras equivocadas: 5";
+    QTest::newRow("none wrong: the division, then the praise")
+        << FiveLines << "845" << "13" << 0 << "845 entre 13 es 65 y no sobra nada. Muy bien";
+    QTest::newRow("a remainder of one in its own form")
+        << FiveLines << "85" << "4" << 1 << "85 entre 4 es 21 y sobra 1. Cifras equivocadas: 1";
+    QTest::newRow("an older file of three lines: the message shown")
+        << ThreeLines << "9876" << "7" << 2 << "Has fallado 2";
+    QTest::newRow("no problem given: the message shown")
+        << FiveLines << "" << "" << 2 << "Has fallado 2";
+    // clang-format on
+}
+
+void TestResultDialog::nameTellsTheDivisionInFull()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, dividend);
+    QFETCH(QString, divisor);
+    QFETCH(int, errorCount);
+    QFETCH(QString, name);
+    QVERIFY(writeLanguageFile(file));
+    m_dialog = new Form2(LanguageSet(m_programFolder->path()), std::int16_t(errorCount), nullptr,
+                         {}, ResultProblem {dividend, divisor});
+    QCOMPARE(QAccessible::queryAccessibleInterface(m_dialog)->text(QAccessible::Name), name);
+    // The window shows its message as before.
+    QCOMPARE(m_dialog->findChild<QLabel *>(QStringLiteral("Label1"))->text(),
+             errorCount ? QStringLiteral("Has fallado %1").arg(errorCount)
+                        : QStringLiteral("Muy bien"));
 }
 
 void TestResultDialog::textStandsOutOnItsColour_data()

@@ -25,14 +25,17 @@ namespace repartix::test {
 struct MainWindow
 {
     // prepare runs on the program folder before the program starts. The user's data folder is a
-    // temporary one, the window's own unless a test shares one between windows (runs).
+    // temporary one, the window's own unless a test shares one between windows (runs). The texts
+    // come from the language set named, Spain's Spanish unless another is.
     explicit MainWindow(ProgramFolder::Assets assets = ProgramFolder::WithAssets,
                         const std::function<void(ProgramFolder &)> &prepare = {},
-                        std::shared_ptr<TemporaryDataHome> home = {})
+                        std::shared_ptr<TemporaryDataHome> home = {},
+                        const QString &languageCode = QLatin1String(DefaultLanguage))
         : dataHome(home ? std::move(home) : std::make_shared<TemporaryDataHome>())
         , folder(assets)
         , sounds(*new RecordingSounds)
-        , program(LanguageSet(prepareFolder(folder, prepare)), std::unique_ptr<SoundCues>(&sounds))
+        , program(LanguageSet(prepareFolder(folder, prepare), languageCode),
+                  std::unique_ptr<SoundCues>(&sounds))
         , form(openMainWindow(program))
     {
         form.setResultPresenter([this](std::int16_t ErrorCount, std::function<void()> closed) {

@@ -133,6 +133,9 @@ void TestEntryBoxes::tabMovesTheFocusInTheDesignedOrder()
     QCOMPARE(QApplication::focusWidget(), window.text2());
     tab(Qt::Key_Backtab);
     QCOMPARE(QApplication::focusWidget(), window.text1());
+    // The notebook buttons as on screen: the previous division, then the next.
+    tab(Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), window.command1(3));
     tab(Qt::Key_Backtab);
     QCOMPARE(QApplication::focusWidget(), window.command1(4));
     QCOMPARE(window.text1()->text(), QStringLiteral("0"));

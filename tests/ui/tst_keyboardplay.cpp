@@ -467,8 +467,8 @@ void TestKeyboardPlay::tabReachesEveryControl()
         widget = widget->nextInFocusChain();
     } while (widget != window.board());
     QCOMPARE(ring,
-             (QStringList {"Picture1", "Command1_0", "Command1_1", "Command1_2", "Command1_3",
-                           "Command1_4", "Text1", "Text2", "Command2"}));
+             (QStringList {"Picture1", "Command1_0", "Command1_1", "Command1_2", "Command1_4",
+                           "Command1_3", "Text1", "Text2", "Command2"}));
 
     // The real key: from the start button to the board, and on to the first button.
     window.command2()->setFocus();

@@ -101,6 +101,8 @@ private slots:
     void noHelpOnceTheDivisionIsOver();
     void noteIsOnScreenOnly();
     void noteForScreenReader();
+    void signsAreSpokenInTheSetsWords_data();
+    void signsAreSpokenInTheSetsWords();
     void fourthHelpSpeaksTheWorkedStepAgain();
     void noteNeverCoversAWrittenDigit_data();
     void noteNeverCoversAWrittenDigit();
@@ -174,7 +176,7 @@ void TestNotes::helpShowsTheNextCellAndCountsNothing()
     QCOMPARE(note.text, QStringLiteral("¿Cuánto va de 6 x 7 a 45?"));
     // The cursor went to that cell: a digit key now writes there.
     QCOMPARE(focusedCell(window.board()), QStringLiteral("fila 2, columna 2: vacía, resto"));
-    QCOMPARE(description(window.board()), QStringLiteral("452 entre 7. ¿Cuánto va de 6 x 7 a 45?"));
+    QCOMPARE(description(window.board()), QStringLiteral("452 entre 7. ¿Cuánto va de 6 por 7 a 45?"));
     QCOMPARE(window.form.focusWidget(), window.board());
     ask();
     QCOMPARE(note.text, QStringLiteral("6 x 7 = 42. Lo que queda es lo que va de 42 a 45."));
@@ -298,7 +300,7 @@ void TestNotes::noteForScreenReader()
     QTest::keyClick(window.board(), Qt::Key_Right);
     QTest::keyClick(window.board(), Qt::Key_Left);
     QCOMPARE(spoken, QStringList {Question});
-    const QString Difference = QStringLiteral("¿Cuánto va de 6 x 7 a 45?");
+    const QString Difference = QStringLiteral("¿Cuánto va de 6 por 7 a 45?"); // "6 x 7" on screen
     write(window, 1, 1, 4);
     write(window, 1, 10, 6);
     QCOMPARE(spoken, (QStringList {Question, Difference}));
@@ -307,6 +309,61 @@ void TestNotes::noteForScreenReader()
     write(window, 1, 1, 3);
     QVERIFY(!announcement->isVisible());
     QCOMPARE(description(window.board()), QStringLiteral("452 entre 7"));
+}
+
+void TestNotes::signsAreSpokenInTheSetsWords_data()
+{
+    QTest::addColumn<QString>("set");
+    QTest::addColumn<QString>("spoken");
+    // 845 : 13 with a 5 twice in the first quotient cell: the reason, with its signs.
+    QTest::newRow("es: por, es") << "es"
+                                 << "5 por 13 es 65; de 65 a 84 van 19, y en 19 el 13 aún cabe "
+                                    "una vez.";
+    QTest::newRow("es-419: por, menos, es")
+        << "es-419"
+        << "5 por 13 es 65 y 84 menos 65 es 19: el 13 todavía cabe en 19 una vez.";
+    QTest::newRow("ca: per, és") << "ca"
+                                 << "5 per 13 és 65; de 65 a 84 van 19, i en 19 el 13 encara hi "
+                                    "cap una vegada.";
+    QTest::newRow("gl: por, é") << "gl"
+                                << "5 por 13 é 65; de 65 a 84 van 19, e no 19 o 13 aínda cabe "
+                                   "unha vez.";
+    QTest::newRow("eu: bider, ken, berdin")
+        << "eu"
+        << "5 bider 13 berdin 65, eta 84 ken 65 berdin 19: 13 zenbakia 19 zenbakian behin "
+           "sartzen da oraindik.";
+    QTest::newRow("fr: fois, moins, égale")
+        << "fr"
+        << "5 fois 13 égale 65 et 84 moins 65 égale 19 : dans 19, 13 va encore une fois.";
+    QTest::newRow("it: per, meno, fa")
+        << "it"
+        << "5 per 13 fa 65 e 84 meno 65 fa 19: in 19 il 13 ci sta ancora una volta.";
+    QTest::newRow("pt: vezes, é") << "pt"
+                                  << "5 vezes 13 é 65 e de 65 para 84 vão 19: no 19 o 13 ainda "
+                                     "cabe uma vez.";
+    QTest::newRow("pt-BR: vezes, é, menos")
+        << "pt-BR"
+        << "5 vezes 13 é 65 e 84 menos 65 dá 19: no 19 o 13 ainda cabe uma vez.";
+    QTest::newRow("en: times, is, minus")
+        << "en"
+        << "5 times 13 is 65 and 84 minus 65 is 19: 13 still goes into 19 once.";
+}
+
+void TestNotes::signsAreSpokenInTheSetsWords()
+{
+    QFETCH(QString, set);
+    QFETCH(QString, spoken);
+    MainWindow window(ProgramFolder::WithAssets, {}, {}, set);
+    window.start(QStringLiteral("845"), QStringLiteral("13"));
+    write(window, 1, 10, 5);
+    write(window, 1, 10, 5);
+    auto *announcement = window.control<QWidget>(QStringLiteral("NoteAnnouncement"));
+    QVERIFY(announcement);
+    QCOMPARE(announcement->accessibleName(), spoken);
+    QVERIFY(description(window.board()).endsWith(spoken));
+    // The screen keeps the signs.
+    QVERIFY2(window.board()->overlayNote().text.startsWith(QStringLiteral("5 x 13 = 65")),
+             qPrintable(window.board()->overlayNote().text));
 }
 
 void TestNotes::fourthHelpSpeaksTheWorkedStepAgain()

@@ -26,6 +26,10 @@ private slots:
     void cellsSayWhatIsMissingAndWhatIsTheSolution();
     void spokenOnRequest_data();
     void spokenOnRequest();
+    void enterPressesThePictureButtonWithTheKeyboard_data();
+    void enterPressesThePictureButtonWithTheKeyboard();
+    void browsedDivisionIsReadAsItWasFinished_data();
+    void browsedDivisionIsReadAsItWasFinished();
 };
 
 namespace {
@@ -109,6 +113,23 @@ QStringList checkedDigits(const MainWindow &window)
     }
     return checked;
 }
+
+// The names a widget has each time it comes into view: what a screen reader speaks of a
+// notification.
+class ShownNames : public QObject
+{
+public:
+    explicit ShownNames(QWidget *widget) { widget->installEventFilter(this); }
+    QStringList names;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show)
+            names << static_cast<QWidget *>(watched)->accessibleName();
+        return false;
+    }
+};
 
 } // namespace
 
@@ -358,6 +379,114 @@ void TestScreenReader::spokenOnRequest()
     }
     QVERIFY(spoken->isVisible());
     QCOMPARE(face(spoken)->text(QAccessible::Name), said);
+}
+
+void TestScreenReader::enterPressesThePictureButtonWithTheKeyboard_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("cue"); // each button's own sound says its press went through
+    // clang-format off
+    QTest::newRow("Enter on the start button starts the division") << "Command2" << int(Qt::Key_Return) << "empezar.wav";
+    QTest::newRow("keypad Enter on the start button too") << "Command2" << int(Qt::Key_Enter) << "empezar.wav";
+    QTest::newRow("the space bar on it, as before") << "Command2" << int(Qt::Key_Space) << "empezar.wav";
+    QTest::newRow("Enter on the new-division button") << "Command1_0" << int(Qt::Key_Return) << "boton.wav";
+    QTest::newRow("Enter on the longer-dividend button") << "Command1_1" << int(Qt::Key_Return) << "boton.wav";
+    QTest::newRow("Enter on the longer-divisor button") << "Command1_2" << int(Qt::Key_Return) << "boton.wav";
+    QTest::newRow("Enter on the previous-division button") << "Command1_4" << int(Qt::Key_Return) << "boton.wav";
+    QTest::newRow("keypad Enter on the next-division button") << "Command1_3" << int(Qt::Key_Enter) << "boton.wav";
+    // clang-format on
+}
+
+void TestScreenReader::enterPressesThePictureButtonWithTheKeyboard()
+{
+    QFETCH(QString, button);
+    QFETCH(int, key);
+    QFETCH(QString, cue);
+    MainWindow window;
+    QVERIFY(QTest::qWaitForWindowActive(&window.form));
+    auto *pressed = window.control<QPushButton>(button);
+    QVERIFY(pressed);
+    pressed->setFocus();
+    QTRY_VERIFY(pressed->hasFocus());
+    int clicks = 0;
+    connect(pressed, &QPushButton::clicked, this, [&clicks] { ++clicks; });
+    QTest::keyClick(pressed, Qt::Key(key));
+    QCOMPARE(clicks, 1);
+    QCOMPARE(window.sounds.played, QStringList {cue});
+    QCOMPARE(window.form.inDivision(), button == QLatin1String("Command2"));
+}
+
+void TestScreenReader::browsedDivisionIsReadAsItWasFinished_data()
+{
+    QTest::addColumn<QStringList>("buttons"); // pressed in turn
+    QTest::addColumn<QString>("spoken");
+    QTest::addColumn<QString>("statement"); // the digits of row 0
+    QTest::addColumn<QString>("firstQuotientCell");
+    // Three divisions finished: 9876 : 7 without a mistake, 4218 : 6 with two wrong digits in
+    // its first quotient cell, 845 : 13 with one.
+    QTest::newRow("the next one from the start is the second")
+        << QStringList {"Command1_3"} << "división 2 de 3: 4218 entre 6, 2 cifras equivocadas"
+        << "4|2|1|8|6"
+        << "7 corregida, cociente";
+    QTest::newRow("the previous one from the start wraps to the last")
+        << QStringList {"Command1_4"} << "división 3 de 3: 845 entre 13, 1 cifra equivocada"
+        << "8|4|5|1|3"
+        << "6 corregida, cociente";
+    QTest::newRow("back to the first, without a mistake")
+        << QStringList {"Command1_3", "Command1_4"}
+        << "división 1 de 3: 9876 entre 7, sin cifras equivocadas"
+        << "9|8|7|6|7"
+        << "1 correcta, cociente";
+}
+
+void TestScreenReader::browsedDivisionIsReadAsItWasFinished()
+{
+    QFETCH(QStringList, buttons);
+    QFETCH(QString, spoken);
+    QFETCH(QString, statement);
+    QFETCH(QString, firstQuotientCell);
+    MainWindow window;
+    window.start(QStringLiteral("9876"), QStringLiteral("7"));
+    window.solve();
+    window.start(QStringLiteral("4218"), QStringLiteral("6"));
+    window.pick(8);
+    window.press(1, 10);
+    window.pick(9);
+    window.press(1, 10);
+    window.solve();
+    window.start(QStringLiteral("845"), QStringLiteral("13"));
+    window.pick(5);
+    window.press(1, 10);
+    window.solve();
+    QVERIFY(window.waitUntilSaved());
+    QTRY_COMPARE(window.form.savedDivisions().browseList().size(), 3);
+
+    auto *announcement = window.control<QWidget>(QStringLiteral("NoteAnnouncement"));
+    QVERIFY(announcement);
+    ShownNames heard(announcement);
+    for (const QString &button : buttons)
+        QTest::mouseClick(window.control<QPushButton>(button), Qt::LeftButton);
+    // Each page is spoken once, as it comes into view.
+    QCOMPARE(heard.names.size(), buttons.size());
+    QCOMPARE(heard.names.constLast(), spoken);
+    QVERIFY(announcement->isVisible());
+    QCOMPARE(face(window.board())->text(QAccessible::Description), spoken);
+    // The table holds the division shown, not the last one written.
+    const QStringList digits = statement.split(u'|');
+    QStringList read;
+    for (int column = 0; column < 18 && read.size() < digits.size(); ++column) {
+        const QString name = cellName(window.board(), 0, column);
+        if (name != QStringLiteral("vacía"))
+            read << name;
+    }
+    QCOMPARE(read, digits);
+    QCOMPARE(cellName(window.board(), 1, 10), firstQuotientCell);
+
+    // A new problem ends the browsing: nothing of the saved division is said any more.
+    QTest::mouseClick(window.command1(0), Qt::LeftButton);
+    QVERIFY(!announcement->isVisible());
+    QVERIFY(face(window.board())->text(QAccessible::Description) != spoken);
 }
 
 QTEST_MAIN(TestScreenReader)

@@ -11,7 +11,9 @@ write_lines "$out/ayuda.txt" \
 write_lines "$out/mensajebienmal.txt" \
     "Molt bé! Has fet la divisió sense cap error." \
     "Has acabat. Xifres equivocades: " \
-    "D'acord"
+    "D'acord" \
+    "{D} entre {d} és {q} i {n, plural, =0 {no en sobra cap} one {en sobra #} other {en sobren #}}." \
+    "Xifres equivocades: {n}"
 
 write_lines "$out/accesible.txt" \
     "Quadrícula de la divisió" \
@@ -37,7 +39,11 @@ write_lines "$out/accesible.txt" \
     "{n} xifra del quocient" \
     "primera, segona, tercera, quarta, cinquena, sisena, setena, vuitena" \
     "per escriure" \
-    "per corregir"
+    "per corregir" \
+    "per" \
+    "menys" \
+    "és" \
+    "divisió {i} de {t}: {D} entre {d}, {n, plural, =0 {sense xifres equivocades} one {# xifra equivocada} other {# xifres equivocades}}"
 
 write_lines "$out/cuaderno.txt" \
     "Repartix: quadern de divisions" \

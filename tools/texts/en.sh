@@ -11,7 +11,9 @@ write_lines "$out/ayuda.txt" \
 write_lines "$out/mensajebienmal.txt" \
     "Well done! You did it without a mistake." \
     "Finished. Wrong digits: " \
-    "OK"
+    "OK" \
+    "{D} divided by {d} is {q}, remainder {n}." \
+    "Wrong digits: {n}"
 
 write_lines "$out/accesible.txt" \
     "Division grid" \
@@ -37,7 +39,11 @@ write_lines "$out/accesible.txt" \
     "{n} digit of the quotient" \
     "first, second, third, fourth, fifth, sixth, seventh, eighth" \
     "to write" \
-    "to correct"
+    "to correct" \
+    "times" \
+    "minus" \
+    "is" \
+    "division {i} of {t}: {D} divided by {d}, {n, plural, =0 {no wrong digits} one {# wrong digit} other {# wrong digits}}"
 
 write_lines "$out/cuaderno.txt" \
     "Repartix: long division notebook" \

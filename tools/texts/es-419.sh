@@ -11,7 +11,9 @@ write_lines "$out/ayuda.txt" \
 write_lines "$out/mensajebienmal.txt" \
     "¡Muy bien! Hiciste la división sin errores." \
     "Terminaste. Cifras equivocadas: " \
-    "Aceptar"
+    "Aceptar" \
+    "{D} entre {d} es {q} y {n, plural, =0 {no sobra nada} one {sobra #} other {sobran #}}." \
+    "Cifras equivocadas: {n}"
 
 write_lines "$out/accesible.txt" \
     "Cuadrícula de la división" \
@@ -37,7 +39,11 @@ write_lines "$out/accesible.txt" \
     "{n} cifra del cociente" \
     "primera, segunda, tercera, cuarta, quinta, sexta, séptima, octava" \
     "por escribir" \
-    "por corregir"
+    "por corregir" \
+    "por" \
+    "menos" \
+    "es" \
+    "división {i} de {t}: {D} entre {d}, {n, plural, =0 {sin cifras equivocadas} one {# cifra equivocada} other {# cifras equivocadas}}"
 
 write_lines "$out/cuaderno.txt" \
     "Repartix: cuaderno de divisiones" \

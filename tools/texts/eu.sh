@@ -11,7 +11,9 @@ write_lines "$out/ayuda.txt" \
 write_lines "$out/mensajebienmal.txt" \
     "Oso ondo! Zatiketa akatsik gabe egin duzu." \
     "Amaitu duzu. Zifra okerrak: " \
-    "Ados"
+    "Ados" \
+    "{D} zati {d} {q} da, eta hondarra {n}." \
+    "Zifra okerrak: {n}"
 
 write_lines "$out/accesible.txt" \
     "Zatiketaren laukia" \
@@ -37,7 +39,11 @@ write_lines "$out/accesible.txt" \
     "zatiduraren {n} zifra" \
     "lehen, bigarren, hirugarren, laugarren, bosgarren, seigarren, zazpigarren, zortzigarren" \
     "idazteko" \
-    "zuzentzeko"
+    "zuzentzeko" \
+    "bider" \
+    "ken" \
+    "berdin" \
+    "{t} zatiketatik {i}.a: {D} zati {d}, {n, plural, =0 {zifra okerrik gabe} other {# zifra oker}}"
 
 write_lines "$out/cuaderno.txt" \
     "Repartix: zatiketen koadernoa" \

@@ -12,7 +12,9 @@ write_lines "$out/ayuda.txt" \
 write_lines "$out/mensajebienmal.txt" \
     "Bravo ! Tu as réussi la division sans erreur." \
     "C'est fini. Chiffres faux : " \
-    "OK"
+    "OK" \
+    "{D} divisé par {d} égale {q}, reste {n}." \
+    "Chiffres faux : {n}"
 
 write_lines "$out/accesible.txt" \
     "Quadrillage de la division" \
@@ -38,7 +40,11 @@ write_lines "$out/accesible.txt" \
     "{n} chiffre du quotient" \
     "premier, deuxième, troisième, quatrième, cinquième, sixième, septième, huitième" \
     "à écrire" \
-    "à corriger"
+    "à corriger" \
+    "fois" \
+    "moins" \
+    "égale" \
+    "division {i} sur {t} : {D} divisé par {d}, {n, plural, =0 {aucun chiffre faux} one {# chiffre faux} other {# chiffres faux}}"
 
 write_lines "$out/cuaderno.txt" \
     "Repartix : cahier de divisions" \

@@ -11,7 +11,9 @@ write_lines "$out/ayuda.txt" \
 write_lines "$out/mensajebienmal.txt" \
     "Moi ben! Fixeches a división sen ningún erro." \
     "Remataches. Cifras erradas: " \
-    "Aceptar"
+    "Aceptar" \
+    "{D} entre {d} é {q} e {n, plural, =0 {non sobra nada} one {sobra #} other {sobran #}}." \
+    "Cifras erradas: {n}"
 
 write_lines "$out/accesible.txt" \
     "Cuadrícula da división" \
@@ -37,7 +39,11 @@ write_lines "$out/accesible.txt" \
     "{n} cifra do cociente" \
     "primeira, segunda, terceira, cuarta, quinta, sexta, sétima, oitava" \
     "por escribir" \
-    "por corrixir"
+    "por corrixir" \
+    "por" \
+    "menos" \
+    "é" \
+    "división {i} de {t}: {D} entre {d}, {n, plural, =0 {sen cifras erradas} one {# cifra errada} other {# cifras erradas}}"
 
 write_lines "$out/cuaderno.txt" \
     "Repartix: caderno de divisións" \

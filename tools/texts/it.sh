@@ -11,7 +11,9 @@ write_lines "$out/ayuda.txt" \
 write_lines "$out/mensajebienmal.txt" \
     "Bravo! Hai fatto la divisione senza errori." \
     "Hai finito. Cifre sbagliate: " \
-    "OK"
+    "OK" \
+    "{D} diviso {d} fa {q} con il resto di {n}." \
+    "Cifre sbagliate: {n}"
 
 write_lines "$out/accesible.txt" \
     "Griglia della divisione" \
@@ -37,7 +39,11 @@ write_lines "$out/accesible.txt" \
     "{n} cifra del quoziente" \
     "prima, seconda, terza, quarta, quinta, sesta, settima, ottava" \
     "da scrivere" \
-    "da correggere"
+    "da correggere" \
+    "per" \
+    "meno" \
+    "fa" \
+    "divisione {i} di {t}: {D} diviso {d}, {n, plural, =0 {nessuna cifra sbagliata} one {# cifra sbagliata} other {# cifre sbagliate}}"
 
 write_lines "$out/cuaderno.txt" \
     "Repartix: quaderno delle divisioni" \

@@ -11,7 +11,9 @@ write_lines "$out/ayuda.txt" \
 write_lines "$out/mensajebienmal.txt" \
     "Muito bem! Você fez a divisão sem erros." \
     "Você terminou. Algarismos errados: " \
-    "OK"
+    "OK" \
+    "{D} dividido por {d} dá {q} e {n, plural, =0 {não sobra nada} one {sobra #} other {sobram #}}." \
+    "Algarismos errados: {n}"
 
 write_lines "$out/accesible.txt" \
     "Quadriculado da divisão" \
@@ -37,7 +39,11 @@ write_lines "$out/accesible.txt" \
     "{n} algarismo do quociente" \
     "primeiro, segundo, terceiro, quarto, quinto, sexto, sétimo, oitavo" \
     "para escrever" \
-    "para corrigir"
+    "para corrigir" \
+    "vezes" \
+    "menos" \
+    "é" \
+    "divisão {i} de {t}: {D} dividido por {d}, {n, plural, =0 {sem algarismos errados} one {# algarismo errado} other {# algarismos errados}}"
 
 write_lines "$out/cuaderno.txt" \
     "Repartix: caderno de divisões" \

@@ -11,7 +11,9 @@ write_lines "$out/ayuda.txt" \
 write_lines "$out/mensajebienmal.txt" \
     "Muito bem! Fizeste a divisão sem erros." \
     "Terminaste. Algarismos errados: " \
-    "OK"
+    "OK" \
+    "{D} a dividir por {d} dá {q} e {n, plural, =0 {não sobra nada} one {sobra #} other {sobram #}}." \
+    "Algarismos errados: {n}"
 
 write_lines "$out/accesible.txt" \
     "Quadrícula da divisão" \
@@ -37,7 +39,11 @@ write_lines "$out/accesible.txt" \
     "{n} algarismo do quociente" \
     "primeiro, segundo, terceiro, quarto, quinto, sexto, sétimo, oitavo" \
     "por escrever" \
-    "por corrigir"
+    "por corrigir" \
+    "vezes" \
+    "menos" \
+    "é" \
+    "divisão {i} de {t}: {D} a dividir por {d}, {n, plural, =0 {sem algarismos errados} one {# algarismo errado} other {# algarismos errados}}"
 
 write_lines "$out/cuaderno.txt" \
     "Repartix: caderno de divisões" \
