@@ -320,11 +320,11 @@ void TestMethods::cellsSayTheirJob_data()
     QTest::newRow("a remainder written by the abbreviated method") << Abbreviated << 1 << 1 << "vacía, resto";
     QTest::newRow("a digit brought down by the abbreviated method") << Abbreviated << 1 << 2 << "vacía, cifra bajada";
     QTest::newRow("no product in the abbreviated method") << Abbreviated << 3 << 0 << "vacía";
-    QTest::newRow("a statement digit: the dividend's first") << Subtractions << 0 << 0 << "8";
-    QTest::newRow("a statement digit: the divisor's last") << Subtractions << 0 << 11 << "3";
+    QTest::newRow("a statement digit: the dividend's first") << Subtractions << 0 << 0 << "8, dividendo";
+    QTest::newRow("a statement digit: the divisor's last") << Subtractions << 0 << 11 << "3, divisor";
     QTest::newRow("English: a quotient digit above the dividend") << English << 0 << 3 << "vacía, cociente";
-    QTest::newRow("English: the divisor's first digit, left of the bracket") << English << 1 << 0 << "1";
-    QTest::newRow("English: the dividend's last digit") << English << 1 << 4 << "5";
+    QTest::newRow("English: the divisor's first digit, left of the bracket") << English << 1 << 0 << "1, divisor";
+    QTest::newRow("English: the dividend's last digit") << English << 1 << 4 << "5, dividendo";
     QTest::newRow("English: right of the dividend") << English << 1 << 5 << "vacía";
     QTest::newRow("English: a product digit") << English << 2 << 2 << "vacía, producto";
     QTest::newRow("English: a written difference") << English << 3 << 3 << "vacía, resta";

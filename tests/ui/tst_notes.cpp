@@ -355,8 +355,10 @@ void TestNotes::signsAreSpokenInTheSetsWords()
     QFETCH(QString, spoken);
     MainWindow window(ProgramFolder::WithAssets, {}, {}, set);
     window.start(QStringLiteral("845"), QStringLiteral("13"));
-    write(window, 1, 10, 5);
-    write(window, 1, 10, 5);
+    // The first quotient digit wherever the set's method writes it (above the 4 in English).
+    const BoardCell first = window.form.divisionGuide().writingOrder().front();
+    write(window, first.Row, first.Column, 5);
+    write(window, first.Row, first.Column, 5);
     auto *announcement = window.control<QWidget>(QStringLiteral("NoteAnnouncement"));
     QVERIFY(announcement);
     QCOMPARE(announcement->accessibleName(), spoken);

@@ -476,9 +476,10 @@ void TestScreenReader::browsedDivisionIsReadAsItWasFinished()
     const QStringList digits = statement.split(u'|');
     QStringList read;
     for (int column = 0; column < 18 && read.size() < digits.size(); ++column) {
+        // "4, dividendo": the digit, then which number it belongs to.
         const QString name = cellName(window.board(), 0, column);
         if (name != QStringLiteral("vacía"))
-            read << name;
+            read << name.section(u',', 0, 0);
     }
     QCOMPARE(read, digits);
     QCOMPARE(cellName(window.board(), 1, 10), firstQuotientCell);
