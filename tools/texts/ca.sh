@@ -60,7 +60,7 @@ write_lines "$out/explicaciones.txt" \
     "# Nombres: {d} divisor, {P} el que es divideix en aquest pas, {q} xifra del quocient," \
     "# {qd} = q x d, {r} residu, {R} residu amb els zeros del davant, {w} xifra escrita," \
     "# {wd} = w x d, {wr} = P - w x d, {e} xifra de la casella, {b} xifra que es baixa, {n} quantes." \
-    "# Mètode de dividir que s'ensenya primer a l'escola: abreviado (les restes es fan de cap) o restas (les restes s'escriuen)." \
+    "# Mètode de dividir que s'ensenya primer a l'escola: abreviado (les restes es fan de cap), restas (les restes s'escriuen) o english (el divisor a l'esquerra i el quocient damunt del dividend, com a les escoles de parla anglesa)." \
     "metodo=abreviado" \
     "# Quocient: pregunta, raó (ens passem, ens quedem curts, zero), pista de l'ajuda, pas resolt." \
     "cociente.pregunta=Quantes vegades cap {d} en {P}?" \

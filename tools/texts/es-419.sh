@@ -60,7 +60,7 @@ write_lines "$out/explicaciones.txt" \
     "# Números: {d} divisor, {P} lo que se divide en ese paso, {q} cifra del cociente," \
     "# {qd} = q x d, {r} residuo, {R} residuo con sus ceros de adelante, {w} cifra escrita," \
     "# {wd} = w x d, {wr} = P - w x d, {e} cifra de la casilla, {b} cifra que se baja, {n} cuántas." \
-    "# Método de dividir que se enseña primero en la escuela: abreviado (las restas se hacen mentalmente) o restas (las restas se escriben)." \
+    "# Método de dividir que se enseña primero en la escuela: abreviado (las restas se hacen mentalmente), restas (las restas se escriben) o english (el divisor a la izquierda y el cociente arriba del dividendo, como en las escuelas de habla inglesa)." \
     "metodo=abreviado" \
     "# Cociente: pregunta, razón (te pasaste, te faltó, cero), pista de la ayuda, paso resuelto." \
     "cociente.pregunta=¿Cuántas veces cabe el {d} en el {P}?" \

@@ -60,7 +60,7 @@ write_lines "$out/explicaciones.txt" \
     "# Zenbakiak: {d} zatitzailea, {P} urrats horretan zatitzen dena, {q} zatiduraren zifra," \
     "# {qd} = q x d, {r} hondarra, {R} hondarra aurreko zeroekin, {w} idatzitako zifra," \
     "# {wd} = w x d, {wr} = P - w x d, {e} laukiko zifra, {b} jaisten den zifra, {n} zenbat." \
-    "# Eskolan lehenengo irakasten den zatitzeko metodoa: abreviado (kenketak buruz egiten dira) edo restas (kenketak idatzi egiten dira)." \
+    "# Eskolan lehenengo irakasten den zatitzeko metodoa: abreviado (kenketak buruz egiten dira), restas (kenketak idatzi egiten dira) edo english (zatitzailea ezkerrean eta zatidura zatikizunaren gainean, ingelesez hitz egiten duten eskoletan bezala)." \
     "metodo=abreviado" \
     "# Zatidura: galdera, arrazoia (pasatu, laburregi, zero), laguntzaren pista, urrats ebatzia." \
     "cociente.pregunta=Zenbat aldiz sartzen da {d} zenbakia {P} zenbakian?" \

@@ -61,7 +61,7 @@ write_lines "$out/explicaciones.txt" \
     "# Nombres : {d} diviseur, {P} ce qu'on divise à cette étape, {q} chiffre du quotient," \
     "# {qd} = q x d, {r} reste, {R} reste avec ses zéros devant, {w} chiffre écrit," \
     "# {wd} = w x d, {wr} = P - w x d, {e} chiffre de la case, {b} chiffre qu'on abaisse, {n} combien." \
-    "# Méthode de division apprise d'abord à l'école : abreviado (les soustractions se font de tête) ou restas (les soustractions sont posées)." \
+    "# Méthode de division apprise d'abord à l'école : abreviado (les soustractions se font de tête), restas (les soustractions sont posées) ou english (le diviseur à gauche et le quotient au-dessus du dividende, comme dans les écoles anglophones)." \
     "metodo=restas" \
     "# Quotient : question, raison (trop grand, trop petit, zéro), indice de l'aide, étape résolue." \
     "cociente.pregunta=En {P}, combien de fois {d} ?" \

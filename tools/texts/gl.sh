@@ -60,7 +60,7 @@ write_lines "$out/explicaciones.txt" \
     "# Números: {d} divisor, {P} o que se divide nese paso, {q} cifra do cociente," \
     "# {qd} = q x d, {r} resto, {R} resto cos seus ceros de diante, {w} cifra escrita," \
     "# {wd} = w x d, {wr} = P - w x d, {e} cifra do cadro, {b} cifra que se baixa, {n} cantas." \
-    "# Método de dividir que se ensina primeiro na escola: abreviado (as restas fanse de cabeza) ou restas (as restas escríbense)." \
+    "# Método de dividir que se ensina primeiro na escola: abreviado (as restas fanse de cabeza), restas (as restas escríbense) ou english (o divisor á esquerda e o cociente enriba do dividendo, como nas escolas de fala inglesa)." \
     "metodo=abreviado" \
     "# Cociente: pregunta, razón (pasámonos, quedamos curtos, cero), pista da axuda, paso resolto." \
     "cociente.pregunta=Cantas veces cabe o {d} no {P}?" \

@@ -60,7 +60,7 @@ write_lines "$out/explicaciones.txt" \
     "# Numeri: {d} divisore, {P} ciò che si divide in quel passo, {q} cifra del quoziente," \
     "# {qd} = q x d, {r} resto, {R} resto con i suoi zeri davanti, {w} cifra scritta," \
     "# {wd} = w x d, {wr} = P - w x d, {e} cifra della casella, {b} cifra che si abbassa, {n} quante." \
-    "# Metodo di divisione insegnato per primo a scuola: abreviado (le sottrazioni si fanno a mente) o restas (le sottrazioni si scrivono)." \
+    "# Metodo di divisione insegnato per primo a scuola: abreviado (le sottrazioni si fanno a mente), restas (le sottrazioni si scrivono) o english (il divisore a sinistra e il quoziente sopra il dividendo, come nelle scuole di lingua inglese)." \
     "metodo=restas" \
     "# Quoziente: domanda, motivo (troppo, troppo poco, zero), suggerimento dell'aiuto, passo risolto." \
     "cociente.pregunta=Quante volte ci sta {d} in {P}?" \

@@ -60,7 +60,7 @@ write_lines "$out/explicaciones.txt" \
     "# Números: {d} divisor, {P} o que se divide nesse passo, {q} algarismo do quociente," \
     "# {qd} = q x d, {r} resto, {R} resto com os zeros à esquerda, {w} algarismo escrito," \
     "# {wd} = w x d, {wr} = P - w x d, {e} algarismo do quadradinho, {b} algarismo que se abaixa, {n} quantos." \
-    "# Método de divisão que se ensina primeiro na escola: abreviado (as subtrações são feitas de cabeça) ou restas (as subtrações são armadas)." \
+    "# Método de divisão que se ensina primeiro na escola: abreviado (as subtrações são feitas de cabeça), restas (as subtrações são armadas) ou english (o divisor à esquerda e o quociente acima do dividendo, como nas escolas de língua inglesa)." \
     "metodo=restas" \
     "# Quociente: pergunta, motivo (passou, faltou, zero), dica da ajuda, passo resolvido." \
     "cociente.pregunta=Quantas vezes o {d} cabe no {P}?" \

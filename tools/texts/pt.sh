@@ -60,7 +60,7 @@ write_lines "$out/explicaciones.txt" \
     "# Números: {d} divisor, {P} o que se divide nesse passo, {q} algarismo do quociente," \
     "# {qd} = q x d, {r} resto, {R} resto com os zeros à esquerda, {w} algarismo escrito," \
     "# {wd} = w x d, {wr} = P - w x d, {e} algarismo do quadradinho, {b} algarismo que se baixa, {n} quantos." \
-    "# Método de dividir que se ensina primeiro na escola: abreviado (as subtrações fazem-se de cabeça) ou restas (as subtrações escrevem-se)." \
+    "# Método de dividir que se ensina primeiro na escola: abreviado (as subtrações fazem-se de cabeça), restas (as subtrações escrevem-se) ou english (o divisor à esquerda e o quociente por cima do dividendo, como nas escolas de língua inglesa)." \
     "metodo=abreviado" \
     "# Quociente: pergunta, razão (passámos, ficámos aquém, zero), pista da ajuda, passo resolvido." \
     "cociente.pregunta=Quantas vezes cabe o {d} no {P}?" \
