@@ -138,6 +138,13 @@ void Form1::updateBoardDescription()
         description += QStringLiteral(". ") + m_noteText;
     if (Picture1->accessibleDescription() != description)
         Picture1->setAccessibleDescription(description);
+    // The name is what a screen reader says as the focus enters the board: the division shown.
+    const QString about = m_browsed ? m_browsedWords : m_statementDescription;
+    const QString name = about.isEmpty()
+        ? m_accessibleTexts.BoardName
+        : m_accessibleTexts.BoardName + QStringLiteral(", ") + about;
+    if (Picture1->accessibleName() != name)
+        Picture1->setAccessibleName(name);
 }
 
 QString Form1::spokenWords(const QString &shown) const

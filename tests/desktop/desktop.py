@@ -1874,16 +1874,20 @@ def case_notebook_reader(desktop, args):
     print(f"pages announced: {announced}")
     check(announced == pages, f"each page announced once, got {announced}")
     dividend, divisor, cells = DIVISION
-    statement = [reader.ask(f"cell 0 {column}")["name"] for column in range(len(dividend))]
-    statement.append(reader.ask("cell 0 10")["name"])
+    # "1, dividendo": the digit, then which number it belongs to.
+    statement = [reader.ask(f"cell 0 {column}")["name"].split(",")[0]
+                 for column in range(len(dividend))]
+    statement.append(reader.ask("cell 0 10")["name"].split(",")[0])
     row, column, digit = cells[0]
     first = reader.ask(f"cell {row} {column}")["name"]
-    table = next(n for n in reader.ask("tree") if n["role"] == "table")
+    table = next(n for n in reader.ask("tree") if n["name"].startswith("Cuadrícula de la división"))
     print(f"the table while 1234 : 5 is shown: {statement}, ({row}, {column}) {first!r}, "
           f"described {table['description']!r}")
     check(statement == list(dividend) + [divisor], f"the statement row reads {statement}")
     check(first == f"{digit} corregida, cociente", f"the first quotient cell reads {first!r}")
     check(table["description"] == pages[-1], f"the table is described {table['description']!r}")
+    check(table["name"] == f"Cuadrícula de la división, {pages[-1]}",
+          f"the board is named {table['name']!r}")
 
 
 def case_orca_notebook(desktop, args):

@@ -472,6 +472,7 @@ void TestScreenReader::browsedDivisionIsReadAsItWasFinished()
     QCOMPARE(heard.names.constLast(), spoken);
     QVERIFY(announcement->isVisible());
     QCOMPARE(face(window.board())->text(QAccessible::Description), spoken);
+    QVERIFY(face(window.board())->text(QAccessible::Name).endsWith(QStringLiteral(", ") + spoken));
     // The table holds the division shown, not the last one written.
     const QStringList digits = statement.split(u'|');
     QStringList read;
