@@ -39,6 +39,18 @@ struct Child
     QStringList arguments;
 };
 
+// A child's report: one "name value" pair a line.
+Figures readFigures(const QByteArray &output)
+{
+    Figures figures;
+    for (const QByteArray &line : output.split('\n')) {
+        const QList<QByteArray> parts = line.trimmed().split(' ');
+        if (parts.size() == 2)
+            figures.insert(QString::fromLatin1(parts[0]), parts[1].toLongLong());
+    }
+    return figures;
+}
+
 // Runs the child to its end; the start time it reports is turned into a duration from the
 // moment just before the process was started.
 bool runOnce(const Child &child, const QProcessEnvironment &environment, Figures &figures)
@@ -62,12 +74,7 @@ bool runOnce(const Child &child, const QProcessEnvironment &environment, Figures
                      process.exitCode(), errors.constData());
         return false;
     }
-    figures.clear();
-    for (const QByteArray &line : process.readAllStandardOutput().split('\n')) {
-        const QList<QByteArray> parts = line.trimmed().split(' ');
-        if (parts.size() == 2)
-            figures.insert(QString::fromLatin1(parts[0]), parts[1].toLongLong());
-    }
+    figures = readFigures(process.readAllStandardOutput());
     if (!figures.contains(QStringLiteral("shown_ns"))) {
         std::fprintf(stderr, "%s reported no window:\n%s\n", qPrintable(child.program),
                      errors.constData());
@@ -92,12 +99,7 @@ bool runFigures(const Child &child, const QProcessEnvironment &environment, Figu
                      process.readAllStandardError().constData());
         return false;
     }
-    figures.clear();
-    for (const QByteArray &line : process.readAllStandardOutput().split('\n')) {
-        const QList<QByteArray> parts = line.trimmed().split(' ');
-        if (parts.size() == 2)
-            figures.insert(QString::fromLatin1(parts[0]), parts[1].toLongLong());
-    }
+    figures = readFigures(process.readAllStandardOutput());
     return true;
 }
 

@@ -854,18 +854,16 @@ FRENCH_DIVISION = ("845", "13", [(1, 10, 6), (1, 1, 8), (1, 0, 7), (2, 1, 6), (2
                                  (1, 11, 5), (3, 2, 5), (3, 1, 6), (4, 2, 0)])
 
 
-def case_french_subtractions(desktop, args):
-    """Under a French desktop the program writes divisions with the subtractions written, as the
-    French set names: 845 : 13 with one wrong digit of the first product, whose note asks for
-    the product, then finished; the record counts that one digit as a multiplication mistake of
-    a division written with subtractions."""
-    main = start_to_main_window(desktop, env=desktop.make_locale("fr_FR"))
+def wrong_product_digit(desktop, locale, division, wrong_at, note, shot):
+    """Under the locale's desktop, the division written by clicks in the order given, the digit
+    wrong_at first written wrong (a digit of a product): its note, as a screen reader hears it,
+    must be note; the result window red; returns the record's line for the division."""
+    main = start_to_main_window(desktop, env=desktop.make_locale(locale))
     reader = desktop.start_reader()
-    dividend, divisor, cells = FRENCH_DIVISION
+    dividend, divisor, cells = division
     set_box(desktop, main, TEXT1, dividend)
     set_box(desktop, main, TEXT2, divisor)
     desktop.click_in(main, button_centre(COMMAND2_LEFT))
-    wrong_at = 2  # the 7 of 78, under the 8 of the dividend
     heard = []
     for index, (row, column, digit) in enumerate(cells):
         if index == wrong_at:
@@ -883,22 +881,31 @@ def case_french_subtractions(desktop, args):
     notes = [x["name"] for x in heard if x["type"] == "object:state-changed:showing"
              and x.get("role") == "notification" and x["detail1"] == 1]
     print(f"the note of the wrong product digit: {notes}")
-    # Spoken with the sign in the set's word, where the note shows "6 x 13".
-    check(notes == [f"Combien font 6 fois {divisor} ?"],
-          f"the wrong product digit's note asks for the product, got {notes}")
+    check(notes == [note], f"the wrong product digit's note asks for the product, got {notes}")
     result = wait_for_result_window(
-        desktop, main, "french-subtractions-result", "a division with a mistake to be red",
+        desktop, main, shot, "a division with a mistake to be red",
         lambda c: c[0] > 200 and c[1] < 80 and c[2] < 80)
     close_result_window(desktop, result)
     lines = wait_for("the division in the record",
                      lambda: len(r := record_lines(desktop)) >= 2 and r)
     row = dict(zip(lines[0], lines[-1]))
     print(f"the record's line: {row}")
+    check(row["cifras_mal"] == "1" and row["cifras_a_escribir"] == str(len(cells)),
+          f"{row['cifras_mal']} wrong of {row['cifras_a_escribir']}, expected 1 of {len(cells)}")
+    return row
+
+
+def case_french_subtractions(desktop, args):
+    """Under a French desktop the program writes divisions with the subtractions written, as the
+    French set names: 845 : 13 with one wrong digit of the first product (the 7 of 78, under the
+    8 of the dividend), whose note asks for the product, then finished; the record counts that
+    one digit as a multiplication mistake of a division written with subtractions."""
+    # Spoken with the sign in the set's word, where the note shows "6 x 13".
+    row = wrong_product_digit(desktop, "fr_FR", FRENCH_DIVISION, 2, "Combien font 6 fois 13 ?",
+                              "french-subtractions-result")
     check((row["dividendo"], row["divisor"], row["cociente"], row["resto"], row["estado"])
           == ("845", "13", "65", "0", "terminada"), f"the record's division is {row}")
     check(row["metodo"] == "restas", f"the French set's division written {row['metodo']!r}")
-    check(row["cifras_mal"] == "1" and row["cifras_a_escribir"] == str(len(cells)),
-          f"{row['cifras_mal']} wrong of {row['cifras_a_escribir']}, expected 1 of {len(cells)}")
     kinds = {kind: row[kind] for kind in ("cociente_grande", "cociente_pequeno", "cero_olvidado",
                                            "al_restar", "al_bajar", "sin_cifra",
                                            "multiplicacion")}
@@ -1767,47 +1774,14 @@ ENGLISH_DIVISION = ("4218", "6", [(0, 2, 7), (2, 2, 2), (2, 1, 4), (3, 3, 1), (0
 
 def case_english_layout(desktop, args):
     """Under an English desktop the program writes divisions as English-speaking schools do, the
-    quotient above the dividend: 4218 : 6 with one wrong digit of the first product, whose note
-    asks for the product with the divisor first, then finished; the record names the method."""
-    main = start_to_main_window(desktop, env=desktop.make_locale("en_GB"))
-    reader = desktop.start_reader()
-    dividend, divisor, cells = ENGLISH_DIVISION
-    set_box(desktop, main, TEXT1, dividend)
-    set_box(desktop, main, TEXT2, divisor)
-    desktop.click_in(main, button_centre(COMMAND2_LEFT))
-    wrong_at = 2  # the 4 of 42, under the 4 of the dividend
-    heard = []
-    for index, (row, column, digit) in enumerate(cells):
-        if index == wrong_at:
-            reader.ask("events")
-            desktop.click_in(main, palette_centre((digit + 2) % 10))
-            desktop.click_in(main, cell_centre(row, column))
-            heard = wait_for_events(
-                reader, "the note of the wrong product digit",
-                lambda e: any(x["type"] == "object:state-changed:showing"
-                              and x.get("role") == "notification" and x["detail1"] == 1
-                              for x in e))
-            wait_for("the note on the board", lambda: note_shown(desktop, main))
-        desktop.click_in(main, palette_centre(digit))
-        desktop.click_in(main, cell_centre(row, column))
-    notes = [x["name"] for x in heard if x["type"] == "object:state-changed:showing"
-             and x.get("role") == "notification" and x["detail1"] == 1]
-    print(f"the note of the wrong product digit: {notes}")
-    check(notes == [f"What is {divisor} \u00d7 7?"],
-          f"the wrong product digit's note asks for the product, got {notes}")
-    result = wait_for_result_window(
-        desktop, main, "english-layout-result", "a division with a mistake to be red",
-        lambda c: c[0] > 200 and c[1] < 80 and c[2] < 80)
-    close_result_window(desktop, result)
-    lines = wait_for("the division in the record",
-                     lambda: len(r := record_lines(desktop)) >= 2 and r)
-    row = dict(zip(lines[0], lines[-1]))
-    print(f"the record's line: {row}")
+    quotient above the dividend: 4218 : 6 with one wrong digit of the first product (the 4 of
+    42, under the 4 of the dividend), whose note asks for the product with the divisor first,
+    then finished; the record names the method."""
+    row = wrong_product_digit(desktop, "en_GB", ENGLISH_DIVISION, 2, "What is 6 \u00d7 7?",
+                              "english-layout-result")
     check((row["dividendo"], row["divisor"], row["cociente"], row["resto"], row["estado"])
           == ("4218", "6", "703", "0", "terminada"), f"the record's division is {row}")
     check(row["metodo"] == "english", f"the English set's division written {row['metodo']!r}")
-    check(row["cifras_mal"] == "1" and row["cifras_a_escribir"] == str(len(cells)),
-          f"{row['cifras_mal']} wrong of {row['cifras_a_escribir']}, expected 1 of {len(cells)}")
     check(row["multiplicacion"] == "1", f"the wrong product digit counted as {row}")
 
 
