@@ -1682,7 +1682,11 @@ def case_orca_division(desktop, args):
     check(first is not None, f"entering the board, the problem is heard: {said}")
     cell = next((i for i, line in enumerate(said) if "vacía, cociente" in line), None)
     check(cell is not None and first < cell, "the problem before the cell")
-    check(sum(problem in line for line in said) == 1, "the problem heard once")
+    # Once as the focus enters; now and then Orca presents the focused board a second time just
+    # after it, name and all, which the program does not ask for. More than that is a fault.
+    heard = sum(problem in line for line in said)
+    print(f"the problem heard {heard} time(s) on entry")
+    check(heard <= 2, f"the problem heard {heard} times on entry")
 
     # Every arrow key: the cell with its job, and its place; never the whole row.
     counts = {}
