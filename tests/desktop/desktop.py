@@ -1677,16 +1677,21 @@ def case_orca_division(desktop, args):
         return said
 
     wait_for("Orca to settle", lambda: "SPEECH OUTPUT" in read_text(log), timeout=120)
+    # Orca takes up the window it finds focused only at the first key it sees; focus events the
+    # program sends before then are queued and replayed after it has presented the focus itself,
+    # so the board would be heard twice. A child's Orca has long done so: a key the entry box
+    # ignores does it here, before the division starts.
+    said = press("Shift_L")
+    check(any("Repartix" in line and "frame" in line for line in said),
+          f"Orca takes up the program's window: {said}")
     said = press("Return")
     first = next((i for i, line in enumerate(said) if problem in line), None)
     check(first is not None, f"entering the board, the problem is heard: {said}")
     cell = next((i for i, line in enumerate(said) if "vacía, cociente" in line), None)
     check(cell is not None and first < cell, "the problem before the cell")
-    # Once as the focus enters; now and then Orca presents the focused board a second time just
-    # after it, name and all, which the program does not ask for. More than that is a fault.
     heard = sum(problem in line for line in said)
     print(f"the problem heard {heard} time(s) on entry")
-    check(heard <= 2, f"the problem heard {heard} times on entry")
+    check(heard == 1, f"the problem heard {heard} times on entry")
 
     # Every arrow key: the cell with its job, and its place; never the whole row.
     counts = {}
