@@ -57,7 +57,7 @@ public:
     // The division bracket, 3 pixels wide and centred on the cell edges: along the left edge of
     // column 10 over row 0, and along the bottom edge of row 0 from there to the right edge; in
     // the English layout along the left edge of the dividend's first column over row 1, and
-    // along the top edge of row 1 from there to the right edge. It is part of the board's
+    // along the top edge of row 1 over the dividend last drawn. It is part of the board's
     // picture; every painter below redraws it when painting near it.
     void DrawBracket();
     // Where the statement and the bracket go from now on (the abbreviated method's place until
@@ -126,6 +126,7 @@ private:
     GridGeometry m_geometry;
     std::vector<BoardRule> m_rules; // drawn under the products written so far
     StatementPlace m_statement;
+    int m_dividendLength = 1; // digits of the dividend last drawn: the English bar's length
 };
 
 } // namespace repartix

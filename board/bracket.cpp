@@ -31,12 +31,17 @@ void Board::DrawBracket()
     const int x = m_geometry.CellWidth * bracketColumn(m_statement);
     const int top = m_geometry.CellHeight * m_statement.Row;
     const int bottom = top + m_geometry.CellHeight;
-    // Under the divisor, or over the dividend when the quotient is written above it.
-    const int y = m_statement.QuotientRow < m_statement.Row ? top : bottom;
     if (x >= board.Width())
         return; // a board too narrow for a divisor has no bracket
     board.Line(x, top, x, bottom, BracketBlue, BracketWidth);
-    board.Line(x, y, board.Width(), y, BracketBlue, BracketWidth);
+    if (m_statement.QuotientRow < m_statement.Row) {
+        // Over the dividend, under the quotient written above it: as long as the dividend.
+        const int end = x + m_geometry.CellWidth * std::max(1, m_dividendLength);
+        board.Line(x, top, std::min(end, board.Width()), top, BracketBlue, BracketWidth);
+    } else {
+        // Under the divisor, to the board's edge: the quotient is written beneath it.
+        board.Line(x, bottom, board.Width(), bottom, BracketBlue, BracketWidth);
+    }
 }
 
 void Board::keepBracket(int x, int y, int width, int height)

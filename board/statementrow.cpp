@@ -20,6 +20,15 @@ void Board::DrawDividend(const QString &text)
 {
     // The English layout's dividend runs from after the divisor to the board's edge.
     const bool english = m_statement.FirstDividendColumn > 0;
+    // Known before any cell is blanked: each blank redraws the bracket, whose English bar is as
+    // long as the dividend. A longer bar drawn before also reached into the row above, up to a
+    // pixel into the cell after its end; those cells hold nothing yet when a dividend is drawn.
+    const int before = m_dividendLength;
+    m_dividendLength = static_cast<int>(text.size());
+    if (english)
+        for (int column = m_statement.FirstDividendColumn + m_dividendLength;
+             column <= m_statement.FirstDividendColumn + before; ++column)
+            PaintBlankCell(m_statement.QuotientRow, column);
     const int last = english ? m_geometry.ColumnCount - 1 : LastDividendSideColumn;
     for (int column = m_statement.FirstDividendColumn; column <= last; ++column)
         PaintBlankCell(m_statement.Row, column);
@@ -41,6 +50,7 @@ void Board::DrawStatement(const QString &dividend, const QString &divisor,
                           const StatementPlace &place)
 {
     m_statement = place;
+    m_dividendLength = static_cast<int>(dividend.size());
     for (int row = 0; row <= place.Row; ++row)
         for (int column = 0; column < m_geometry.ColumnCount; ++column)
             PaintBlankCell(row, column);

@@ -170,6 +170,59 @@ private slots:
 )"));
     }
 
+    void englishBarSpansTheDividend_data()
+    {
+        QTest::addColumn<QString>("before"); // a problem started before it, as "dividend:divisor"
+        QTest::addColumn<QString>("dividend");
+        QTest::addColumn<QString>("divisor");
+        QTest::newRow("845 : 13 on a fresh board") << ""
+                                                   << "845"
+                                                   << "13";
+        QTest::newRow("845 : 13 after a longer dividend") << "98765432:4"
+                                                          << "845"
+                                                          << "13";
+        QTest::newRow("a one-digit dividend after a longer divisor") << "9876:123"
+                                                                     << "7"
+                                                                     << "3";
+        QTest::newRow("longer than the one before") << "12:3"
+                                                    << "98765"
+                                                    << "4";
+    }
+
+    void englishBarSpansTheDividend()
+    {
+        // Started as the window starts a division: the place, the cleared board, the numbers.
+        // The bar lies along the top of the statement row over the dividend and no further,
+        // whatever was drawn before.
+        QFETCH(QString, before);
+        QFETCH(QString, dividend);
+        QFETCH(QString, divisor);
+        BoardFixture f;
+        f.board.SetUpGrid();
+        const auto start = [&f](const QString &number, const QString &by) {
+            f.board.SetStatementPlace(
+                StatementPlaceOf(DivisionMethod::English, static_cast<int>(by.size())));
+            f.board.PaintClearBoard();
+            f.board.DrawDividend(number);
+            f.board.DrawDivisor(by);
+        };
+        if (!before.isEmpty())
+            start(before.section(QLatin1Char(':'), 0, 0), before.section(QLatin1Char(':'), 1));
+        start(dividend, divisor);
+        const QImage board = f.Picture1.image();
+        const int from = static_cast<int>(divisor.size()) * CellPixels;
+        const int to = from + static_cast<int>(dividend.size()) * CellPixels;
+        for (int x = from - 1; x < board.width(); ++x) {
+            const bool bar = x <= to + 1; // the pen reaches a pixel past each end
+            for (int y = CellPixels - 1; y <= CellPixels + 1; ++y)
+                QVERIFY2((board.pixel(x, y) == test::BracketBlue) == bar,
+                         qPrintable(QStringLiteral("pixel %1, %2").arg(x).arg(y)));
+        }
+        // The stroke between divisor and dividend, down the statement row.
+        for (int y = CellPixels; y < 2 * CellPixels; ++y)
+            QCOMPARE(board.pixel(from, y), test::BracketBlue);
+    }
+
     void savedDivisionShowsTheBracket_data()
     {
         QTest::addColumn<QString>("dividend");
