@@ -122,10 +122,14 @@ void Form1::Command1_Click(int Index)
     default:
         break;
     }
-    // A problem drawn into the boxes is heard as it is seen.
-    if (Index <= 2)
-        speak(QStringLiteral("%1 %2 %3")
-                  .arg(Text1->text(), m_accessibleTexts.Between, Text2->text()));
+    if (Index > 2)
+        return;
+    // A problem drawn into the boxes is heard as it is seen, and the board reads as it looks:
+    // the new statement over empty cells, not the division before it.
+    m_workShown = false;
+    setStatementForScreenReader(Text1->text(), Text2->text());
+    boardWordsChanged();
+    speak(m_statementDescription);
 }
 
 void Form1::showBrowsedFacts(std::optional<SavedDivisionFacts> facts)
@@ -145,17 +149,22 @@ void Form1::showBrowsedFacts(std::optional<SavedDivisionFacts> facts)
                     {"n", std::to_string(m_browsed->ErrorCount)}},
                    countFormsFor(m_language.code())));
     }
-    // Every cell is another object now, read afresh: the table holds the division shown.
-    for (int row = 0; row < m_boardCells->rows(); ++row)
-        for (int column = 0; column < m_boardCells->columns(); ++column)
-            m_boardCells->cellChanged(row, column);
-    updateBoardDescription();
+    // Every cell is another object now: the table holds the division shown.
+    boardWordsChanged();
     if (!m_browsed)
         return;
     // Spoken as it comes into view, over the board; paging again, even to the same one, speaks
     // it again.
     m_spokenNote->withdraw();
     m_spokenNote->announce(m_browsedWords, Picture1->geometry().translated(Picture2->pos()));
+}
+
+void Form1::boardWordsChanged()
+{
+    for (int row = 0; row < m_boardCells->rows(); ++row)
+        for (int column = 0; column < m_boardCells->columns(); ++column)
+            m_boardCells->cellChanged(row, column);
+    updateBoardDescription();
 }
 
 void Form1::Command2_Click()
@@ -175,6 +184,7 @@ void Form1::Command2_Click()
     board().DrawDividend(Text1->text());
     board().DrawDivisor(Text2->text());
     setStatementForScreenReader(Text1->text(), Text2->text());
+    m_workShown = true;
     Picture1->setEnabled(true);
     Image2->show();
     DisableCommands();

@@ -157,6 +157,8 @@ private:
     // cells' words elsewhere.
     QString boardCellName(int row, int column) const;
     void setStatementForScreenReader(const QString &dividend, const QString &divisor);
+    // Every cell read afresh, and the board's name and description: what the board shows changed.
+    void boardWordsChanged();
     // What a screen reader reads of the division just finished, kept beside its saved picture.
     SavedDivisionFacts finishedFacts() const;
     // The saved division the notebook buttons show: its cells in the board's table, and which
@@ -261,6 +263,9 @@ private:
     AccessibleTexts m_accessibleTexts;
     QString m_statementDividend; // as drawn on the statement row at the start of the exercise
     QString m_statementDivisor;
+    // The board shows the division's written cells, finished or not; a problem drawn since, or a
+    // board cleared, shows only its statement.
+    bool m_workShown = false;
 
     KeyboardPlay m_keyboard {*this, m_division};
     QString m_statementDescription; // the problem as a screen reader reads it

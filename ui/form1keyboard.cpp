@@ -108,7 +108,7 @@ QString Form1::boardCellName(int row, int column) const
 {
     const StatementPlace &statement = m_board->statementPlace();
     if (row != statement.Row)
-        return m_keyboard.cellName(row, column);
+        return m_workShown ? m_keyboard.cellName(row, column) : m_accessibleTexts.Empty;
     // The number right of the bracket starts at the later first column.
     const bool dividendFirst = statement.FirstDividendColumn < statement.FirstDivisorColumn;
     const int split = std::max(statement.FirstDividendColumn, statement.FirstDivisorColumn);
@@ -134,8 +134,9 @@ void Form1::setStatementForScreenReader(const QString &dividend, const QString &
 {
     m_statementDividend = dividend;
     m_statementDivisor = divisor;
-    m_statementDescription
-        = QStringLiteral("%1 %2 %3").arg(dividend, m_accessibleTexts.Between, divisor);
+    m_statementDescription = dividend.isEmpty() && divisor.isEmpty()
+        ? QString()
+        : QStringLiteral("%1 %2 %3").arg(dividend, m_accessibleTexts.Between, divisor);
     // The board's name and description take it with the notes' start, which follows at once:
     // the name is what a screen reader says as the focus enters the board (Enter, the start
     // button, Tab), the problem with it, once, before the cell.

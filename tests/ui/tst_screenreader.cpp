@@ -193,8 +193,20 @@ void TestScreenReader::boardIsATableOfWhatIsWritten()
     QCOMPARE(cellName(window.board(), 1, 11), QStringLiteral("4 corregida, cociente"));
     QCOMPARE(cellName(window.board(), 1, 12), QStringLiteral("vacía, cociente"));
 
-    // The next division starts on an empty board.
+    // A finished division is read as it stands; a problem drawn after it is read as the board
+    // then looks, its statement over empty cells.
     window.solve();
+    QCOMPARE(cellName(window.board(), 1, 10), QStringLiteral("1 correcta, cociente"));
+    QTest::mouseClick(window.command1(0), Qt::LeftButton);
+    const QString dividend = window.text1()->text();
+    const QString divisor = window.text2()->text();
+    QCOMPARE(table->text(QAccessible::Name),
+             QStringLiteral("Cuadrícula de la división, %1 entre %2").arg(dividend, divisor));
+    QCOMPARE(cellName(window.board(), 0, 0), dividend.left(1) + QStringLiteral(", dividendo"));
+    QCOMPARE(cellName(window.board(), 0, 10), divisor.left(1) + QStringLiteral(", divisor"));
+    QCOMPARE(cellName(window.board(), 1, 10), QStringLiteral("vacía"));
+
+    // The next division starts on an empty board.
     window.start(QStringLiteral("85"), QStringLiteral("4"));
     QCOMPARE(table->text(QAccessible::Description), QStringLiteral("85 entre 4"));
     QCOMPARE(table->text(QAccessible::Name),
@@ -334,9 +346,10 @@ void TestScreenReader::cellsSayWhatIsMissingAndWhatIsTheSolution()
     QCOMPARE(cellName(left.board(), 1, 0), QStringLiteral("2 solución, resto"));
     QCOMPARE(cellName(left.board(), 3, 12), QStringLiteral("vacía"));
 
-    // A new problem drawn clears the board, and the solution with it.
+    // A new problem drawn clears the board, and the solution with it: the cell is empty, and
+    // has no job until the new division starts.
     QTest::mouseClick(left.command1(0), Qt::LeftButton);
-    QCOMPARE(cellName(left.board(), 1, 12), QStringLiteral("vacía, cociente"));
+    QCOMPARE(cellName(left.board(), 1, 12), QStringLiteral("vacía"));
 }
 
 void TestScreenReader::spokenOnRequest_data()
