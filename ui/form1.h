@@ -261,7 +261,7 @@ private:
     std::unique_ptr<Board> m_board; // made once the controls it draws with exist
     AccessibleGrid *m_boardCells = nullptr; // the board as a table of cells, owned by Picture1
     AccessibleTexts m_accessibleTexts;
-    QString m_statementDividend; // as drawn on the statement row at the start of the exercise
+    QString m_statementDividend; // as drawn on the statement row, at a start or a draw
     QString m_statementDivisor;
     // The board shows the division's written cells, finished or not; a problem drawn since, or a
     // board cleared, shows only its statement.
