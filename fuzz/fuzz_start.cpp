@@ -44,5 +44,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     require(CheckProblem(started.Dividend, started.Divisor), "the problem played is acceptable");
     require(exercise.ErrorCount == 0 && exercise.CellsFilled == 0, "the counters start at 0");
     requireSolutionFitsTheBoard(exercise, started.Dividend, started.Divisor);
+    requireEveryMethodWritesIt(started.Dividend, started.Divisor);
     return 0;
 }
