@@ -196,9 +196,6 @@ void Form1::setDivisionMethod(DivisionMethod method)
         board().SetStatementPlace(StatementPlaceOf(
             method, static_cast<int>(std::max<qsizetype>(1, Text2->text().size()))));
         board().PaintClearBoard();
-        m_workShown = false;
-        setStatementForScreenReader({}, {});
-        boardWordsChanged();
     }
 }
 

@@ -134,9 +134,8 @@ void Form1::setStatementForScreenReader(const QString &dividend, const QString &
 {
     m_statementDividend = dividend;
     m_statementDivisor = divisor;
-    m_statementDescription = dividend.isEmpty() && divisor.isEmpty()
-        ? QString()
-        : QStringLiteral("%1 %2 %3").arg(dividend, m_accessibleTexts.Between, divisor);
+    m_statementDescription
+        = QStringLiteral("%1 %2 %3").arg(dividend, m_accessibleTexts.Between, divisor);
     // The board's name and description take it with the notes' start, which follows at once:
     // the name is what a screen reader says as the focus enters the board (Enter, the start
     // button, Tab), the problem with it, once, before the cell.

@@ -175,28 +175,25 @@ private slots:
         QTest::addColumn<QString>("before"); // a problem started before it, as "dividend:divisor"
         QTest::addColumn<QString>("dividend");
         QTest::addColumn<QString>("divisor");
-        QTest::newRow("845 : 13 on a fresh board") << ""
-                                                   << "845"
-                                                   << "13";
-        QTest::newRow("845 : 13 after a longer dividend") << "98765432:4"
-                                                          << "845"
-                                                          << "13";
-        QTest::newRow("a one-digit dividend after a longer divisor") << "9876:123"
-                                                                     << "7"
-                                                                     << "3";
-        QTest::newRow("longer than the one before") << "12:3"
-                                                    << "98765"
-                                                    << "4";
+        QTest::addColumn<bool>("drawn"); // shown whole as a drawn problem is, not started
+        // clang-format off
+        QTest::newRow("845 : 13 on a fresh board") << "" << "845" << "13" << false;
+        QTest::newRow("845 : 13 after a longer dividend") << "98765432:4" << "845" << "13" << false;
+        QTest::newRow("a one-digit dividend after a longer divisor") << "9876:123" << "7" << "3" << false;
+        QTest::newRow("longer than the one before") << "12:3" << "98765" << "4" << false;
+        QTest::newRow("845 : 13 drawn after a longer dividend") << "98765432:4" << "845" << "13" << true;
+        // clang-format on
     }
 
     void englishBarSpansTheDividend()
     {
-        // Started as the window starts a division: the place, the cleared board, the numbers.
-        // The bar lies along the top of the statement row over the dividend and no further,
-        // whatever was drawn before.
+        // Started as the window starts a division: the place, the cleared board, the numbers;
+        // or drawn whole as a random problem is. The bar lies along the top of the statement
+        // row over the dividend and no further, whatever was drawn before.
         QFETCH(QString, before);
         QFETCH(QString, dividend);
         QFETCH(QString, divisor);
+        QFETCH(bool, drawn);
         BoardFixture f;
         f.board.SetUpGrid();
         const auto start = [&f](const QString &number, const QString &by) {
@@ -208,7 +205,12 @@ private slots:
         };
         if (!before.isEmpty())
             start(before.section(QLatin1Char(':'), 0, 0), before.section(QLatin1Char(':'), 1));
-        start(dividend, divisor);
+        if (drawn)
+            f.board.DrawStatement(
+                dividend, divisor,
+                StatementPlaceOf(DivisionMethod::English, static_cast<int>(divisor.size())));
+        else
+            start(dividend, divisor);
         const QImage board = f.Picture1.image();
         const int from = static_cast<int>(divisor.size()) * CellPixels;
         const int to = from + static_cast<int>(dividend.size()) * CellPixels;
