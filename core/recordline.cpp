@@ -74,7 +74,7 @@ std::string RecordHeader()
 {
     return "fecha_hora,dividendo,divisor,cociente,resto,cifras_a_escribir,cifras_mal,segundos,"
            "imagen,cociente_grande,cociente_pequeno,cero_olvidado,al_restar,al_bajar,sin_cifra,"
-           "ayudas,pasos_resueltos,estado,multiplicacion,metodo,fecha,hora"
+           "ayudas,pasos_resueltos,estado,multiplicacion,metodo,fecha,hora,alumno,practica"
         + std::string(LineEnd);
 }
 
@@ -105,6 +105,8 @@ std::string RecordLine(const FinishedDivision &division)
         std::string(MethodName(division.method)),
         FormatDate(division.finishedAt),
         FormatTime(division.finishedAt),
+        CsvField(division.pupil),
+        CsvField(division.practice),
     };
     std::string line = fields[0];
     for (std::size_t i = 1; i < std::size(fields); ++i)

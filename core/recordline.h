@@ -54,6 +54,8 @@ struct FinishedDivision
     int workedSteps = 0; // notes shown at their third level
     bool left = false; // given up before its last digit: finishedAt is when it was left
     DivisionMethod method = DivisionMethod::Abbreviated;
+    std::string pupil {}; // UTF-8; empty without a pupil
+    std::string practice {}; // what a chosen problem practises; empty for any other problem
 };
 
 // A field as RFC 4180 wants it: quoted, with quotes doubled, when it holds a comma, a quote,
@@ -67,8 +69,8 @@ std::string RecordHeader();
 // remainder, digits to write, wrong digits, whole seconds taken (rounded, never below 0), the
 // picture's file name, then the wrong digits of each kind, the requests for help and the worked
 // steps shown, how it ended: "terminada" (finished) or "dejada" (left), the wrong digits of a
-// product, the method's name, and the local date and time finished again, as a spreadsheet reads
-// them. New columns only ever
+// product, the method's name, the local date and time finished again, as a spreadsheet reads
+// them, the pupil and what a chosen problem practises. New columns only ever
 // go at the end, so a reader of older lines finds its columns. Quotient and remainder stay empty
 // for texts DivideDigits refuses.
 std::string RecordLine(const FinishedDivision &division);

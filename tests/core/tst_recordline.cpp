@@ -138,28 +138,31 @@ void TstRecordLine::recordLineHoldsEveryColumnInOrder()
              QStringLiteral("fecha_hora,dividendo,divisor,cociente,resto,cifras_a_escribir,"
                             "cifras_mal,segundos,imagen,cociente_grande,cociente_pequeno,"
                             "cero_olvidado,al_restar,al_bajar,sin_cifra,ayudas,"
-                            "pasos_resueltos,estado,multiplicacion,metodo,fecha,hora\r\n"));
+                            "pasos_resueltos,estado,multiplicacion,metodo,fecha,hora,alumno,"
+                            "practica\r\n"));
 
     // Every kind a different count, so a column out of place shows; the product's kind comes
     // after the state, where it joined the record.
     FinishedDivision division {madridWinterMorning(), "9876", "7", 11, 21, 83'400, "3.bmp",
                                {1, 2, 3, 4, 5, 6, 9}, 7,      8};
     division.method = DivisionMethod::Subtractions;
+    division.pupil = "Ana, la de 4º";
+    division.practice = "cero";
     QCOMPARE(QString::fromStdString(RecordLine(division)),
              QStringLiteral("2026-12-03T09:05:07+01:00,9876,7,1410,6,11,21,83,3.bmp,1,2,3,4,5,6,7,"
-                            "8,terminada,9,restas,2026-12-03,09:05:07\r\n"));
+                            "8,terminada,9,restas,2026-12-03,09:05:07,\"Ana, la de 4º\",cero\r\n"));
 
     const FinishedDivision unsaved {madridWinterMorning(), "45", "9", 3, 0, 4'000, ""};
     QCOMPARE(QString::fromStdString(RecordLine(unsaved)),
              QStringLiteral("2026-12-03T09:05:07+01:00,45,9,5,0,3,0,4,,0,0,0,0,0,0,0,0,terminada,0,"
-                            "abreviado,2026-12-03,09:05:07\r\n"));
+                            "abreviado,2026-12-03,09:05:07,,\r\n"));
 
     // Left before its last digit: no picture, and the last column says so.
     FinishedDivision left {madridWinterMorning(), "98765432", "1234", 23, 5, 600'000, ""};
     left.left = true;
     QCOMPARE(QString::fromStdString(RecordLine(left)),
              QStringLiteral("2026-12-03T09:05:07+01:00,98765432,1234,80036,1008,23,5,600,,0,0,0,0,"
-                            "0,0,0,0,dejada,0,abreviado,2026-12-03,09:05:07\r\n"));
+                            "0,0,0,0,dejada,0,abreviado,2026-12-03,09:05:07,,\r\n"));
 }
 
 void TstRecordLine::recordLineQuotesAPictureNameWithAComma()
@@ -167,7 +170,7 @@ void TstRecordLine::recordLineQuotesAPictureNameWithAComma()
     const FinishedDivision division {madridWinterMorning(), "50", "7", 4, 0, 1'000, "1,5.bmp"};
     const QString line = QString::fromStdString(RecordLine(division));
     QVERIFY2(line.contains(QStringLiteral(",1,\"1,5.bmp\",")), qPrintable(line));
-    QVERIFY2(line.endsWith(QStringLiteral(",terminada,0,abreviado,2026-12-03,09:05:07\r\n")),
+    QVERIFY2(line.endsWith(QStringLiteral(",terminada,0,abreviado,2026-12-03,09:05:07,,\r\n")),
              qPrintable(line));
     QCOMPARE(line.count(QLatin1Char('\n')), 1);
 }
@@ -233,7 +236,7 @@ void TstRecordLine::secondsAreRoundedAndNeverNegative()
     const FinishedDivision division {madridWinterMorning(), "50", "7", 4, 1, milliseconds, "1.bmp"};
     const QStringList fields
         = QString::fromStdString(RecordLine(division)).trimmed().split(QLatin1Char(','));
-    QCOMPARE(fields.size(), 22);
+    QCOMPARE(fields.size(), 24);
     QCOMPARE(fields.at(7), seconds);
 }
 

@@ -20,11 +20,11 @@ const QByteArray Header
     = "fecha_hora,dividendo,divisor,cociente,resto,cifras_a_escribir,"
       "cifras_mal,segundos,imagen,cociente_grande,cociente_pequeno,"
       "cero_olvidado,al_restar,al_bajar,sin_cifra,ayudas,pasos_resueltos,estado,multiplicacion,"
-      "metodo,fecha,hora\r\n";
+      "metodo,fecha,hora,alumno,practica\r\n";
 // The end of a line without mistakes or help, finished at time on the scripted clock's day.
 QByteArray noNotes(const char *time)
 {
-    return QByteArray(",0,0,0,0,0,0,0,0,terminada,0,abreviado,2026-12-03,") + time + "\r\n";
+    return QByteArray(",0,0,0,0,0,0,0,0,terminada,0,abreviado,2026-12-03,") + time + ",,\r\n";
 }
 
 QByteArray contents(const QString &path)
@@ -178,7 +178,7 @@ void TstDivisionRecord::eachDivisionAddsOneLineAndARestartAddsMore()
     const QByteArray twoDivisions = Header + "2026-12-03T09:02:35+01:00,9876,7,1410,6,11,0,95,1.bmp"
         + noNotes("09:02:35")
         + "2026-12-03T09:03:37+01:00,845,23,36,17,7,4,42,2.bmp,0,1,0,2,0,0,4,1,terminada,1,"
-          "restas,2026-12-03,09:03:37\r\n";
+          "restas,2026-12-03,09:03:37,,\r\n";
     QCOMPARE(contents(path), twoDivisions);
 
     // The next run: a new record object, its pictures numbered from 1 again.
@@ -227,7 +227,7 @@ void TstDivisionRecord::recordWithTheOlderColumnsKeepsItsHeader()
     QCOMPARE(contents(path),
              older
                  + "2026-12-03T09:00:30+01:00,845,13,65,0,7,2,30,1.bmp,0,0,0,2,0,0,1,0,terminada,0,"
-                   "abreviado,2026-12-03,09:00:30\r\n");
+                   "abreviado,2026-12-03,09:00:30,,\r\n");
 }
 
 void TstDivisionRecord::unwritableRecordReportsOneLineAndGoesOn_data()
@@ -270,9 +270,11 @@ void TstDivisionRecord::unwritableRecordReportsOneLineAndGoesOn()
     QVERIFY2(lines.at(0).startsWith("repartix: the division 9876 : 7 was not recorded "),
              lines.at(0));
     QCOMPARE(lines.at(1),
-             "2026-12-03T09:00:01+01:00,9876,7,1410,6,11,0,1,1.bmp" + noNotes("09:00:01").trimmed());
+             "2026-12-03T09:00:01+01:00,9876,7,1410,6,11,0,1,1.bmp"
+                 + noNotes("09:00:01").trimmed());
     QCOMPARE(lines.at(3),
-             "2026-12-03T09:00:02+01:00,9876,7,1410,6,11,0,1,2.bmp" + noNotes("09:00:02").trimmed());
+             "2026-12-03T09:00:02+01:00,9876,7,1410,6,11,0,1,2.bmp"
+                 + noNotes("09:00:02").trimmed());
     QCOMPARE(contents(theirs), QByteArray("theirs\n"));
 }
 

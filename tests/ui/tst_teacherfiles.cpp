@@ -16,7 +16,8 @@ const QString ListFile = QStringLiteral("ejercicios/lista.txt");
 const QByteArray ExpectedHeader = "fecha_hora,dividendo,divisor,cociente,resto,cifras_a_escribir,"
                                   "cifras_mal,segundos,imagen,cociente_grande,cociente_pequeno,"
                                   "cero_olvidado,al_restar,al_bajar,sin_cifra,ayudas,"
-                                  "pasos_resueltos,estado,multiplicacion,metodo,fecha,hora\r\n";
+                                  "pasos_resueltos,estado,multiplicacion,metodo,fecha,hora,alumno,"
+                                  "practica\r\n";
 
 // Whether a cell of the board shows something drawn: any pixel that is not near white.
 bool inked(const QImage &cell)
