@@ -4,12 +4,14 @@
 #include "core/divisionguide.h"
 #include "core/recordline.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace repartix {
 
@@ -54,7 +56,53 @@ public:
     std::int64_t linesSkipped() const;
 
 private:
-    // The line being read, its fields so far and the header's column map live here.
+    // The columns read, in the order RecordHeader writes them.
+    enum class Column {
+        FinishedAt,
+        Dividend,
+        Divisor,
+        DigitsToWrite,
+        WrongDigits,
+        Seconds,
+        QuotientTooBig,
+        QuotientTooSmall,
+        MissingQuotientZero,
+        Subtraction,
+        BroughtDown,
+        NoDigitHere,
+        HelpAsked,
+        WorkedSteps,
+        State,
+        Multiplication,
+        Method,
+        Pupil,
+        Practice,
+    };
+    static constexpr std::size_t ColumnCount = static_cast<std::size_t>(Column::Practice) + 1;
+
+    // Where each column stands in a line; -1 for a column the header lacks.
+    using ColumnMap = std::array<int, ColumnCount>;
+    static ColumnMap mapColumns(const std::vector<std::string> &names);
+
+    void countByte();
+    void take(char c);
+    void endField();
+    void endLine();
+    void readLine();
+
+    EntrySink m_sink;
+    ColumnMap m_columns;
+    bool m_firstLine = true;
+    // The line being read: its fields so far, the field being read and how many bytes it has.
+    std::vector<std::string> m_fields;
+    std::string m_field;
+    std::size_t m_lineBytes = 0; // without its line end
+    std::size_t m_fieldBytes = 0; // of the field being read, its quotes too
+    bool m_inQuotes = false;
+    bool m_quoteSeen = false; // the quote just read may be the first of a doubled one
+    bool m_tooLong = false; // past MaxLineBytes: its bytes are dropped until its end
+    std::int64_t m_entries = 0;
+    std::int64_t m_skipped = 0;
 };
 
 } // namespace repartix
