@@ -11,6 +11,8 @@ namespace {
 
 constexpr char HelpText[]
     = "Usage: repartix [--language CODE] [--method NAME] [--help | --version]\n"
+      "       repartix --report OUT.pdf [--from DAY] [--to DAY] [--pupil NAME]\n"
+      "                [--summary] [--language CODE] RECORD...\n"
       "Practise long division by hand on a squared board.\n"
       "\n"
       "The pictures, sounds and texts are read from the folders beside the\n"
@@ -25,6 +27,13 @@ constexpr char HelpText[]
       "                   the default of es, es-419, ca, gl, eu, pt) or restas\n"
       "                   (every product written and subtracted: fr, it,\n"
       "                   pt-BR, en)\n"
+      "  --report OUT.pdf write a class report of the records (registro.csv,\n"
+      "                   or NAME=registro.csv for a record without the alumno\n"
+      "                   column) as a new PDF, without a window, and exit:\n"
+      "                   0 written, 1 not written, 2 no division to report\n"
+      "    --from DAY, --to DAY  the period, days written 2026-12-31\n"
+      "    --pupil NAME   only that pupil\n"
+      "    --summary      the class pages alone, without a page a pupil\n"
       "  --help           show this help and exit\n"
       "  --version        show the version and exit\n";
 

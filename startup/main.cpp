@@ -3,6 +3,7 @@
 #include "results/writer/divisionsaver.h"
 #include "startup/commandline.h"
 #include "startup/program.h"
+#include "startup/reportcommand.h"
 
 #include <QApplication>
 #include <cstdlib>
@@ -12,6 +13,9 @@ int main(int argc, char *argv[])
     // --help and --version answer without a window, and without a display to open one on.
     if (const std::optional<int> status = repartix::answerInformationalOption(argc, argv))
         return *status;
+    // A class report is written without a window, display or not.
+    if (repartix::isReportCommand(argc, argv))
+        return repartix::runReport(argc, argv);
     QApplication application(argc, argv);
     // Every file the program reads lives beside the program itself.
     repartix::Program program(

@@ -19,9 +19,10 @@ set(allowed_results/window core board ${rooms})
 set(allowed_results/pictures core board ${rooms})
 set(allowed_results/record core board ${rooms})
 set(allowed_results/notebook core board ${rooms})
+set(allowed_results/report core board ${rooms})
 # The writer is the one room of results/ that knows the others.
 set(allowed_results/writer core board ${rooms} ${results_rooms})
-list(APPEND results_rooms results/writer)
+list(APPEND results_rooms results/writer results/report)
 set(allowed_ui core board ${rooms} ${results_rooms})
 set(allowed_startup core board ui ${rooms} ${results_rooms})
 

@@ -41,11 +41,12 @@ set(asset_files
     sonidos/boton.wav sonidos/empezar.wav sonidos/num.wav sonidos/pulsa.wav
     sonidos/acierto.wav sonidos/fallo.wav
     idioma/ayuda.txt idioma/mensajebienmal.txt idioma/accesible.txt idioma/cuaderno.txt
-    idioma/explicaciones.txt
+    idioma/explicaciones.txt idioma/informe.txt
     ejercicios/ejemplo.txt)
 # The language sets beside the Spanish texts, each with every file.
 foreach(language IN ITEMS es-419 ca gl eu pt pt-BR fr it en)
-    foreach(name IN ITEMS ayuda.txt mensajebienmal.txt accesible.txt cuaderno.txt explicaciones.txt)
+    foreach(name IN ITEMS ayuda.txt mensajebienmal.txt accesible.txt cuaderno.txt explicaciones.txt
+                          informe.txt)
         list(APPEND asset_files "idioma/${language}/${name}")
     endforeach()
 endforeach()
