@@ -30,7 +30,9 @@ const NoteTexts &BuiltInNoteTexts()
          "¿Cuánto va de {qd} a {P}? Lo que queda llena todas sus casillas: los ceros de delante "
          "también se escriben."},
         {"resta.razon", "{q} x {d} = {qd}. Lo que queda es lo que va de {qd} a {P}."},
-        {"resta.paso", "De {qd} a {P} van {R}: aquí va un {e}."},
+        // The equation says the remainder as it is; a leading zero is said in words.
+        {"resta.paso", "De {qd} a {P} van {r}: aquí va un {e}."},
+        {"resta.cero.paso", "De {qd} a {P} van {r}; delante del {r}, en esta casilla, va un {e}."},
         {"restas.pregunta", "¿Cuánto es {P} - {qd}?"},
         // The product worked in parts from the units, {partes} the parts joined: {c} a digit of
         // the divisor, {p} = q x c, {l} the carry, {s} = p + l. A part after the first brings its
@@ -38,9 +40,12 @@ const NoteTexts &BuiltInNoteTexts()
         {"producto.pregunta", "¿Cuánto es {q} x {d}?"},
         {"producto.parte", "{q} x {c} = {p}"},
         {"producto.sigue", "; {q} x {c} = {p}"},
-        {"producto.sigue.lleva", "; {q} x {c} = {p} y {l}, {s}"},
+        {"producto.sigue.lleva", "; {q} x {c} = {p}, y {l} que me llevaba, {s}"},
         {"producto.llevo", ", me llevo {l}"},
-        {"producto.razon", "{partes}: {qd}"},
+        {"producto.razon", "{partes}: {q} x {d} = {qd}."},
+        // A divisor of one digit has no parts: the reason says where the product goes.
+        {"producto.razon.cifra",
+         "{q} x {d} = {qd}: el {qd} se escribe bajo el {P}, unidades bajo unidades."},
         {"producto.paso", "{q} x {d} = {qd}: aquí va un {e}."},
         {"baja.pregunta", "Baja la cifra siguiente del dividendo."},
         {"baja.razon", "Bajamos la cifra del dividendo que está arriba, en la misma columna."},
@@ -80,9 +85,10 @@ const NoteTexts &BuiltInNoteTexts()
          "¿Dejas esta división? Pulsa otra vez para dejarla; escribe una cifra para seguir"},
         {"aviso.dejada", "Dejada sin terminar; en gris, las cifras que faltaban"},
         {"aviso.cambiada", "{m}; empieza {D} : {d}"},
+        // {m} starts a sentence of its own: no capital follows a colon in Spanish.
         {"aviso.lista",
-         "ejercicios/lista.txt: {n, plural, one {# línea saltada, la {l}} other {# líneas "
-         "saltadas; la primera, la {l}}}: {m}"},
+         "Lista del profesor (ejercicios/lista.txt): {n, plural, one {se salta la línea {l}} "
+         "other {se saltan # líneas; la primera, la {l}}}. {m}"},
         {"aviso.lista.ninguna",
          "Ninguna línea de la lista puede empezar: las divisiones nuevas son al azar."},
         {"aviso.no_son_dos_numeros", "No son un dividendo y un divisor"},
@@ -99,12 +105,13 @@ const NoteTexts &BuiltInNoteTexts()
         {"titulo.resolucion", "Resolución mínima 800x600"},
         {"titulo.equipo", "Hecho por el equipo de Repartix"},
         // The English layout's own words, before the common keys of the same name.
-        {"english.cociente.paso", "{d} x {q} = {qd} y {P} - {qd} = {r}: es un {q}."},
+        // The factors in the order of every other note: the quotient digit first.
+        {"english.cociente.paso", "{q} x {d} = {qd} y {P} - {qd} = {r}: es un {q}."},
         {"english.restas.pregunta", "Resta: {P} - {qd}"},
-        {"english.resta.razon", "{d} x {q} = {qd}. Resta: {P} - {qd}."},
-        {"english.resta.paso", "{P} - {qd} = {R}: aquí va un {e}."},
-        {"english.producto.pregunta", "¿Cuánto es {d} x {q}?"},
-        {"english.producto.paso", "{d} x {q} = {qd}: aquí va un {e}."},
+        {"english.resta.razon", "{q} x {d} = {qd}. Resta: {P} - {qd}."},
+        {"english.resta.paso", "{P} - {qd} = {r}: aquí va un {e}."},
+        {"english.producto.pregunta", "¿Cuánto es {q} x {d}?"},
+        {"english.producto.paso", "{q} x {d} = {qd}: aquí va un {e}."},
         {"english.baja.razon",
          "Bajamos la cifra siguiente del dividendo, el que está bajo la raya, en la misma "
          "columna."},
@@ -246,9 +253,10 @@ constexpr LevelKeys ZeroQuotientKeys {"cociente.pregunta", "cociente.cero", "coc
 constexpr LevelKeys LastZeroQuotientKeys {"cociente.pregunta", "cociente.cero",
                                           "cociente.cero.ultimo"};
 constexpr LevelKeys RemainderKeys {"resta.pregunta", "resta.razon", "resta.paso"};
-constexpr LevelKeys LeadingZeroKeys {"resta.cero.pregunta", "resta.razon", "resta.paso"};
+constexpr LevelKeys LeadingZeroKeys {"resta.cero.pregunta", "resta.razon", "resta.cero.paso"};
 // With written subtractions the subtraction is on the board: it is asked for as written.
 constexpr LevelKeys WrittenRemainderKeys {"restas.pregunta", "resta.razon", "resta.paso"};
+constexpr LevelKeys WrittenLeadingZeroKeys {"restas.pregunta", "resta.razon", "resta.cero.paso"};
 constexpr LevelKeys ProductKeys {"producto.pregunta", "producto.razon", "producto.paso"};
 constexpr LevelKeys BroughtDownKeys {"baja.pregunta", "baja.razon", "baja.paso"};
 
@@ -269,11 +277,14 @@ std::string_view noteKey(const CellFacts &facts, NoteLevel level,
         break;
     case CellJob::RemainderDigit:
         if (WritesProducts(method))
-            keys = &WrittenRemainderKeys;
+            keys = isLeadingZero(facts) ? &WrittenLeadingZeroKeys : &WrittenRemainderKeys;
         else
             keys = isLeadingZero(facts) ? &LeadingZeroKeys : &RemainderKeys;
         break;
     case CellJob::ProductDigit:
+        // One digit times one digit has no parts to work.
+        if (level == NoteLevel::Reason && facts.Divisor < 10)
+            return "producto.razon.cifra";
         keys = &ProductKeys;
         break;
     case CellJob::BroughtDownDigit:
@@ -412,23 +423,35 @@ std::string MistakeSummary(const MistakeCounts &counts, const NoteTexts &texts,
 std::string SignsInWords(std::string_view shown, const SignWords &words)
 {
     const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    // The signs as a set may write them: ASCII, or print's times and minus signs (UTF-8).
+    const std::pair<std::string_view, const std::string *> signs[] {
+        {"x", &words.Times},  {"\xC3\x97", &words.Times},
+        {"-", &words.Minus},  {"\xE2\x88\x92", &words.Minus},
+        {"=", &words.Equals},
+    };
     std::string spoken;
     spoken.reserve(shown.size() + 16);
-    for (std::size_t at = 0; at < shown.size(); ++at) {
-        // " x " with a digit on each side; a letter x in a word, a hyphen or a "=" elsewhere stays.
-        const bool between = at >= 2 && at + 2 < shown.size() && shown[at - 1] == ' '
-            && shown[at + 1] == ' ' && isDigit(shown[at - 2]) && isDigit(shown[at + 2]);
+    for (std::size_t at = 0; at < shown.size();) {
+        // A sign with a space and a digit on each side; a letter x in a word, a hyphen or a "="
+        // elsewhere stays.
         const std::string *word = nullptr;
-        if (between && shown[at] == 'x')
-            word = &words.Times;
-        else if (between && shown[at] == '-')
-            word = &words.Minus;
-        else if (between && shown[at] == '=')
-            word = &words.Equals;
+        std::size_t length = 1;
+        if (at >= 2 && shown[at - 1] == ' ' && isDigit(shown[at - 2])) {
+            for (const auto &[sign, signWord] : signs) {
+                const std::size_t after = at + sign.size();
+                if (shown.substr(at, sign.size()) == sign && after + 1 < shown.size()
+                    && shown[after] == ' ' && isDigit(shown[after + 1])) {
+                    word = signWord;
+                    length = sign.size();
+                    break;
+                }
+            }
+        }
         if (word && !word->empty())
             spoken += *word;
         else
-            spoken += shown[at];
+            spoken.append(shown.substr(at, length));
+        at += length;
     }
     return spoken;
 }

@@ -125,13 +125,13 @@ void TstNoteKeeper::messages_data()
     QTest::newRow("product question")
         << "845" << "13" << 1 << 0 << 1 << 5 << "¿Cuánto es 6 x 13?" << "restas";
     QTest::newRow("product reason worked in parts with the carry")
-        << "845" << "13" << 1 << 0 << 2 << 5 << "6 x 3 = 18, me llevo 1; 6 x 1 = 6 y 1, 7: 78" << "restas";
+        << "845" << "13" << 1 << 0 << 2 << 5 << "6 x 3 = 18, me llevo 1; 6 x 1 = 6, y 1 que me llevaba, 7: 6 x 13 = 78." << "restas";
     QTest::newRow("product reason whose last part writes its carry down")
-        << "1170" << "13" << 1 << 0 << 2 << 5 << "9 x 3 = 27, me llevo 2; 9 x 1 = 9 y 2, 11: 117" << "restas";
+        << "1170" << "13" << 1 << 0 << 2 << 5 << "9 x 3 = 27, me llevo 2; 9 x 1 = 9, y 2 que me llevaba, 11: 9 x 13 = 117." << "restas";
     QTest::newRow("product reason with nothing carried")
-        << "26" << "13" << 1 << 0 << 2 << 5 << "2 x 3 = 6; 2 x 1 = 2: 26" << "restas";
-    QTest::newRow("product reason of a one-digit divisor")
-        << "4218" << "6" << 1 << 0 << 2 << 5 << "7 x 6 = 42: 42" << "restas";
+        << "26" << "13" << 1 << 0 << 2 << 5 << "2 x 3 = 6; 2 x 1 = 2: 2 x 13 = 26." << "restas";
+    QTest::newRow("product reason of a one-digit divisor says where the product goes, not its number again")
+        << "4218" << "6" << 1 << 0 << 2 << 5 << "7 x 6 = 42: el 42 se escribe bajo el 42, unidades bajo unidades." << "restas";
     QTest::newRow("product worked step")
         << "845" << "13" << 1 << 0 << 3 << 5 << "6 x 13 = 78: aquí va un 7." << "restas";
     QTest::newRow("written difference asks for the subtraction as written")
@@ -146,18 +146,22 @@ void TstNoteKeeper::messages_data()
         << "845" << "13" << 2 << 2 << 1 << 5 << "¿Cuánto va de 5 x 13 a 65?" << "abreviado";
     QTest::newRow("remainder reason")
         << "845" << "13" << 1 << 1 << 2 << 5 << "6 x 13 = 78. Lo que queda es lo que va de 78 a 84." << "abreviado";
+    QTest::newRow("a leading zero's worked step says the zero in words, never 06")
+        << "845" << "13" << 1 << 0 << 3 << 6 << "De 78 a 84 van 6; delante del 6, en esta casilla, va un 0." << "abreviado";
     QTest::newRow("remainder worked step")
-        << "845" << "13" << 1 << 0 << 3 << 6 << "De 78 a 84 van 06: aquí va un 0." << "abreviado";
+        << "845" << "13" << 1 << 1 << 3 << 5 << "De 78 a 84 van 6: aquí va un 6." << "abreviado";
+    QTest::newRow("a written difference's zero in front, worked step")
+        << "845" << "13" << 2 << 0 << 3 << 5 << "De 78 a 84 van 6; delante del 6, en esta casilla, va un 0." << "restas";
     QTest::newRow("brought-down question")
         << "452" << "7" << 1 << 2 << 1 << 3 << "Baja la cifra siguiente del dividendo." << "abreviado";
     QTest::newRow("brought-down worked step")
         << "452" << "7" << 1 << 2 << 3 << 3 << "Bajamos el 2: aquí va un 2." << "abreviado";
     QTest::newRow("English layout: the quotient question in the common words")
         << "845" << "13" << 0 << 3 << 1 << 5 << "¿Cuántas veces cabe el 13 en el 84?" << "english";
-    QTest::newRow("English layout: the product asked for with the divisor first")
-        << "845" << "13" << 2 << 3 << 1 << 5 << "¿Cuánto es 13 x 6?" << "english";
+    QTest::newRow("English layout: the product asked for with the factors of every other note")
+        << "845" << "13" << 2 << 3 << 1 << 5 << "¿Cuánto es 6 x 13?" << "english";
     QTest::newRow("English layout: the product's worked step")
-        << "845" << "13" << 2 << 2 << 3 << 5 << "13 x 6 = 78: aquí va un 7." << "english";
+        << "845" << "13" << 2 << 2 << 3 << 5 << "6 x 13 = 78: aquí va un 7." << "english";
     QTest::newRow("English layout: the subtraction as written")
         << "845" << "13" << 3 << 3 << 1 << 5 << "Resta: 84 - 78" << "english";
     QTest::newRow("English layout: the digit brought down, worked step")
@@ -521,6 +525,8 @@ void TstNoteKeeper::signsBetweenNumbersInWords_data()
     QTest::newRow("a product in parts") << "6 x 3 = 18; 6 x 1 = 6 y 1, 7" << "6 por 3 es 18; 6 por 1 es 6 y 1, 7";
     QTest::newRow("an x, a hyphen or a = not between numbers stays") << "x 2 - a, 3 = b - 4 -" << "x 2 - a, 3 = b - 4 -";
     QTest::newRow("a colon between numbers is not one of them") << "empieza 9 : 2" << "empieza 9 : 2";
+    QTest::newRow("the printed times and minus signs") << "6 \u00d7 13 = 78 and 84 \u2212 78 = 6" << "6 por 13 es 78 and 84 menos 78 es 6";
+    QTest::newRow("a printed sign not between numbers stays") << "\u00d7 2 \u2212 a" << "\u00d7 2 \u2212 a";
     // clang-format on
 }
 
