@@ -34,6 +34,22 @@ const NoteTexts &BuiltInNoteTexts()
         {"resta.paso", "De {qd} a {P} van {r}: aquí va un {e}."},
         {"resta.cero.paso", "De {qd} a {P} van {r}; delante del {r}, en esta casilla, va un {e}."},
         {"restas.pregunta", "¿Cuánto es {P} - {qd}?"},
+        // A borrow taught column by column in the way the set's schools take it: compensacion
+        // adds ten to the top digit and one to the next bottom digit, descomposicion takes one
+        // from the next top digit. {t} {b} the column's digits, {ta} {ba} after the borrow from
+        // the right, {tc} the top with the ten borrowed, {x} the column's digit, {paso} its step.
+        {"resta.manera", "compensacion"},
+        {"resta.columna", "{tc} - {ba} = {x}."},
+        {"resta.compensacion.presta",
+         "A {ta} no se le puede quitar {ba}: {tc} - {ba} = {x}, y me llevo 1."},
+        {"resta.compensacion.llevada", "Me llevaba 1: {b} y 1, {ba}. {paso}"},
+        {"resta.compensacion.olvido", "Falta la que me llevaba: {b} y 1, {ba}. {paso}"},
+        {"resta.descomposicion.presta",
+         "A {ta} no se le puede quitar {ba}: pedimos 1 prestado a la cifra de la izquierda, {tc} "
+         "- {ba} = {x}."},
+        {"resta.descomposicion.llevada", "El {t} prestó 1 y ahora es {ta}. {paso}"},
+        {"resta.descomposicion.olvido",
+         "Falta el préstamo: el {t} prestó 1 y ahora es {ta}. {paso}"},
         // The product worked in parts from the units, {partes} the parts joined: {c} a digit of
         // the divisor, {p} = q x c, {l} the carry, {s} = p + l. A part after the first brings its
         // own separator, since a texts file drops the spaces round a text.
@@ -294,6 +310,58 @@ std::string_view noteKey(const CellFacts &facts, NoteLevel level,
     return (*keys)[static_cast<std::size_t>(level) - 1];
 }
 
+// One column of a subtraction P - q x d, counted from the units, with the borrow taken the way
+// the set's schools take it.
+struct SubtractionColumn
+{
+    int Top = 0; // the digits as written
+    int Bottom = 0;
+    int TopAfter = 0; // after the borrow from the column to the right
+    int BottomAfter = 0;
+    int TopUsed = 0; // with the ten borrowed from the left
+    int Digit = 0;
+    bool BorrowIn = false;
+    bool CannotTake = false; // TopAfter is less than BottomAfter: ten are borrowed
+    int DigitWithoutBorrowIn = 0; // what the column gives when the borrow in is forgotten
+};
+
+int digitAt(std::int32_t number, int index)
+{
+    for (int i = 0; i < index; ++i)
+        number /= 10;
+    return static_cast<int>(number % 10);
+}
+
+SubtractionColumn subtractionColumn(std::int32_t top, std::int32_t bottom, int index,
+                                    bool decomposition)
+{
+    SubtractionColumn column;
+    bool borrow = false;
+    for (int i = 0; i <= index; ++i) {
+        column = {};
+        column.Top = digitAt(top, i);
+        column.Bottom = digitAt(bottom, i);
+        column.BorrowIn = borrow;
+        const int in = borrow ? 1 : 0;
+        if (decomposition) {
+            // A 0 that lends has borrowed first: it is 9 once it has lent.
+            column.TopAfter = column.Top - in < 0 ? 9 : column.Top - in;
+            column.BottomAfter = column.Bottom;
+            borrow = column.Top - in < column.BottomAfter;
+        } else {
+            column.TopAfter = column.Top;
+            column.BottomAfter = column.Bottom + in;
+            borrow = column.Top < column.BottomAfter;
+        }
+        column.CannotTake = column.TopAfter < column.BottomAfter;
+        column.TopUsed = column.TopAfter + (column.CannotTake ? 10 : 0);
+        column.Digit = column.TopUsed - column.BottomAfter;
+        column.DigitWithoutBorrowIn
+            = (column.Top < column.Bottom ? column.Top + 10 : column.Top) - column.Bottom;
+    }
+    return column;
+}
+
 // "6 x 3 = 18, me llevo 1; 6 x 1 = 6 y 1, 7": q times each divisor digit from the units, with
 // the carry taken into the next part.
 std::string productParts(int q, std::int32_t divisor, const NoteTexts &texts)
@@ -320,6 +388,40 @@ std::string productParts(int q, std::int32_t divisor, const NoteTexts &texts)
             parts += FillIn(NoteText(texts, "producto.llevo"), {{"l", std::to_string(carry)}});
     }
     return parts;
+}
+
+// The reason for a remainder digit whose column borrows or has lent: the column's own step, or
+// that the borrow was forgotten when the digit is what the column gives without it; nothing for
+// a column without a borrow.
+std::optional<std::string>
+borrowStep(const CellFacts &facts, std::optional<std::uint8_t> wrongDigit,
+           const std::vector<std::pair<std::string_view, std::string>> &numbers,
+           const NoteTexts &texts, const CountForms &forms)
+{
+    const int index = static_cast<int>(facts.RemainderText.size()) - 1 - facts.Place;
+    if (facts.Place < 0 || index < 0)
+        return std::nullopt;
+    const bool decomposition = NoteText(texts, "resta.manera") == "descomposicion";
+    const SubtractionColumn column = subtractionColumn(
+        facts.Partial, facts.QuotientDigit * facts.Divisor, index, decomposition);
+    if (!column.BorrowIn && !column.CannotTake)
+        return std::nullopt;
+    const std::string way = decomposition ? "resta.descomposicion." : "resta.compensacion.";
+    // The column's own names first: its {b} is the bottom digit, not a digit brought down.
+    std::vector<std::pair<std::string_view, std::string>> values {
+        {"t", std::to_string(column.Top)},       {"b", std::to_string(column.Bottom)},
+        {"ta", std::to_string(column.TopAfter)}, {"ba", std::to_string(column.BottomAfter)},
+        {"tc", std::to_string(column.TopUsed)},  {"x", std::to_string(column.Digit)},
+    };
+    values.insert(values.end(), numbers.begin(), numbers.end());
+    std::string step = FillIn(NoteText(texts, column.CannotTake ? way + "presta" : "resta.columna"),
+                              values, forms);
+    if (!column.BorrowIn)
+        return step;
+    const bool forgotten = wrongDigit && *wrongDigit == column.DigitWithoutBorrowIn
+        && column.DigitWithoutBorrowIn != column.Digit;
+    values.insert(values.begin(), {"paso", std::move(step)});
+    return FillIn(NoteText(texts, way + (forgotten ? "olvido" : "llevada")), values, forms);
 }
 
 } // namespace
@@ -362,6 +464,14 @@ Note CellNote(const DivisionGuide &guide, BoardCell cell, NoteLevel level,
              ? productParts(facts.QuotientDigit, d, texts)
              : std::string()},
     };
+    if (facts.Job == CellJob::RemainderDigit && level == NoteLevel::Reason) {
+        if (std::optional<std::string> column
+            = borrowStep(facts, wrongDigit, values, texts, forms)) {
+            note.Text = std::move(*column);
+            note.Cells = guide.cellsToTint(cell.Row, cell.Column);
+            return note;
+        }
+    }
     // A method may word a note its own way: "english.baja.paso" before "baja.paso".
     const std::string_view key = noteKey(facts, level, wrongDigit, guide.method());
     std::string text

@@ -86,6 +86,8 @@ private slots:
     void parseTextsFile();
     void signsBetweenNumbersInWords_data();
     void signsBetweenNumbersInWords();
+    void borrowWayIsTheTextsKey_data();
+    void borrowWayIsTheTextsKey();
 };
 
 void TstNoteKeeper::messages_data()
@@ -144,8 +146,18 @@ void TstNoteKeeper::messages_data()
         << "845" << "13" << 1 << 1 << 1 << 5 << "¿Cuánto va de 6 x 13 a 84?" << "abreviado";
     QTest::newRow("a zero remainder's units digit is no leading zero")
         << "845" << "13" << 2 << 2 << 1 << 5 << "¿Cuánto va de 5 x 13 a 65?" << "abreviado";
-    QTest::newRow("remainder reason")
-        << "845" << "13" << 1 << 1 << 2 << 5 << "6 x 13 = 78. Lo que queda es lo que va de 78 a 84." << "abreviado";
+    QTest::newRow("remainder reason of a column that borrows nothing")
+        << "452" << "7" << 1 << 1 << 2 << 4 << "6 x 7 = 42. Lo que queda es lo que va de 42 a 45." << "abreviado";
+    QTest::newRow("remainder reason of a units column that borrows: its step, done in the head")
+        << "845" << "13" << 1 << 1 << 2 << 5 << "A 4 no se le puede quitar 8: 14 - 8 = 6, y me llevo 1." << "abreviado";
+    QTest::newRow("remainder reason of the column after a borrow")
+        << "845" << "13" << 1 << 0 << 2 << 5 << "Me llevaba 1: 7 y 1, 8. 8 - 8 = 0." << "abreviado";
+    QTest::newRow("a digit of the column after a borrow that forgets it")
+        << "845" << "13" << 1 << 0 << 2 << 1 << "Falta la que me llevaba: 7 y 1, 8. 8 - 8 = 0." << "abreviado";
+    QTest::newRow("a written difference's column that borrows")
+        << "845" << "13" << 2 << 1 << 2 << 2 << "A 4 no se le puede quitar 8: 14 - 8 = 6, y me llevo 1." << "restas";
+    QTest::newRow("borrowing across two zeros")
+        << "1000" << "8" << 2 << 1 << 2 << 0 << "A 0 no se le puede quitar 8: 10 - 8 = 2, y me llevo 1." << "restas";
     QTest::newRow("a leading zero's worked step says the zero in words, never 06")
         << "845" << "13" << 1 << 0 << 3 << 6 << "De 78 a 84 van 6; delante del 6, en esta casilla, va un 0." << "abreviado";
     QTest::newRow("remainder worked step")
@@ -536,6 +548,39 @@ void TstNoteKeeper::signsBetweenNumbersInWords()
     QFETCH(QString, spoken);
     QCOMPARE(QString::fromStdString(SignsInWords(shown.toStdString(), {"por", "menos", "es"})),
              spoken);
+}
+
+void TstNoteKeeper::borrowWayIsTheTextsKey_data()
+{
+    QTest::addColumn<QString>("way"); // the line resta.manera= of the texts, empty for none
+    QTest::addColumn<QString>("tens"); // 845 : 13, the tens of 84 - 78 after the units borrowed
+    QTest::addColumn<QString>("zero"); // 1001 : 13, the tens of 100 - 91: a 0 that lends
+    // clang-format off
+    QTest::newRow("without the key, compensation as in Spain: the 1 goes onto the 7 below")
+        << "" << "Me llevaba 1: 7 y 1, 8. 8 - 8 = 0." << "Me llevaba 1: 9 y 1, 10. A 0 no se le puede quitar 10: 10 - 10 = 0, y me llevo 1.";
+    QTest::newRow("decomposition: the 8 above lends 1")
+        << "descomposicion" << "El 8 prestó 1 y ahora es 7. 7 - 7 = 0." << "El 0 prestó 1 y ahora es 9. 9 - 9 = 0.";
+    QTest::newRow("a way nobody knows is compensation")
+        << "prestamo" << "Me llevaba 1: 7 y 1, 8. 8 - 8 = 0." << "Me llevaba 1: 9 y 1, 10. A 0 no se le puede quitar 10: 10 - 10 = 0, y me llevo 1.";
+    // clang-format on
+}
+
+void TstNoteKeeper::borrowWayIsTheTextsKey()
+{
+    QFETCH(QString, way);
+    QFETCH(QString, tens);
+    QFETCH(QString, zero);
+    const NoteTexts texts
+        = way.isEmpty() ? NoteTexts {} : ParseNoteTexts({"resta.manera=" + way.toStdString()});
+    const CellTable<bool> filled {};
+    const DivisionGuide first("845", "13", DivisionMethod::Subtractions);
+    QCOMPARE(QString::fromStdString(
+                 CellNote(first, {2, 0}, NoteLevel::Reason, std::nullopt, filled, texts).Text),
+             tens);
+    const DivisionGuide second("1001", "13", DivisionMethod::Subtractions);
+    QCOMPARE(QString::fromStdString(
+                 CellNote(second, {2, 1}, NoteLevel::Reason, std::nullopt, filled, texts).Text),
+             zero);
 }
 
 QTEST_APPLESS_MAIN(TstNoteKeeper)

@@ -12,6 +12,7 @@
 #include <QSet>
 #include <QStringDecoder>
 #include <QTest>
+#include <map>
 
 using namespace repartix;
 using repartix::test::MessageCapture;
@@ -146,6 +147,8 @@ private slots:
     void notesWriteNumbersAsChildrenDo();
     void punctuationIsTheLanguages_data();
     void punctuationIsTheLanguages();
+    void borrowTaughtInTheSetsWay_data();
+    void borrowTaughtInTheSetsWay();
 };
 
 void TstLanguageSets::theShippedSetsAreTheListedOnes()
@@ -704,6 +707,131 @@ void TstLanguageSets::punctuationIsTheLanguages()
         }
         if (set != QLatin1String("en"))
             QVERIFY2(!capitalAfterColon.match(text).hasMatch(), qPrintable(line));
+    }
+}
+
+namespace {
+
+// How a set's schools borrow, and the words its notes say it with.
+struct BorrowWords
+{
+    bool Decomposition = false;
+    QString Borrows; // in the step of a column that borrows
+    QString Forgotten; // in the note of a borrow forgotten
+};
+
+const std::map<QString, BorrowWords> &borrowWordsOfSets()
+{
+    static const std::map<QString, BorrowWords> words {
+        {"es", {false, "me llevo 1", "Falta la que me llevaba"}},
+        {"es-419", {true, "prestado", "Falta el préstamo"}},
+        {"ca", {false, "me n'emporto 1", "Falta la que me n'emportava"}},
+        {"gl", {false, "lévome 1", "Falta a que levaba"}},
+        {"eu", {false, "1 eraman", "falta da"}},
+        {"fr", {false, "je retiens 1", "La retenue est oubliée"}},
+        {"it", {true, "prestito", "Manca il prestito"}},
+        {"pt-BR", {true, "empresta", "Faltou o empréstimo"}},
+        {"pt", {false, "e vai 1", "Falta o 1 que ia"}},
+        {"en", {true, "exchange", "borrow was forgotten"}},
+    };
+    return words;
+}
+
+enum class BorrowCase {
+    UnitsBorrow, // 845 : 13, 84 - 78: the units, 4 - 8
+    TensBorrow, // 408 : 52, 408 - 364: the tens, 0 - 6, the units 8 - 4 without
+    AfterBorrow, // 845 : 13: the tens after the units borrowed, asked for by help
+    ForgottenBorrow, // 845 : 13: a 1 in the tens, 8 - 7 as if nothing was borrowed
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(BorrowCase)
+
+void TstLanguageSets::borrowTaughtInTheSetsWay_data()
+{
+    QTest::addColumn<QString>("set");
+    QTest::addColumn<DivisionMethod>("method");
+    QTest::addColumn<BorrowCase>("kind");
+    const std::pair<BorrowCase, const char *> cases[] {
+        {BorrowCase::UnitsBorrow, "a wrong units digit that needs a borrow gets its column's step"},
+        {BorrowCase::TensBorrow, "a wrong tens digit that needs a borrow gets its column's step"},
+        {BorrowCase::AfterBorrow, "the column after a borrow is worked the set's way"},
+        {BorrowCase::ForgottenBorrow, "a digit that forgets the borrow is told so"},
+    };
+    for (const QString &set : ShippedSets)
+        for (const DivisionMethod method : AllMethods)
+            for (const auto &[kind, name] : cases)
+                QTest::newRow(qPrintable(set + QStringLiteral(", ")
+                                         + QString::fromUtf8(MethodName(method))
+                                         + QStringLiteral(": ") + QLatin1String(name)))
+                    << set << method << kind;
+}
+
+void TstLanguageSets::borrowTaughtInTheSetsWay()
+{
+    QFETCH(QString, set);
+    QFETCH(DivisionMethod, method);
+    QFETCH(BorrowCase, kind);
+    const NoteTexts texts = setTexts(set);
+    QVERIFY(!texts.empty());
+    const BorrowWords &words = borrowWordsOfSets().at(set);
+    const QString minus = set == QLatin1String("en") ? u"\u2212"_qs : QStringLiteral("-");
+    const auto equation = [&](int top, int bottom, int result) {
+        return QStringLiteral("%1 %2 %3 = %4").arg(top).arg(minus).arg(bottom).arg(result);
+    };
+    // The reason for a digit of the first step's remainder, at place index from the units (the
+    // written difference's zero in front too, which is accepted, never required).
+    const auto note = [&](const char *dividend, const char *divisor, int index,
+                          std::optional<std::uint8_t> wrong) {
+        const DivisionGuide guide(dividend, divisor, method);
+        for (int row = 0; row < TableSize; ++row) {
+            for (int column = 0; column < TableSize; ++column) {
+                const CellFacts facts = guide.facts(row, column);
+                if (facts.Job == CellJob::RemainderDigit && facts.Step == 0
+                    && int(facts.RemainderText.size()) - 1 - facts.Place == index)
+                    return QString::fromStdString(CellNote(guide, {row, column}, NoteLevel::Reason,
+                                                           wrong, {}, texts, countFormsFor(set))
+                                                      .Text);
+            }
+        }
+        return QString();
+    };
+
+    switch (kind) {
+    case BorrowCase::UnitsBorrow: {
+        const QString text = note("845", "13", 0, 4);
+        QVERIFY2(text.contains(equation(14, 8, 6)) && text.contains(words.Borrows),
+                 qPrintable(text));
+        break;
+    }
+    case BorrowCase::TensBorrow: {
+        const QString text = note("408", "52", 1, 2);
+        QVERIFY2(text.contains(equation(10, 6, 4)) && text.contains(words.Borrows),
+                 qPrintable(text));
+        // The units, 8 - 4, borrow nothing: their reason is not a column's borrow.
+        const QString units = note("408", "52", 0, 2);
+        QVERIFY2(!units.contains(words.Borrows), qPrintable(units));
+        break;
+    }
+    case BorrowCase::AfterBorrow: {
+        // Compensation adds the 1 to the 7 below, decomposition takes it from the 8 above.
+        const QString text = note("845", "13", 1, std::nullopt);
+        QVERIFY2(text.contains(words.Decomposition ? equation(7, 7, 0) : equation(8, 8, 0)),
+                 qPrintable(text));
+        QVERIFY2(!text.contains(words.Forgotten), qPrintable(text));
+        break;
+    }
+    case BorrowCase::ForgottenBorrow: {
+        const QString text = note("845", "13", 1, 1);
+        QVERIFY2(text.contains(words.Forgotten), qPrintable(text));
+        QVERIFY2(text.contains(words.Decomposition ? equation(7, 7, 0) : equation(8, 8, 0)),
+                 qPrintable(text));
+        // Another wrong digit there is not a borrow forgotten.
+        const QString other = note("845", "13", 1, 5);
+        QVERIFY2(!other.contains(words.Forgotten), qPrintable(other));
+        break;
+    }
     }
 }
 

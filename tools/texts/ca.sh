@@ -78,6 +78,15 @@ write_lines "$out/explicaciones.txt" \
     "resta.paso=De {qd} a {P} van {r}: aquí hi va un {e}." \
     "resta.cero.paso=De {qd} a {P} van {r}; davant del {r}, en aquesta casella, hi va un {e}." \
     "restas.pregunta=Quant fa {P} - {qd}?" \
+    "# resta.manera: compensacion | descomposicion; {t} {b} top and bottom digits, {ta} {ba} after the borrow, {tc} the top with its 10, {x} the digit, {paso} the column." \
+    "resta.manera=compensacion" \
+    "resta.columna={tc} - {ba} = {x}." \
+    "resta.compensacion.presta=A {ta} no se li pot treure {ba}: {tc} - {ba} = {x}, i me n'emporto 1." \
+    "resta.compensacion.llevada=Me n'emportava 1: {b} i 1, {ba}. {paso}" \
+    "resta.compensacion.olvido=Falta la que me n'emportava: {b} i 1, {ba}. {paso}" \
+    "resta.descomposicion.presta=A {ta} no se li pot treure {ba}: demanem 1 a la xifra de l'esquerra, {tc} - {ba} = {x}." \
+    "resta.descomposicion.llevada=El {t} ha deixat 1 i ara és {ta}. {paso}" \
+    "resta.descomposicion.olvido=Falta el préstec: el {t} ha deixat 1 i ara és {ta}. {paso}" \
     "# Restes escrites: la resta de cada pas; el producte: pregunta, raó per parts des de les unitats ({c} xifra del divisor, {p} = q x c, {l} el que me'n porto, {s} = p + l; una part després de la primera comença per \"; \"), pas resolt." \
     "producto.pregunta=Quant fa {q} x {d}?" \
     "producto.parte={q} x {c} = {p}" \

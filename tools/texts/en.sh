@@ -78,6 +78,15 @@ write_lines "$out/explicaciones.txt" \
     "resta.paso={P} − {qd} = {r}: {e} goes here." \
     "resta.cero.paso={P} − {qd} = {r}, so a {e} goes in this square, in front of the {r}." \
     "restas.pregunta=What is {P} − {qd}?" \
+    "# resta.manera: compensacion | descomposicion; {t} {b} top and bottom digits, {ta} {ba} after the borrow, {tc} the top with its 10, {x} the digit, {paso} the column." \
+    "resta.manera=descomposicion" \
+    "resta.columna={tc} − {ba} = {x}." \
+    "resta.compensacion.presta={ta} − {ba} will not go: add 10 to the top, {tc} − {ba} = {x}, and pay back 1 under the next column." \
+    "resta.compensacion.llevada=1 was paid back under this column: {b} and 1 make {ba}. {paso}" \
+    "resta.compensacion.olvido=The 1 paid back was forgotten: {b} and 1 make {ba}. {paso}" \
+    "resta.descomposicion.presta={ta} − {ba} will not go: exchange 1 ten from the digit on the left, {tc} − {ba} = {x}." \
+    "resta.descomposicion.llevada=The {t} gave 1 away in the exchange and is now {ta}. {paso}" \
+    "resta.descomposicion.olvido=The borrow was forgotten: the {t} gave 1 away and is now {ta}. {paso}" \
     "# Written subtractions: each step's subtraction; the product: question, reason in parts from the units ({c} a digit of the divisor, {p} = q x c, {l} the carry, {s} = p + l; a part after the first starts with \"; \"), worked step." \
     "producto.pregunta=What is {q} × {d}?" \
     "producto.parte={q} × {c} = {p}" \

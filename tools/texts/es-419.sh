@@ -78,6 +78,15 @@ write_lines "$out/explicaciones.txt" \
     "resta.paso={P} menos {qd} es {r}: aquí va un {e}." \
     "resta.cero.paso={P} menos {qd} es {r}; adelante del {r}, en esta casilla, va un {e}." \
     "restas.pregunta=¿Cuánto es {P} - {qd}?" \
+    "# resta.manera: compensacion | descomposicion; {t} {b} top and bottom digits, {ta} {ba} after the borrow, {tc} the top with its 10, {x} the digit, {paso} the column." \
+    "resta.manera=descomposicion" \
+    "resta.columna={tc} - {ba} = {x}." \
+    "resta.compensacion.presta=A {ta} no se le puede restar {ba}: {tc} - {ba} = {x}, y llevo 1." \
+    "resta.compensacion.llevada=Llevaba 1: {b} más 1, {ba}. {paso}" \
+    "resta.compensacion.olvido=Falta el 1 que se llevaba: {b} más 1, {ba}. {paso}" \
+    "resta.descomposicion.presta=A {ta} no se le puede restar {ba}: le pedimos 1 prestado al vecino de la izquierda, {tc} - {ba} = {x}." \
+    "resta.descomposicion.llevada=El {t} prestó 1 y ahora es {ta}. {paso}" \
+    "resta.descomposicion.olvido=Falta el préstamo: el {t} prestó 1 y ahora es {ta}. {paso}" \
     "# Restas escritas: la resta de cada paso; el producto: pregunta, razón por partes desde las unidades ({c} cifra del divisor, {p} = q x c, {l} lo que se lleva, {s} = p + l; una parte tras la primera empieza por \"; \"), paso resuelto." \
     "producto.pregunta=¿Cuánto es {q} x {d}?" \
     "producto.parte={q} x {c} = {p}" \

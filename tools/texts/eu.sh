@@ -78,6 +78,15 @@ write_lines "$out/explicaciones.txt" \
     "resta.paso={P} ken {qd} = {r}: hemen {e} bat doa." \
     "resta.cero.paso={P} ken {qd} = {r}; {r} zenbakiaren aurrean, lauki honetan, {e} bat doa." \
     "restas.pregunta=Zenbat da {P} - {qd}?" \
+    "# resta.manera: compensacion | descomposicion; {t} {b} top and bottom digits, {ta} {ba} after the borrow, {tc} the top with its 10, {x} the digit, {paso} the column." \
+    "resta.manera=compensacion" \
+    "resta.columna={tc} - {ba} = {x}." \
+    "resta.compensacion.presta={ta} - {ba} ezin da: {tc} - {ba} = {x}, eta 1 eraman." \
+    "resta.compensacion.llevada=1 eramaten nuen: {b} gehi 1, {ba}. {paso}" \
+    "resta.compensacion.olvido=Eramandako 1a falta da: {b} gehi 1, {ba}. {paso}" \
+    "resta.descomposicion.presta={ta} - {ba} ezin da: ezkerreko zifrari 1 eskatzen diogu, {tc} - {ba} = {x}." \
+    "resta.descomposicion.llevada={t} zenbakiak 1 utzi du, eta orain {ta} da. {paso}" \
+    "resta.descomposicion.olvido=Mailegua falta da: {t} zenbakiak 1 utzi du, eta orain {ta} da. {paso}" \
     "# Kenketa idatziak: urrats bakoitzeko kenketa; biderketa: galdera, arrazoia zatika unitateetatik ({c} zatitzailearen zifra, {p} = q x c, {l} eramandakoa, {s} = p + l; lehenaren ondorengo zatia \"; \" hasten da), urrats ebatzia." \
     "producto.pregunta=Zenbat da {q} x {d}?" \
     "producto.parte={q} x {c} = {p}" \

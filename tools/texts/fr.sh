@@ -79,6 +79,15 @@ write_lines "$out/explicaciones.txt" \
     "resta.paso={P} - {qd} = {r} : ici, on écrit {e}." \
     "resta.cero.paso={P} - {qd} = {r} ; devant le {r}, dans cette case, on écrit {e}." \
     "restas.pregunta=Combien font {P} - {qd} ?" \
+    "# resta.manera: compensacion | descomposicion; {t} {b} top and bottom digits, {ta} {ba} after the borrow, {tc} the top with its 10, {x} the digit, {paso} the column." \
+    "resta.manera=compensacion" \
+    "resta.columna={tc} - {ba} = {x}." \
+    "resta.compensacion.presta={ta} - {ba}, on ne peut pas : {tc} - {ba} = {x}, je retiens 1." \
+    "resta.compensacion.llevada=J'avais retenu 1 : {b} plus 1, {ba}. {paso}" \
+    "resta.compensacion.olvido=La retenue est oubliée : {b} plus 1, {ba}. {paso}" \
+    "resta.descomposicion.presta={ta} - {ba}, on ne peut pas : on emprunte 1 au chiffre de gauche, {tc} - {ba} = {x}." \
+    "resta.descomposicion.llevada=Le {t} a prêté 1, il vaut maintenant {ta}. {paso}" \
+    "resta.descomposicion.olvido=L'emprunt est oublié : le {t} a prêté 1, il vaut maintenant {ta}. {paso}" \
     "# Soustractions écrites : la soustraction de chaque étape ; le produit : question, raison par parties depuis les unités ({c} chiffre du diviseur, {p} = q x c, {l} la retenue, {s} = p + l ; une partie après la première commence par « ; »), étape résolue." \
     "producto.pregunta=Combien font {q} x {d} ?" \
     "producto.parte={q} x {c} = {p}" \

@@ -78,6 +78,15 @@ write_lines "$out/explicaciones.txt" \
     "resta.paso=De {qd} a {P} van {r}: aquí vai un {e}." \
     "resta.cero.paso=De {qd} a {P} van {r}; diante do {r}, nesta casa, vai un {e}." \
     "restas.pregunta=Canto é {P} - {qd}?" \
+    "# resta.manera: compensacion | descomposicion; {t} {b} top and bottom digits, {ta} {ba} after the borrow, {tc} the top with its 10, {x} the digit, {paso} the column." \
+    "resta.manera=compensacion" \
+    "resta.columna={tc} - {ba} = {x}." \
+    "resta.compensacion.presta=A {ta} non se lle pode quitar {ba}: {tc} - {ba} = {x}, e lévome 1." \
+    "resta.compensacion.llevada=Levaba 1: {b} e 1, {ba}. {paso}" \
+    "resta.compensacion.olvido=Falta a que levaba: {b} e 1, {ba}. {paso}" \
+    "resta.descomposicion.presta=A {ta} non se lle pode quitar {ba}: pedimos 1 á cifra da esquerda, {tc} - {ba} = {x}." \
+    "resta.descomposicion.llevada=O {t} prestou 1 e agora é {ta}. {paso}" \
+    "resta.descomposicion.olvido=Falta o préstamo: o {t} prestou 1 e agora é {ta}. {paso}" \
     "# Restas escritas: a resta de cada paso; o produto: pregunta, razón por partes desde as unidades ({c} cifra do divisor, {p} = q x c, {l} o que se leva, {s} = p + l; unha parte tras a primeira comeza por \"; \"), paso resolto." \
     "producto.pregunta=Canto é {q} x {d}?" \
     "producto.parte={q} x {c} = {p}" \

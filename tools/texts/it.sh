@@ -78,6 +78,15 @@ write_lines "$out/explicaciones.txt" \
     "resta.paso={P} meno {qd} fa {r}: qui va {e}." \
     "resta.cero.paso={P} meno {qd} fa {r}; davanti al {r}, in questa casella, va {e}." \
     "restas.pregunta=Quanto fa {P} - {qd}?" \
+    "# resta.manera: compensacion | descomposicion; {t} {b} top and bottom digits, {ta} {ba} after the borrow, {tc} the top with its 10, {x} the digit, {paso} the column." \
+    "resta.manera=descomposicion" \
+    "resta.columna={tc} - {ba} = {x}." \
+    "resta.compensacion.presta={ta} - {ba} non si può: aggiungo 10 sopra, {tc} - {ba} = {x}, e 1 sotto nella colonna dopo." \
+    "resta.compensacion.llevada=C'è 1 da aggiungere sotto: {b} più 1, {ba}. {paso}" \
+    "resta.compensacion.olvido=Manca l'1 aggiunto sotto: {b} più 1, {ba}. {paso}" \
+    "resta.descomposicion.presta={ta} - {ba} non si può: prendo 1 in prestito dalla cifra a sinistra, {tc} - {ba} = {x}." \
+    "resta.descomposicion.llevada=Il {t} ha dato 1 in prestito e ora è {ta}. {paso}" \
+    "resta.descomposicion.olvido=Manca il prestito: il {t} ha dato 1 e ora è {ta}. {paso}" \
     "# Sottrazioni scritte: la sottrazione di ogni passo; il prodotto: domanda, ragione per parti dalle unità ({c} cifra del divisore, {p} = q x c, {l} il riporto, {s} = p + l; una parte dopo la prima comincia con \"; \"), passo risolto." \
     "producto.pregunta=Quanto fa {q} x {d}?" \
     "producto.parte={q} x {c} = {p}" \

@@ -78,6 +78,15 @@ write_lines "$out/explicaciones.txt" \
     "resta.paso={P} menos {qd} dá {r}: aqui vai um {e}." \
     "resta.cero.paso={P} menos {qd} dá {r}; na frente do {r}, nesta casa, vai um {e}." \
     "restas.pregunta=Quanto é {P} - {qd}?" \
+    "# resta.manera: compensacion | descomposicion; {t} {b} top and bottom digits, {ta} {ba} after the borrow, {tc} the top with its 10, {x} the digit, {paso} the column." \
+    "resta.manera=descomposicion" \
+    "resta.columna={tc} - {ba} = {x}." \
+    "resta.compensacion.presta=De {ta} não dá para tirar {ba}: {tc} - {ba} = {x}, e vai 1 embaixo." \
+    "resta.compensacion.llevada=Foi 1 para baixo: {b} mais 1, {ba}. {paso}" \
+    "resta.compensacion.olvido=Faltou o 1 de baixo: {b} mais 1, {ba}. {paso}" \
+    "resta.descomposicion.presta=De {ta} não dá para tirar {ba}: o vizinho da esquerda empresta 1, {tc} - {ba} = {x}." \
+    "resta.descomposicion.llevada=O {t} emprestou 1 e agora é {ta}. {paso}" \
+    "resta.descomposicion.olvido=Faltou o empréstimo: o {t} emprestou 1 e agora é {ta}. {paso}" \
     "# Subtrações escritas: a subtração de cada passo; o produto: pergunta, razão por partes desde as unidades ({c} algarismo do divisor, {p} = q x c, {l} o que vai um, {s} = p + l; uma parte depois da primeira começa por \"; \"), passo resolvido." \
     "producto.pregunta=Quanto é {q} x {d}?" \
     "producto.parte={q} x {c} = {p}" \

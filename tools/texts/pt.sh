@@ -78,6 +78,15 @@ write_lines "$out/explicaciones.txt" \
     "resta.paso=De {qd} para {P} vão {r}: aqui vai um {e}." \
     "resta.cero.paso=De {qd} para {P} vão {r}; à frente do {r}, nesta casa, vai um {e}." \
     "restas.pregunta=Quanto é {P} - {qd}?" \
+    "# resta.manera: compensacion | descomposicion; {t} {b} top and bottom digits, {ta} {ba} after the borrow, {tc} the top with its 10, {x} the digit, {paso} the column." \
+    "resta.manera=compensacion" \
+    "resta.columna={tc} - {ba} = {x}." \
+    "resta.compensacion.presta=De {ta} não se pode tirar {ba}: {tc} - {ba} = {x}, e vai 1." \
+    "resta.compensacion.llevada=Ia 1: {b} mais 1, {ba}. {paso}" \
+    "resta.compensacion.olvido=Falta o 1 que ia: {b} mais 1, {ba}. {paso}" \
+    "resta.descomposicion.presta=De {ta} não se pode tirar {ba}: pedimos 1 ao algarismo da esquerda, {tc} - {ba} = {x}." \
+    "resta.descomposicion.llevada=O {t} emprestou 1 e agora é {ta}. {paso}" \
+    "resta.descomposicion.olvido=Falta o empréstimo: o {t} emprestou 1 e agora é {ta}. {paso}" \
     "# Subtrações escritas: a subtração de cada passo; o produto: pergunta, razão por partes desde as unidades ({c} algarismo do divisor, {p} = q x c, {l} o que vai, {s} = p + l; uma parte depois da primeira começa por \"; \"), passo resolvido." \
     "producto.pregunta=Quanto é {q} x {d}?" \
     "producto.parte={q} x {c} = {p}" \
