@@ -30,17 +30,38 @@ const NoteTexts &BuiltInNoteTexts()
          "¿Cuánto va de {qd} a {P}? Lo que queda llena todas sus casillas: los ceros de delante "
          "también se escriben."},
         {"resta.razon", "{q} x {d} = {qd}. Lo que queda es lo que va de {qd} a {P}."},
-        {"resta.paso", "De {qd} a {P} van {R}: aquí va un {e}."},
+        // The equation says the remainder as it is; a leading zero is said in words.
+        {"resta.paso", "De {qd} a {P} van {r}: aquí va un {e}."},
+        {"resta.cero.paso", "De {qd} a {P} van {r}; delante del {r}, en esta casilla, va un {e}."},
         {"restas.pregunta", "¿Cuánto es {P} - {qd}?"},
+        // A borrow taught column by column in the way the set's schools take it: compensacion
+        // adds ten to the top digit and one to the next bottom digit, descomposicion takes one
+        // from the next top digit. {t} {b} the column's digits, {ta} {ba} after the borrow from
+        // the right, {tc} the top with the ten borrowed, {x} the column's digit, {paso} its step.
+        {"resta.manera", "compensacion"},
+        {"resta.columna", "{tc} - {ba} = {x}."},
+        {"resta.compensacion.presta",
+         "A {ta} no se le puede quitar {ba}: {tc} - {ba} = {x}, y me llevo 1."},
+        {"resta.compensacion.llevada", "Me llevaba 1: {b} y 1, {ba}. {paso}"},
+        {"resta.compensacion.olvido", "Falta la que me llevaba: {b} y 1, {ba}. {paso}"},
+        {"resta.descomposicion.presta",
+         "A {ta} no se le puede quitar {ba}: pedimos 1 prestado a la cifra de la izquierda, {tc} "
+         "- {ba} = {x}."},
+        {"resta.descomposicion.llevada", "El {t} prestó 1 y ahora es {ta}. {paso}"},
+        {"resta.descomposicion.olvido",
+         "Falta el préstamo: el {t} prestó 1 y ahora es {ta}. {paso}"},
         // The product worked in parts from the units, {partes} the parts joined: {c} a digit of
         // the divisor, {p} = q x c, {l} the carry, {s} = p + l. A part after the first brings its
         // own separator, since a texts file drops the spaces round a text.
         {"producto.pregunta", "¿Cuánto es {q} x {d}?"},
         {"producto.parte", "{q} x {c} = {p}"},
         {"producto.sigue", "; {q} x {c} = {p}"},
-        {"producto.sigue.lleva", "; {q} x {c} = {p} y {l}, {s}"},
+        {"producto.sigue.lleva", "; {q} x {c} = {p}, y {l} que me llevaba, {s}"},
         {"producto.llevo", ", me llevo {l}"},
-        {"producto.razon", "{partes}: {qd}"},
+        {"producto.razon", "{partes}: {q} x {d} = {qd}."},
+        // A divisor of one digit has no parts: the reason says where the product goes.
+        {"producto.razon.cifra",
+         "{q} x {d} = {qd}: el {qd} se escribe bajo el {P}, unidades bajo unidades."},
         {"producto.paso", "{q} x {d} = {qd}: aquí va un {e}."},
         {"baja.pregunta", "Baja la cifra siguiente del dividendo."},
         {"baja.razon", "Bajamos la cifra del dividendo que está arriba, en la misma columna."},
@@ -80,9 +101,10 @@ const NoteTexts &BuiltInNoteTexts()
          "¿Dejas esta división? Pulsa otra vez para dejarla; escribe una cifra para seguir"},
         {"aviso.dejada", "Dejada sin terminar; en gris, las cifras que faltaban"},
         {"aviso.cambiada", "{m}; empieza {D} : {d}"},
+        // {m} starts a sentence of its own: no capital follows a colon in Spanish.
         {"aviso.lista",
-         "ejercicios/lista.txt: {n, plural, one {# línea saltada, la {l}} other {# líneas "
-         "saltadas; la primera, la {l}}}: {m}"},
+         "Lista del profesor (ejercicios/lista.txt): {n, plural, one {se salta la línea {l}} "
+         "other {se saltan # líneas; la primera, la {l}}}. {m}"},
         {"aviso.lista.ninguna",
          "Ninguna línea de la lista puede empezar: las divisiones nuevas son al azar."},
         {"aviso.no_son_dos_numeros", "No son un dividendo y un divisor"},
@@ -99,12 +121,13 @@ const NoteTexts &BuiltInNoteTexts()
         {"titulo.resolucion", "Resolución mínima 800x600"},
         {"titulo.equipo", "Hecho por el equipo de Repartix"},
         // The English layout's own words, before the common keys of the same name.
-        {"english.cociente.paso", "{d} x {q} = {qd} y {P} - {qd} = {r}: es un {q}."},
+        // The factors in the order of every other note: the quotient digit first.
+        {"english.cociente.paso", "{q} x {d} = {qd} y {P} - {qd} = {r}: es un {q}."},
         {"english.restas.pregunta", "Resta: {P} - {qd}"},
-        {"english.resta.razon", "{d} x {q} = {qd}. Resta: {P} - {qd}."},
-        {"english.resta.paso", "{P} - {qd} = {R}: aquí va un {e}."},
-        {"english.producto.pregunta", "¿Cuánto es {d} x {q}?"},
-        {"english.producto.paso", "{d} x {q} = {qd}: aquí va un {e}."},
+        {"english.resta.razon", "{q} x {d} = {qd}. Resta: {P} - {qd}."},
+        {"english.resta.paso", "{P} - {qd} = {r}: aquí va un {e}."},
+        {"english.producto.pregunta", "¿Cuánto es {q} x {d}?"},
+        {"english.producto.paso", "{q} x {d} = {qd}: aquí va un {e}."},
         {"english.baja.razon",
          "Bajamos la cifra siguiente del dividendo, el que está bajo la raya, en la misma "
          "columna."},
@@ -246,9 +269,10 @@ constexpr LevelKeys ZeroQuotientKeys {"cociente.pregunta", "cociente.cero", "coc
 constexpr LevelKeys LastZeroQuotientKeys {"cociente.pregunta", "cociente.cero",
                                           "cociente.cero.ultimo"};
 constexpr LevelKeys RemainderKeys {"resta.pregunta", "resta.razon", "resta.paso"};
-constexpr LevelKeys LeadingZeroKeys {"resta.cero.pregunta", "resta.razon", "resta.paso"};
+constexpr LevelKeys LeadingZeroKeys {"resta.cero.pregunta", "resta.razon", "resta.cero.paso"};
 // With written subtractions the subtraction is on the board: it is asked for as written.
 constexpr LevelKeys WrittenRemainderKeys {"restas.pregunta", "resta.razon", "resta.paso"};
+constexpr LevelKeys WrittenLeadingZeroKeys {"restas.pregunta", "resta.razon", "resta.cero.paso"};
 constexpr LevelKeys ProductKeys {"producto.pregunta", "producto.razon", "producto.paso"};
 constexpr LevelKeys BroughtDownKeys {"baja.pregunta", "baja.razon", "baja.paso"};
 
@@ -269,11 +293,14 @@ std::string_view noteKey(const CellFacts &facts, NoteLevel level,
         break;
     case CellJob::RemainderDigit:
         if (WritesProducts(method))
-            keys = &WrittenRemainderKeys;
+            keys = isLeadingZero(facts) ? &WrittenLeadingZeroKeys : &WrittenRemainderKeys;
         else
             keys = isLeadingZero(facts) ? &LeadingZeroKeys : &RemainderKeys;
         break;
     case CellJob::ProductDigit:
+        // One digit times one digit has no parts to work.
+        if (level == NoteLevel::Reason && facts.Divisor < 10)
+            return "producto.razon.cifra";
         keys = &ProductKeys;
         break;
     case CellJob::BroughtDownDigit:
@@ -281,6 +308,58 @@ std::string_view noteKey(const CellFacts &facts, NoteLevel level,
         break;
     }
     return (*keys)[static_cast<std::size_t>(level) - 1];
+}
+
+// One column of a subtraction P - q x d, counted from the units, with the borrow taken the way
+// the set's schools take it.
+struct SubtractionColumn
+{
+    int Top = 0; // the digits as written
+    int Bottom = 0;
+    int TopAfter = 0; // after the borrow from the column to the right
+    int BottomAfter = 0;
+    int TopUsed = 0; // with the ten borrowed from the left
+    int Digit = 0;
+    bool BorrowIn = false;
+    bool CannotTake = false; // TopAfter is less than BottomAfter: ten are borrowed
+    int DigitWithoutBorrowIn = 0; // what the column gives when the borrow in is forgotten
+};
+
+int digitAt(std::int32_t number, int index)
+{
+    for (int i = 0; i < index; ++i)
+        number /= 10;
+    return static_cast<int>(number % 10);
+}
+
+SubtractionColumn subtractionColumn(std::int32_t top, std::int32_t bottom, int index,
+                                    bool decomposition)
+{
+    SubtractionColumn column;
+    bool borrow = false;
+    for (int i = 0; i <= index; ++i) {
+        column = {};
+        column.Top = digitAt(top, i);
+        column.Bottom = digitAt(bottom, i);
+        column.BorrowIn = borrow;
+        const int in = borrow ? 1 : 0;
+        if (decomposition) {
+            // A 0 that lends has borrowed first: it is 9 once it has lent.
+            column.TopAfter = column.Top - in < 0 ? 9 : column.Top - in;
+            column.BottomAfter = column.Bottom;
+            borrow = column.Top - in < column.BottomAfter;
+        } else {
+            column.TopAfter = column.Top;
+            column.BottomAfter = column.Bottom + in;
+            borrow = column.Top < column.BottomAfter;
+        }
+        column.CannotTake = column.TopAfter < column.BottomAfter;
+        column.TopUsed = column.TopAfter + (column.CannotTake ? 10 : 0);
+        column.Digit = column.TopUsed - column.BottomAfter;
+        column.DigitWithoutBorrowIn
+            = (column.Top < column.Bottom ? column.Top + 10 : column.Top) - column.Bottom;
+    }
+    return column;
 }
 
 // "6 x 3 = 18, me llevo 1; 6 x 1 = 6 y 1, 7": q times each divisor digit from the units, with
@@ -309,6 +388,40 @@ std::string productParts(int q, std::int32_t divisor, const NoteTexts &texts)
             parts += FillIn(NoteText(texts, "producto.llevo"), {{"l", std::to_string(carry)}});
     }
     return parts;
+}
+
+// The reason for a remainder digit whose column borrows or has lent: the column's own step, or
+// that the borrow was forgotten when the digit is what the column gives without it; nothing for
+// a column without a borrow.
+std::optional<std::string>
+borrowStep(const CellFacts &facts, std::optional<std::uint8_t> wrongDigit,
+           const std::vector<std::pair<std::string_view, std::string>> &numbers,
+           const NoteTexts &texts, const CountForms &forms)
+{
+    const int index = static_cast<int>(facts.RemainderText.size()) - 1 - facts.Place;
+    if (facts.Place < 0 || index < 0)
+        return std::nullopt;
+    const bool decomposition = NoteText(texts, "resta.manera") == "descomposicion";
+    const SubtractionColumn column = subtractionColumn(
+        facts.Partial, facts.QuotientDigit * facts.Divisor, index, decomposition);
+    if (!column.BorrowIn && !column.CannotTake)
+        return std::nullopt;
+    const std::string way = decomposition ? "resta.descomposicion." : "resta.compensacion.";
+    // The column's own names first: its {b} is the bottom digit, not a digit brought down.
+    std::vector<std::pair<std::string_view, std::string>> values {
+        {"t", std::to_string(column.Top)},       {"b", std::to_string(column.Bottom)},
+        {"ta", std::to_string(column.TopAfter)}, {"ba", std::to_string(column.BottomAfter)},
+        {"tc", std::to_string(column.TopUsed)},  {"x", std::to_string(column.Digit)},
+    };
+    values.insert(values.end(), numbers.begin(), numbers.end());
+    std::string step = FillIn(NoteText(texts, column.CannotTake ? way + "presta" : "resta.columna"),
+                              values, forms);
+    if (!column.BorrowIn)
+        return step;
+    const bool forgotten = wrongDigit && *wrongDigit == column.DigitWithoutBorrowIn
+        && column.DigitWithoutBorrowIn != column.Digit;
+    values.insert(values.begin(), {"paso", std::move(step)});
+    return FillIn(NoteText(texts, way + (forgotten ? "olvido" : "llevada")), values, forms);
 }
 
 } // namespace
@@ -351,6 +464,14 @@ Note CellNote(const DivisionGuide &guide, BoardCell cell, NoteLevel level,
              ? productParts(facts.QuotientDigit, d, texts)
              : std::string()},
     };
+    if (facts.Job == CellJob::RemainderDigit && level == NoteLevel::Reason) {
+        if (std::optional<std::string> column
+            = borrowStep(facts, wrongDigit, values, texts, forms)) {
+            note.Text = std::move(*column);
+            note.Cells = guide.cellsToTint(cell.Row, cell.Column);
+            return note;
+        }
+    }
     // A method may word a note its own way: "english.baja.paso" before "baja.paso".
     const std::string_view key = noteKey(facts, level, wrongDigit, guide.method());
     std::string text
@@ -412,23 +533,35 @@ std::string MistakeSummary(const MistakeCounts &counts, const NoteTexts &texts,
 std::string SignsInWords(std::string_view shown, const SignWords &words)
 {
     const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    // The signs as a set may write them: ASCII, or print's times and minus signs (UTF-8).
+    const std::pair<std::string_view, const std::string *> signs[] {
+        {"x", &words.Times},  {"\xC3\x97", &words.Times},
+        {"-", &words.Minus},  {"\xE2\x88\x92", &words.Minus},
+        {"=", &words.Equals},
+    };
     std::string spoken;
     spoken.reserve(shown.size() + 16);
-    for (std::size_t at = 0; at < shown.size(); ++at) {
-        // " x " with a digit on each side; a letter x in a word, a hyphen or a "=" elsewhere stays.
-        const bool between = at >= 2 && at + 2 < shown.size() && shown[at - 1] == ' '
-            && shown[at + 1] == ' ' && isDigit(shown[at - 2]) && isDigit(shown[at + 2]);
+    for (std::size_t at = 0; at < shown.size();) {
+        // A sign with a space and a digit on each side; a letter x in a word, a hyphen or a "="
+        // elsewhere stays.
         const std::string *word = nullptr;
-        if (between && shown[at] == 'x')
-            word = &words.Times;
-        else if (between && shown[at] == '-')
-            word = &words.Minus;
-        else if (between && shown[at] == '=')
-            word = &words.Equals;
+        std::size_t length = 1;
+        if (at >= 2 && shown[at - 1] == ' ' && isDigit(shown[at - 2])) {
+            for (const auto &[sign, signWord] : signs) {
+                const std::size_t after = at + sign.size();
+                if (shown.substr(at, sign.size()) == sign && after + 1 < shown.size()
+                    && shown[after] == ' ' && isDigit(shown[after + 1])) {
+                    word = signWord;
+                    length = sign.size();
+                    break;
+                }
+            }
+        }
         if (word && !word->empty())
             spoken += *word;
         else
-            spoken += shown[at];
+            spoken.append(shown.substr(at, length));
+        at += length;
     }
     return spoken;
 }

@@ -94,9 +94,10 @@ struct SignWords
     std::string Equals; // "es"
 };
 
-// The note as a screen reader should say it: each x, - or = that stands alone between two
+// The note as a screen reader should say it: each x, ×, -, − or = that stands alone between two
 // numbers ("6 x 13 = 78") becomes its word ("6 por 13 es 78"), since a speech synthesiser reads
-// an x as a letter and drops a minus. A sign whose word is empty stays.
+// an x as a letter, drops a minus and may say the printed signs in its own language. A sign whose
+// word is empty stays.
 std::string SignsInWords(std::string_view shown, const SignWords &words);
 
 } // namespace repartix

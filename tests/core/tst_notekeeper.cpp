@@ -86,6 +86,8 @@ private slots:
     void parseTextsFile();
     void signsBetweenNumbersInWords_data();
     void signsBetweenNumbersInWords();
+    void borrowWayIsTheTextsKey_data();
+    void borrowWayIsTheTextsKey();
 };
 
 void TstNoteKeeper::messages_data()
@@ -125,13 +127,13 @@ void TstNoteKeeper::messages_data()
     QTest::newRow("product question")
         << "845" << "13" << 1 << 0 << 1 << 5 << "¿Cuánto es 6 x 13?" << "restas";
     QTest::newRow("product reason worked in parts with the carry")
-        << "845" << "13" << 1 << 0 << 2 << 5 << "6 x 3 = 18, me llevo 1; 6 x 1 = 6 y 1, 7: 78" << "restas";
+        << "845" << "13" << 1 << 0 << 2 << 5 << "6 x 3 = 18, me llevo 1; 6 x 1 = 6, y 1 que me llevaba, 7: 6 x 13 = 78." << "restas";
     QTest::newRow("product reason whose last part writes its carry down")
-        << "1170" << "13" << 1 << 0 << 2 << 5 << "9 x 3 = 27, me llevo 2; 9 x 1 = 9 y 2, 11: 117" << "restas";
+        << "1170" << "13" << 1 << 0 << 2 << 5 << "9 x 3 = 27, me llevo 2; 9 x 1 = 9, y 2 que me llevaba, 11: 9 x 13 = 117." << "restas";
     QTest::newRow("product reason with nothing carried")
-        << "26" << "13" << 1 << 0 << 2 << 5 << "2 x 3 = 6; 2 x 1 = 2: 26" << "restas";
-    QTest::newRow("product reason of a one-digit divisor")
-        << "4218" << "6" << 1 << 0 << 2 << 5 << "7 x 6 = 42: 42" << "restas";
+        << "26" << "13" << 1 << 0 << 2 << 5 << "2 x 3 = 6; 2 x 1 = 2: 2 x 13 = 26." << "restas";
+    QTest::newRow("product reason of a one-digit divisor says where the product goes, not its number again")
+        << "4218" << "6" << 1 << 0 << 2 << 5 << "7 x 6 = 42: el 42 se escribe bajo el 42, unidades bajo unidades." << "restas";
     QTest::newRow("product worked step")
         << "845" << "13" << 1 << 0 << 3 << 5 << "6 x 13 = 78: aquí va un 7." << "restas";
     QTest::newRow("written difference asks for the subtraction as written")
@@ -144,20 +146,34 @@ void TstNoteKeeper::messages_data()
         << "845" << "13" << 1 << 1 << 1 << 5 << "¿Cuánto va de 6 x 13 a 84?" << "abreviado";
     QTest::newRow("a zero remainder's units digit is no leading zero")
         << "845" << "13" << 2 << 2 << 1 << 5 << "¿Cuánto va de 5 x 13 a 65?" << "abreviado";
-    QTest::newRow("remainder reason")
-        << "845" << "13" << 1 << 1 << 2 << 5 << "6 x 13 = 78. Lo que queda es lo que va de 78 a 84." << "abreviado";
+    QTest::newRow("remainder reason of a column that borrows nothing")
+        << "452" << "7" << 1 << 1 << 2 << 4 << "6 x 7 = 42. Lo que queda es lo que va de 42 a 45." << "abreviado";
+    QTest::newRow("remainder reason of a units column that borrows: its step, done in the head")
+        << "845" << "13" << 1 << 1 << 2 << 5 << "A 4 no se le puede quitar 8: 14 - 8 = 6, y me llevo 1." << "abreviado";
+    QTest::newRow("remainder reason of the column after a borrow")
+        << "845" << "13" << 1 << 0 << 2 << 5 << "Me llevaba 1: 7 y 1, 8. 8 - 8 = 0." << "abreviado";
+    QTest::newRow("a digit of the column after a borrow that forgets it")
+        << "845" << "13" << 1 << 0 << 2 << 1 << "Falta la que me llevaba: 7 y 1, 8. 8 - 8 = 0." << "abreviado";
+    QTest::newRow("a written difference's column that borrows")
+        << "845" << "13" << 2 << 1 << 2 << 2 << "A 4 no se le puede quitar 8: 14 - 8 = 6, y me llevo 1." << "restas";
+    QTest::newRow("borrowing across two zeros")
+        << "1000" << "8" << 2 << 1 << 2 << 0 << "A 0 no se le puede quitar 8: 10 - 8 = 2, y me llevo 1." << "restas";
+    QTest::newRow("a leading zero's worked step says the zero in words, never 06")
+        << "845" << "13" << 1 << 0 << 3 << 6 << "De 78 a 84 van 6; delante del 6, en esta casilla, va un 0." << "abreviado";
     QTest::newRow("remainder worked step")
-        << "845" << "13" << 1 << 0 << 3 << 6 << "De 78 a 84 van 06: aquí va un 0." << "abreviado";
+        << "845" << "13" << 1 << 1 << 3 << 5 << "De 78 a 84 van 6: aquí va un 6." << "abreviado";
+    QTest::newRow("a written difference's zero in front, worked step")
+        << "845" << "13" << 2 << 0 << 3 << 5 << "De 78 a 84 van 6; delante del 6, en esta casilla, va un 0." << "restas";
     QTest::newRow("brought-down question")
         << "452" << "7" << 1 << 2 << 1 << 3 << "Baja la cifra siguiente del dividendo." << "abreviado";
     QTest::newRow("brought-down worked step")
         << "452" << "7" << 1 << 2 << 3 << 3 << "Bajamos el 2: aquí va un 2." << "abreviado";
     QTest::newRow("English layout: the quotient question in the common words")
         << "845" << "13" << 0 << 3 << 1 << 5 << "¿Cuántas veces cabe el 13 en el 84?" << "english";
-    QTest::newRow("English layout: the product asked for with the divisor first")
-        << "845" << "13" << 2 << 3 << 1 << 5 << "¿Cuánto es 13 x 6?" << "english";
+    QTest::newRow("English layout: the product asked for with the factors of every other note")
+        << "845" << "13" << 2 << 3 << 1 << 5 << "¿Cuánto es 6 x 13?" << "english";
     QTest::newRow("English layout: the product's worked step")
-        << "845" << "13" << 2 << 2 << 3 << 5 << "13 x 6 = 78: aquí va un 7." << "english";
+        << "845" << "13" << 2 << 2 << 3 << 5 << "6 x 13 = 78: aquí va un 7." << "english";
     QTest::newRow("English layout: the subtraction as written")
         << "845" << "13" << 3 << 3 << 1 << 5 << "Resta: 84 - 78" << "english";
     QTest::newRow("English layout: the digit brought down, worked step")
@@ -521,6 +537,8 @@ void TstNoteKeeper::signsBetweenNumbersInWords_data()
     QTest::newRow("a product in parts") << "6 x 3 = 18; 6 x 1 = 6 y 1, 7" << "6 por 3 es 18; 6 por 1 es 6 y 1, 7";
     QTest::newRow("an x, a hyphen or a = not between numbers stays") << "x 2 - a, 3 = b - 4 -" << "x 2 - a, 3 = b - 4 -";
     QTest::newRow("a colon between numbers is not one of them") << "empieza 9 : 2" << "empieza 9 : 2";
+    QTest::newRow("the printed times and minus signs") << "6 \u00d7 13 = 78 and 84 \u2212 78 = 6" << "6 por 13 es 78 and 84 menos 78 es 6";
+    QTest::newRow("a printed sign not between numbers stays") << "\u00d7 2 \u2212 a" << "\u00d7 2 \u2212 a";
     // clang-format on
 }
 
@@ -530,6 +548,39 @@ void TstNoteKeeper::signsBetweenNumbersInWords()
     QFETCH(QString, spoken);
     QCOMPARE(QString::fromStdString(SignsInWords(shown.toStdString(), {"por", "menos", "es"})),
              spoken);
+}
+
+void TstNoteKeeper::borrowWayIsTheTextsKey_data()
+{
+    QTest::addColumn<QString>("way"); // the line resta.manera= of the texts, empty for none
+    QTest::addColumn<QString>("tens"); // 845 : 13, the tens of 84 - 78 after the units borrowed
+    QTest::addColumn<QString>("zero"); // 1001 : 13, the tens of 100 - 91: a 0 that lends
+    // clang-format off
+    QTest::newRow("without the key, compensation as in Spain: the 1 goes onto the 7 below")
+        << "" << "Me llevaba 1: 7 y 1, 8. 8 - 8 = 0." << "Me llevaba 1: 9 y 1, 10. A 0 no se le puede quitar 10: 10 - 10 = 0, y me llevo 1.";
+    QTest::newRow("decomposition: the 8 above lends 1")
+        << "descomposicion" << "El 8 prestó 1 y ahora es 7. 7 - 7 = 0." << "El 0 prestó 1 y ahora es 9. 9 - 9 = 0.";
+    QTest::newRow("a way nobody knows is compensation")
+        << "prestamo" << "Me llevaba 1: 7 y 1, 8. 8 - 8 = 0." << "Me llevaba 1: 9 y 1, 10. A 0 no se le puede quitar 10: 10 - 10 = 0, y me llevo 1.";
+    // clang-format on
+}
+
+void TstNoteKeeper::borrowWayIsTheTextsKey()
+{
+    QFETCH(QString, way);
+    QFETCH(QString, tens);
+    QFETCH(QString, zero);
+    const NoteTexts texts
+        = way.isEmpty() ? NoteTexts {} : ParseNoteTexts({"resta.manera=" + way.toStdString()});
+    const CellTable<bool> filled {};
+    const DivisionGuide first("845", "13", DivisionMethod::Subtractions);
+    QCOMPARE(QString::fromStdString(
+                 CellNote(first, {2, 0}, NoteLevel::Reason, std::nullopt, filled, texts).Text),
+             tens);
+    const DivisionGuide second("1001", "13", DivisionMethod::Subtractions);
+    QCOMPARE(QString::fromStdString(
+                 CellNote(second, {2, 1}, NoteLevel::Reason, std::nullopt, filled, texts).Text),
+             zero);
 }
 
 QTEST_APPLESS_MAIN(TstNoteKeeper)

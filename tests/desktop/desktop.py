@@ -900,8 +900,10 @@ def case_french_subtractions(desktop, args):
     French set names: 845 : 13 with one wrong digit of the first product (the 7 of 78, under the
     8 of the dividend), whose note asks for the product, then finished; the record counts that
     one digit as a multiplication mistake of a division written with subtractions."""
-    # Spoken with the sign in the set's word, where the note shows "6 x 13".
-    row = wrong_product_digit(desktop, "fr_FR", FRENCH_DIVISION, 2, "Combien font 6 fois 13 ?",
+    # Spoken with the sign in the set's word, where the note shows "6 x 13"; French sets a
+    # no-break space before the question mark.
+    row = wrong_product_digit(desktop, "fr_FR", FRENCH_DIVISION, 2,
+                              "Combien font 6 fois 13\u00a0?",
                               "french-subtractions-result")
     check((row["dividendo"], row["divisor"], row["cociente"], row["resto"], row["estado"])
           == ("845", "13", "65", "0", "terminada"), f"the record's division is {row}")
@@ -1784,9 +1786,10 @@ ENGLISH_DIVISION = ("4218", "6", [(0, 2, 7), (2, 2, 2), (2, 1, 4), (3, 3, 1), (0
 def case_english_layout(desktop, args):
     """Under an English desktop the program writes divisions as English-speaking schools do, the
     quotient above the dividend: 4218 : 6 with one wrong digit of the first product (the 4 of
-    42, under the 4 of the dividend), whose note asks for the product with the divisor first,
-    then finished; the record names the method."""
-    row = wrong_product_digit(desktop, "en_GB", ENGLISH_DIVISION, 2, "What is 6 \u00d7 7?",
+    42, under the 4 of the dividend), whose note asks for the product with the quotient digit
+    first, as every note does, its sign spoken as a word; then finished; the record names the
+    method."""
+    row = wrong_product_digit(desktop, "en_GB", ENGLISH_DIVISION, 2, "What is 7 times 6?",
                               "english-layout-result")
     check((row["dividendo"], row["divisor"], row["cociente"], row["resto"], row["estado"])
           == ("4218", "6", "703", "0", "terminada"), f"the record's division is {row}")

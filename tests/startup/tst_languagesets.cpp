@@ -9,8 +9,10 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStringDecoder>
 #include <QTest>
+#include <map>
 
 using namespace repartix;
 using repartix::test::MessageCapture;
@@ -141,6 +143,12 @@ private slots:
     void methodOfTheSetOrTheOneAsked();
     void methodAskedOnTheCommandLine_data();
     void methodAskedOnTheCommandLine();
+    void notesWriteNumbersAsChildrenDo_data();
+    void notesWriteNumbersAsChildrenDo();
+    void punctuationIsTheLanguages_data();
+    void punctuationIsTheLanguages();
+    void borrowTaughtInTheSetsWay_data();
+    void borrowTaughtInTheSetsWay();
 };
 
 void TstLanguageSets::theShippedSetsAreTheListedOnes()
@@ -258,10 +266,10 @@ void TstLanguageSets::countsTakeTheirLanguagesForm_data()
         {"help asked for 0 times", "help asked for once", "help asked for 2 times",
          "help asked for 5 times"});
     row("English says 1 line skipped", "en", "aviso.lista",
-        {"ejercicios/lista.txt: 0 lines skipped; the first, line 3: {m}",
-         "ejercicios/lista.txt: 1 line skipped, line 3: {m}",
-         "ejercicios/lista.txt: 2 lines skipped; the first, line 3: {m}",
-         "ejercicios/lista.txt: 5 lines skipped; the first, line 3: {m}"});
+        {"The teacher's list (ejercicios/lista.txt): 0 lines skipped; the first, line 3. {m}",
+         "The teacher's list (ejercicios/lista.txt): line 3 skipped. {m}",
+         "The teacher's list (ejercicios/lista.txt): 2 lines skipped; the first, line 3. {m}",
+         "The teacher's list (ejercicios/lista.txt): 5 lines skipped; the first, line 3. {m}"});
     row("Portugal's Portuguese counts 0 as plural", "pt", "cuaderno.pasos",
         {"0 passos resolvidos vistos", "1 passo resolvido visto", "2 passos resolvidos vistos",
          "5 passos resolvidos vistos"});
@@ -301,7 +309,8 @@ void TstLanguageSets::notesSayWhatIsTrue_data()
         {NoteCase::TooSmallByOne,
          "a quotient too small by one says the divisor goes into what is left once"},
         {NoteCase::TooSmallByTwo, "a quotient too small by two says it goes more than once"},
-        {NoteCase::LeadingZeroQuestion, "a leading zero's first note asks, without its answer"},
+        {NoteCase::LeadingZeroQuestion,
+         "a leading zero's first note asks, without its answer, which comes in words"},
         {NoteCase::SubtractionQuestion,
          "the subtraction question names the product before the number divided"},
         {NoteCase::MissingCells, "the cells still empty are counted in the number's form"},
@@ -367,7 +376,8 @@ void TstLanguageSets::notesSayWhatIsTrue()
         const QString worked = note("845", "13", 1, 0, NoteLevel::WorkedStep, 5);
         QVERIFY2(holdsInOrder(question, {"78", "84"}), qPrintable(question));
         QVERIFY2(!question.contains(u"06") && !question.contains(u'6'), qPrintable(question));
-        QVERIFY2(worked.contains(u"06"), qPrintable(worked));
+        // The answer gives the remainder as it is and the zero in words, never "06".
+        QVERIFY2(holdsInOrder(worked, {"6", "0"}) && !worked.contains(u"06"), qPrintable(worked));
         break;
     }
     case NoteCase::SubtractionQuestion: {
@@ -546,6 +556,283 @@ void TstLanguageSets::methodAskedOnTheCommandLine()
     // The language is read apart from it.
     QCOMPARE(repartix::requestedLanguage(int(kept.size()), argv.data()).has_value(),
              arguments.contains(QStringLiteral("--language")));
+}
+
+void TstLanguageSets::notesWriteNumbersAsChildrenDo_data()
+{
+    QTest::addColumn<QString>("set");
+    QTest::addColumn<DivisionMethod>("method");
+    for (const QString &set : ShippedSets) {
+        for (const DivisionMethod method : AllMethods) {
+            const QString name = set + QStringLiteral(", ") + QString::fromUtf8(MethodName(method))
+                + QStringLiteral(": every note writes its numbers as a child does, and every "
+                                 "level says more than the one before");
+            QTest::newRow(qPrintable(name)) << set << method;
+        }
+    }
+}
+
+// Every note a child can meet in these divisions: in every cell the method writes, after every
+// wrong digit and when help is asked, at its three levels.
+void TstLanguageSets::notesWriteNumbersAsChildrenDo()
+{
+    QFETCH(QString, set);
+    QFETCH(DivisionMethod, method);
+    const NoteTexts texts = setTexts(set);
+    QVERIFY(!texts.empty());
+    const auto forms = countFormsFor(set);
+    const CellTable<bool> nothingFilled {};
+
+    // "84 - 78 = 06": no school writes a result with a zero in front.
+    static const QRegularExpression leadingZero(QStringLiteral("(?<![0-9.,])0[0-9]"));
+    static const QRegularExpression product(
+        QStringLiteral("([0-9]+) (x|\u00d7) ([0-9]+) = ([0-9]+)"));
+    static const QRegularExpression difference(QStringLiteral("[0-9] (-|\u2212) [0-9]"));
+    // "4 x 7 = 28: 28" ends in a number that repeats what was just said.
+    static const QRegularExpression bareNumber(QStringLiteral(":\\s*[0-9]+\\.?$"));
+    QSet<QString> timesSigns;
+    QSet<QString> minusSigns;
+    QString quotientFirst;
+    QString divisorFirst;
+
+    const std::pair<const char *, const char *> problems[] {
+        {"845", "13"}, {"4218", "6"}, {"9876", "7"}, {"1000", "8"}, {"7003", "7"}, {"452", "7"},
+    };
+    for (const auto &[dividend, divisor] : problems) {
+        const DivisionGuide guide(dividend, divisor, method);
+        for (int row = 0; row < TableSize; ++row) {
+            for (int column = 0; column < TableSize; ++column) {
+                const CellFacts facts = guide.facts(row, column);
+                if (facts.Job == CellJob::None)
+                    continue;
+                for (int digit = -1; digit <= 9; ++digit) {
+                    if (digit == facts.Expected)
+                        continue;
+                    const std::optional<std::uint8_t> wrong = digit < 0
+                        ? std::nullopt
+                        : std::optional<std::uint8_t>(static_cast<std::uint8_t>(digit));
+                    QString before;
+                    for (const NoteLevel level :
+                         {NoteLevel::Question, NoteLevel::Reason, NoteLevel::WorkedStep}) {
+                        const QString text
+                            = QString::fromStdString(CellNote(guide, {row, column}, level, wrong,
+                                                              nothingFilled, texts, forms)
+                                                         .Text);
+                        const QString where
+                            = QStringLiteral("%1 : %2, cell %3,%4, %5, level %6: %7")
+                                  .arg(dividend, divisor)
+                                  .arg(row)
+                                  .arg(column)
+                                  .arg(digit < 0 ? QStringLiteral("help")
+                                                 : QStringLiteral("wrote %1").arg(digit))
+                                  .arg(int(level))
+                                  .arg(text);
+                        QVERIFY2(!leadingZero.match(text).hasMatch(), qPrintable(where));
+                        QVERIFY2(!bareNumber.match(text).hasMatch(), qPrintable(where));
+                        QVERIFY2(text != before, qPrintable(where));
+                        before = text;
+                        for (const auto &match : product.globalMatch(text)) {
+                            timesSigns.insert(match.captured(2));
+                            const int first = match.captured(1).toInt();
+                            const int second = match.captured(3).toInt();
+                            const auto isQuotientDigit
+                                = [&](int n) { return n == facts.QuotientDigit || n == digit; };
+                            if (isQuotientDigit(first) && !isQuotientDigit(second))
+                                quotientFirst = where;
+                            if (isQuotientDigit(second) && !isQuotientDigit(first))
+                                divisorFirst = where;
+                        }
+                        for (const auto &match : difference.globalMatch(text))
+                            minusSigns.insert(match.captured(1));
+                    }
+                }
+            }
+        }
+    }
+    // One sign for each operation and one order of the factors in a set, as its schools write.
+    QVERIFY2(timesSigns.size() == 1, qPrintable(QStringList(timesSigns.values()).join(u' ')));
+    QVERIFY2(minusSigns.size() <= 1, qPrintable(QStringList(minusSigns.values()).join(u' ')));
+    QVERIFY2(quotientFirst.isEmpty() || divisorFirst.isEmpty(),
+             qPrintable(quotientFirst + QStringLiteral(" / ") + divisorFirst));
+}
+
+void TstLanguageSets::punctuationIsTheLanguages_data()
+{
+    QTest::addColumn<QString>("set");
+    for (const QString &set : ShippedSets)
+        QTest::newRow(qPrintable(set
+                                 + QStringLiteral(": every text is punctuated as the "
+                                                  "language writes it")))
+            << set;
+}
+
+void TstLanguageSets::punctuationIsTheLanguages()
+{
+    QFETCH(QString, set);
+    const NoteTexts texts = setTexts(set);
+    QVERIFY(!texts.empty());
+    const auto forms = countFormsFor(set);
+    QStringList shown;
+    for (const auto &[key, text] : texts)
+        shown << QString::fromStdString(key) + QStringLiteral("=") + QString::fromStdString(text);
+    // The teacher's list note, with each reason a line can be skipped for.
+    for (const char *reason : {"aviso.no_son_dos_numeros", "aviso.mas_de_8_cifras",
+                               "aviso.divisor_no_menor", "aviso.puntos"}) {
+        for (const int lines : {1, 3})
+            shown << QStringLiteral("aviso.lista=")
+                    + QString::fromStdString(FillIn(
+                        NoteText(texts, "aviso.lista"),
+                        {{"n", std::to_string(lines)}, {"l", "4"}, {"m", NoteText(texts, reason)}},
+                        forms));
+    }
+
+    // French sets a no-break space before ; : ! ?, so that a line never starts with one; the colon
+    // of the problem, "{D} : {d}", is the division's sign, not punctuation.
+    static const QRegularExpression frenchSign(QStringLiteral("(?<![\u00a0\u202f])[;:!?]"));
+    static const QRegularExpression divisionSign(QStringLiteral("\\{D\\} : \\{d\\}"));
+    // Only English writes a capital after a colon.
+    static const QRegularExpression capitalAfterColon(QStringLiteral(":[\\s\u00a0\u202f]+\\p{Lu}"));
+    for (const QString &line : shown) {
+        const QString text = line.section(u'=', 1);
+        if (set == QLatin1String("fr") && text.size() > 1) {
+            QVERIFY2(
+                !QString(text).replace(divisionSign, QStringLiteral(" / ")).contains(frenchSign),
+                qPrintable(line));
+        }
+        if (set == QLatin1String("es") || set == QLatin1String("es-419")) {
+            if (text.size() > 1) {
+                QVERIFY2(text.count(u'?') == text.count(u'\u00bf'), qPrintable(line));
+                QVERIFY2(text.count(u'!') == text.count(u'\u00a1'), qPrintable(line));
+            }
+        }
+        if (set != QLatin1String("en"))
+            QVERIFY2(!capitalAfterColon.match(text).hasMatch(), qPrintable(line));
+    }
+}
+
+namespace {
+
+// How a set's schools borrow, and the words its notes say it with.
+struct BorrowWords
+{
+    bool Decomposition = false;
+    QString Borrows; // in the step of a column that borrows
+    QString Forgotten; // in the note of a borrow forgotten
+};
+
+const std::map<QString, BorrowWords> &borrowWordsOfSets()
+{
+    static const std::map<QString, BorrowWords> words {
+        {"es", {false, "me llevo 1", "Falta la que me llevaba"}},
+        {"es-419", {true, "prestado", "Falta el préstamo"}},
+        {"ca", {false, "me n'emporto 1", "Falta la que me n'emportava"}},
+        {"gl", {false, "lévome 1", "Falta a que levaba"}},
+        {"eu", {false, "1 eraman", "falta da"}},
+        {"fr", {false, "je retiens 1", "La retenue est oubliée"}},
+        {"it", {true, "prestito", "Manca il prestito"}},
+        {"pt-BR", {true, "empresta", "Faltou o empréstimo"}},
+        {"pt", {false, "e vai 1", "Falta o 1 que ia"}},
+        {"en", {true, "exchange", "borrow was forgotten"}},
+    };
+    return words;
+}
+
+enum class BorrowCase {
+    UnitsBorrow, // 845 : 13, 84 - 78: the units, 4 - 8
+    TensBorrow, // 408 : 52, 408 - 364: the tens, 0 - 6, the units 8 - 4 without
+    AfterBorrow, // 845 : 13: the tens after the units borrowed, asked for by help
+    ForgottenBorrow, // 845 : 13: a 1 in the tens, 8 - 7 as if nothing was borrowed
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(BorrowCase)
+
+void TstLanguageSets::borrowTaughtInTheSetsWay_data()
+{
+    QTest::addColumn<QString>("set");
+    QTest::addColumn<DivisionMethod>("method");
+    QTest::addColumn<BorrowCase>("kind");
+    const std::pair<BorrowCase, const char *> cases[] {
+        {BorrowCase::UnitsBorrow, "a wrong units digit that needs a borrow gets its column's step"},
+        {BorrowCase::TensBorrow, "a wrong tens digit that needs a borrow gets its column's step"},
+        {BorrowCase::AfterBorrow, "the column after a borrow is worked the set's way"},
+        {BorrowCase::ForgottenBorrow, "a digit that forgets the borrow is told so"},
+    };
+    for (const QString &set : ShippedSets)
+        for (const DivisionMethod method : AllMethods)
+            for (const auto &[kind, name] : cases)
+                QTest::newRow(qPrintable(set + QStringLiteral(", ")
+                                         + QString::fromUtf8(MethodName(method))
+                                         + QStringLiteral(": ") + QLatin1String(name)))
+                    << set << method << kind;
+}
+
+void TstLanguageSets::borrowTaughtInTheSetsWay()
+{
+    QFETCH(QString, set);
+    QFETCH(DivisionMethod, method);
+    QFETCH(BorrowCase, kind);
+    const NoteTexts texts = setTexts(set);
+    QVERIFY(!texts.empty());
+    const BorrowWords &words = borrowWordsOfSets().at(set);
+    const QString minus = set == QLatin1String("en") ? u"\u2212"_qs : QStringLiteral("-");
+    const auto equation = [&](int top, int bottom, int result) {
+        return QStringLiteral("%1 %2 %3 = %4").arg(top).arg(minus).arg(bottom).arg(result);
+    };
+    // The reason for a digit of the first step's remainder, at place index from the units (the
+    // written difference's zero in front too, which is accepted, never required).
+    const auto note = [&](const char *dividend, const char *divisor, int index,
+                          std::optional<std::uint8_t> wrong) {
+        const DivisionGuide guide(dividend, divisor, method);
+        for (int row = 0; row < TableSize; ++row) {
+            for (int column = 0; column < TableSize; ++column) {
+                const CellFacts facts = guide.facts(row, column);
+                if (facts.Job == CellJob::RemainderDigit && facts.Step == 0
+                    && int(facts.RemainderText.size()) - 1 - facts.Place == index)
+                    return QString::fromStdString(CellNote(guide, {row, column}, NoteLevel::Reason,
+                                                           wrong, {}, texts, countFormsFor(set))
+                                                      .Text);
+            }
+        }
+        return QString();
+    };
+
+    switch (kind) {
+    case BorrowCase::UnitsBorrow: {
+        const QString text = note("845", "13", 0, 4);
+        QVERIFY2(text.contains(equation(14, 8, 6)) && text.contains(words.Borrows),
+                 qPrintable(text));
+        break;
+    }
+    case BorrowCase::TensBorrow: {
+        const QString text = note("408", "52", 1, 2);
+        QVERIFY2(text.contains(equation(10, 6, 4)) && text.contains(words.Borrows),
+                 qPrintable(text));
+        // The units, 8 - 4, borrow nothing: their reason is not a column's borrow.
+        const QString units = note("408", "52", 0, 2);
+        QVERIFY2(!units.contains(words.Borrows), qPrintable(units));
+        break;
+    }
+    case BorrowCase::AfterBorrow: {
+        // Compensation adds the 1 to the 7 below, decomposition takes it from the 8 above.
+        const QString text = note("845", "13", 1, std::nullopt);
+        QVERIFY2(text.contains(words.Decomposition ? equation(7, 7, 0) : equation(8, 8, 0)),
+                 qPrintable(text));
+        QVERIFY2(!text.contains(words.Forgotten), qPrintable(text));
+        break;
+    }
+    case BorrowCase::ForgottenBorrow: {
+        const QString text = note("845", "13", 1, 1);
+        QVERIFY2(text.contains(words.Forgotten), qPrintable(text));
+        QVERIFY2(text.contains(words.Decomposition ? equation(7, 7, 0) : equation(8, 8, 0)),
+                 qPrintable(text));
+        // Another wrong digit there is not a borrow forgotten.
+        const QString other = note("845", "13", 1, 5);
+        QVERIFY2(!other.contains(words.Forgotten), qPrintable(other));
+        break;
+    }
+    }
 }
 
 QTEST_GUILESS_MAIN(TstLanguageSets)

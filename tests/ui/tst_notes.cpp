@@ -124,7 +124,8 @@ void TestNotes::threeLevelsInOneCellThenTheRightDigit()
     QCOMPARE(note.tints, cellRects({{0, 0}, {0, 1}, {0, 10}}));
 
     write(window, 1, 10, 5);
-    QCOMPARE(note.text, QStringLiteral("5 x 7 = 35; de 35 a 45 van 10, y en 10 el 7 aún cabe una vez."));
+    QCOMPARE(note.text,
+             QStringLiteral("5 x 7 = 35; de 35 a 45 van 10, y en 10 el 7 aún cabe una vez."));
     write(window, 1, 10, 9);
     QCOMPARE(note.text, QStringLiteral("6 x 7 = 42, de 42 a 45 van 3: es un 6."));
 
@@ -176,7 +177,8 @@ void TestNotes::helpShowsTheNextCellAndCountsNothing()
     QCOMPARE(note.text, QStringLiteral("¿Cuánto va de 6 x 7 a 45?"));
     // The cursor went to that cell: a digit key now writes there.
     QCOMPARE(focusedCell(window.board()), QStringLiteral("fila 2, columna 2: vacía, resto"));
-    QCOMPARE(description(window.board()), QStringLiteral("452 entre 7. ¿Cuánto va de 6 por 7 a 45?"));
+    QCOMPARE(description(window.board()),
+             QStringLiteral("452 entre 7. ¿Cuánto va de 6 por 7 a 45?"));
     QCOMPARE(window.form.focusWidget(), window.board());
     ask();
     QCOMPARE(note.text, QStringLiteral("6 x 7 = 42. Lo que queda es lo que va de 42 a 45."));
@@ -334,7 +336,7 @@ void TestNotes::signsAreSpokenInTheSetsWords_data()
            "sartzen da oraindik.";
     QTest::newRow("fr: fois, moins, égale")
         << "fr"
-        << "5 fois 13 égale 65 et 84 moins 65 égale 19 : dans 19, 13 va encore une fois.";
+        << u"5 fois 13 égale 65 et 84 moins 65 égale 19\u00a0: dans 19, 13 va encore une fois."_qs;
     QTest::newRow("it: per, meno, fa")
         << "it"
         << "5 per 13 fa 65 e 84 meno 65 fa 19: in 19 il 13 ci sta ancora una volta.";
@@ -363,8 +365,10 @@ void TestNotes::signsAreSpokenInTheSetsWords()
     QVERIFY(announcement);
     QCOMPARE(announcement->accessibleName(), spoken);
     QVERIFY(description(window.board()).endsWith(spoken));
-    // The screen keeps the signs.
-    QVERIFY2(window.board()->overlayNote().text.startsWith(QStringLiteral("5 x 13 = 65")),
+    // The screen keeps the signs, the English set's those of print.
+    const QString product
+        = set == QLatin1String("en") ? u"5 \u00d7 13 = 65"_qs : QStringLiteral("5 x 13 = 65");
+    QVERIFY2(window.board()->overlayNote().text.startsWith(product),
              qPrintable(window.board()->overlayNote().text));
 }
 

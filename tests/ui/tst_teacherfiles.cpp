@@ -124,8 +124,8 @@ void TestTeacherFiles::listProblemsComeInTurnAndWrapRound()
     QCOMPARE(window.text1()->text() + QLatin1Char('/') + window.text2()->text(),
              QStringLiteral("845/5"));
     QCOMPARE(window.board()->overlayNote().text,
-             u"ejercicios/lista.txt: 2 líneas saltadas; la primera, la 4: No son "
-             "un dividendo y un divisor"_qs);
+             u"Lista del profesor (ejercicios/lista.txt): se saltan 2 líneas; la primera, la 4. "
+             "No son un dividendo y un divisor"_qs);
 
     QCOMPARE(next(), QStringLiteral("98765432/7"));
     QCOMPARE(statementRow(window), QStringLiteral("########..#......"));
@@ -163,10 +163,11 @@ void TestTeacherFiles::listNoteAndTooltipSayWhatTheButtonDoes_data()
     const QString dots = u"Los puntos no están en su sitio: van cada tres cifras (12.345)"_qs;
     QTest::newRow("a list that starts: the button takes its next problem")
         << QByteArray("845 : 5\r\n12.34 : 5\r\n")
-        << u"ejercicios/lista.txt: 1 línea saltada, la 2: "_qs + dots << listed;
+        << u"Lista del profesor (ejercicios/lista.txt): se salta la línea 2. "_qs + dots << listed;
     QTest::newRow("no line can start: random problems instead, and said so")
         << QByteArray("12.34 : 5\r\n7 / 9\r\n")
-        << u"ejercicios/lista.txt: 2 líneas saltadas; la primera, la 1: "_qs + dots
+        << u"Lista del profesor (ejercicios/lista.txt): se saltan 2 líneas; la primera, la 1. "_qs
+            + dots
             + u". Ninguna línea de la lista puede empezar: las divisiones nuevas son al azar."_qs
         << random;
 }

@@ -75,15 +75,26 @@ write_lines "$out/explicaciones.txt" \
     "resta.pregunta=Quant va de {q} x {d} a {P}?" \
     "resta.cero.pregunta=Quant va de {qd} a {P}? El que queda omple totes les seves caselles: els zeros del davant també s'escriuen." \
     "resta.razon={q} x {d} = {qd}. El que queda és el que va de {qd} a {P}." \
-    "resta.paso=De {qd} a {P} van {R}: aquí hi va un {e}." \
+    "resta.paso=De {qd} a {P} van {r}: aquí hi va un {e}." \
+    "resta.cero.paso=De {qd} a {P} van {r}; davant del {r}, en aquesta casella, hi va un {e}." \
     "restas.pregunta=Quant fa {P} - {qd}?" \
+    "# resta.manera: compensacion | descomposicion; {t} {b} top and bottom digits, {ta} {ba} after the borrow, {tc} the top with its 10, {x} the digit, {paso} the column." \
+    "resta.manera=compensacion" \
+    "resta.columna={tc} - {ba} = {x}." \
+    "resta.compensacion.presta=A {ta} no se li pot treure {ba}: {tc} - {ba} = {x}, i me n'emporto 1." \
+    "resta.compensacion.llevada=Me n'emportava 1: {b} i 1, {ba}. {paso}" \
+    "resta.compensacion.olvido=Falta la que me n'emportava: {b} i 1, {ba}. {paso}" \
+    "resta.descomposicion.presta=A {ta} no se li pot treure {ba}: demanem 1 a la xifra de l'esquerra, {tc} - {ba} = {x}." \
+    "resta.descomposicion.llevada=El {t} ha deixat 1 i ara és {ta}. {paso}" \
+    "resta.descomposicion.olvido=Falta el préstec: el {t} ha deixat 1 i ara és {ta}. {paso}" \
     "# Restes escrites: la resta de cada pas; el producte: pregunta, raó per parts des de les unitats ({c} xifra del divisor, {p} = q x c, {l} el que me'n porto, {s} = p + l; una part després de la primera comença per \"; \"), pas resolt." \
     "producto.pregunta=Quant fa {q} x {d}?" \
     "producto.parte={q} x {c} = {p}" \
     "producto.sigue=; {q} x {c} = {p}" \
-    "producto.sigue.lleva=; {q} x {c} = {p} i {l}, {s}" \
+    "producto.sigue.lleva=; {q} x {c} = {p}, i {l} que me n'emportava, {s}" \
     "producto.llevo=, me n'emporto {l}" \
-    "producto.razon={partes}: {qd}" \
+    "producto.razon={partes}: {q} x {d} = {qd}." \
+    "producto.razon.cifra={q} x {d} = {qd}: el {qd} s'escriu sota el {P}, unitats sota unitats." \
     "producto.paso={q} x {d} = {qd}: aquí hi va un {e}." \
     "# Xifra que es baixa." \
     "baja.pregunta=Baixa la xifra següent del dividend." \
@@ -122,7 +133,7 @@ write_lines "$out/explicaciones.txt" \
     "aviso.dejar=Deixes aquesta divisió? Prem un altre cop per deixar-la; escriu una xifra per continuar" \
     "aviso.dejada=Deixada sense acabar; en gris, les xifres que faltaven" \
     "aviso.cambiada={m}; comença {D} : {d}" \
-    "aviso.lista=ejercicios/lista.txt: {n, plural, one {# línia saltada, la {l}} other {# línies saltades; la primera, la {l}}}: {m}" \
+    "aviso.lista=Llista del mestre (ejercicios/lista.txt): {n, plural, one {se salta la línia {l}} other {se salten # línies; la primera, la {l}}}. {m}" \
     "aviso.lista.ninguna=Cap línia de la llista no pot començar: les divisions noves són a l'atzar." \
     "aviso.no_son_dos_numeros=No són un dividend i un divisor" \
     "aviso.mas_de_8_cifras=Un nombre té més de 8 xifres" \
@@ -137,12 +148,12 @@ write_lines "$out/explicaciones.txt" \
     "titulo.resolucion=Resolució mínima 800x600" \
     "titulo.equipo=Fet per l'equip de Repartix" \
     "# Mètode english (el de les escoles de parla anglesa: el divisor a l'esquerra, el quocient damunt del dividend): notes amb les seves paraules; el nom del mètode al quadern." \
-    "english.cociente.paso={d} x {q} = {qd} i {P} - {qd} = {r}: és un {q}." \
+    "english.cociente.paso={q} x {d} = {qd} i {P} - {qd} = {r}: és un {q}." \
     "english.restas.pregunta=Resta: {P} - {qd}" \
-    "english.resta.razon={d} x {q} = {qd}. Resta: {P} - {qd}." \
-    "english.resta.paso={P} - {qd} = {R}: aquí va un {e}." \
-    "english.producto.pregunta=Quant és {d} x {q}?" \
-    "english.producto.paso={d} x {q} = {qd}: aquí va un {e}." \
+    "english.resta.razon={q} x {d} = {qd}. Resta: {P} - {qd}." \
+    "english.resta.paso={P} - {qd} = {r}: aquí va un {e}." \
+    "english.producto.pregunta=Quant és {q} x {d}?" \
+    "english.producto.paso={q} x {d} = {qd}: aquí va un {e}." \
     "english.baja.razon=Baixem la xifra següent del dividend, el que és sota la ratlla, a la mateixa columna." \
     "english.baja.paso=Baixa el {b}: aquí va un {b}." \
     "english.aviso.demasiadas_filas=Escrita com a les escoles angleses, aquesta divisió no cap a la pissarra" \

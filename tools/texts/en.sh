@@ -64,27 +64,38 @@ write_lines "$out/explicaciones.txt" \
     "metodo=english" \
     "# Quotient: question, reason (too big, too small, zero), help hint, worked step." \
     "cociente.pregunta=How many times does {d} go into {P}?" \
-    "cociente.grande={w} x {d} = {wd}, which is more than {P}: too big." \
-    "cociente.pequeno={w} x {d} = {wd} and {P} - {wd} = {wr}: {d} still goes into {wr} {n, plural, one {once} other {more than once}}." \
+    "cociente.grande={w} × {d} = {wd}, which is more than {P}: too big." \
+    "cociente.pequeno={w} × {d} = {wd} and {P} − {wd} = {wr}: {d} still goes into {wr} {n, plural, one {once} other {more than once}}." \
     "cociente.cero={P} is smaller than {d}: {d} does not go into it at all." \
     "cociente.pista=Find the biggest number that, times {d}, is not more than {P}." \
-    "cociente.paso={q} x {d} = {qd} and {P} - {qd} = {r}: it is {q}." \
+    "cociente.paso={q} × {d} = {qd} and {P} − {qd} = {r}: it is {q}." \
     "cociente.cero.paso={d} does not go into {P}: write 0 in the quotient and bring down the next digit." \
     "cociente.cero.ultimo={d} does not go into {P}: write 0 in the quotient." \
     "# Remainder: question, question for a leading zero, reason, worked step." \
-    "resta.pregunta=How much do you add to {q} x {d} to make {P}?" \
+    "resta.pregunta=How much do you add to {q} × {d} to make {P}?" \
     "resta.cero.pregunta=How much do you add to {qd} to make {P}? What is left fills all its squares: leading zeros are written too." \
-    "resta.razon={q} x {d} = {qd}. What is left is {P} take away {qd}." \
-    "resta.paso={P} - {qd} = {R}: {e} goes here." \
-    "restas.pregunta=What is {P} - {qd}?" \
+    "resta.razon={q} × {d} = {qd}. What is left is {P} take away {qd}." \
+    "resta.paso={P} − {qd} = {r}: {e} goes here." \
+    "resta.cero.paso={P} − {qd} = {r}, so a {e} goes in this square, in front of the {r}." \
+    "restas.pregunta=What is {P} − {qd}?" \
+    "# resta.manera: compensacion | descomposicion; {t} {b} top and bottom digits, {ta} {ba} after the borrow, {tc} the top with its 10, {x} the digit, {paso} the column." \
+    "resta.manera=descomposicion" \
+    "resta.columna={tc} − {ba} = {x}." \
+    "resta.compensacion.presta={ta} − {ba} will not go: add 10 to the top, {tc} − {ba} = {x}, and pay back 1 under the next column." \
+    "resta.compensacion.llevada=1 was paid back under this column: {b} and 1 make {ba}. {paso}" \
+    "resta.compensacion.olvido=The 1 paid back was forgotten: {b} and 1 make {ba}. {paso}" \
+    "resta.descomposicion.presta={ta} − {ba} will not go: exchange 1 ten from the digit on the left, {tc} − {ba} = {x}." \
+    "resta.descomposicion.llevada=The {t} gave 1 away in the exchange and is now {ta}. {paso}" \
+    "resta.descomposicion.olvido=The borrow was forgotten: the {t} gave 1 away and is now {ta}. {paso}" \
     "# Written subtractions: each step's subtraction; the product: question, reason in parts from the units ({c} a digit of the divisor, {p} = q x c, {l} the carry, {s} = p + l; a part after the first starts with \"; \"), worked step." \
-    "producto.pregunta=What is {q} x {d}?" \
-    "producto.parte={q} x {c} = {p}" \
-    "producto.sigue=; {q} x {c} = {p}" \
-    "producto.sigue.lleva=; {q} x {c} = {p} plus {l}, {s}" \
+    "producto.pregunta=What is {q} × {d}?" \
+    "producto.parte={q} × {c} = {p}" \
+    "producto.sigue=; {q} × {c} = {p}" \
+    "producto.sigue.lleva=; {q} × {c} = {p}, plus the {l} carried makes {s}" \
     "producto.llevo=, carry {l}" \
-    "producto.razon={partes}: {qd}" \
-    "producto.paso={q} x {d} = {qd}: {e} goes here." \
+    "producto.razon={partes}: {q} × {d} = {qd}." \
+    "producto.razon.cifra={q} × {d} = {qd}: write {qd} under {P}, units under units." \
+    "producto.paso={q} × {d} = {qd}: {e} goes here." \
     "# Digit brought down." \
     "baja.pregunta=Bring down the next digit of the dividend." \
     "baja.razon=We bring down the digit of the dividend at the top, in the same column." \
@@ -122,7 +133,7 @@ write_lines "$out/explicaciones.txt" \
     "aviso.dejar=Leave this division? Press again to leave it; write a digit to go on" \
     "aviso.dejada=Left unfinished; in grey, the digits that were missing" \
     "aviso.cambiada={m}; starting {D} : {d}" \
-    "aviso.lista=ejercicios/lista.txt: {n, plural, one {# line skipped, line {l}} other {# lines skipped; the first, line {l}}}: {m}" \
+    "aviso.lista=The teacher's list (ejercicios/lista.txt): {n, plural, one {line {l} skipped} other {# lines skipped; the first, line {l}}}. {m}" \
     "aviso.lista.ninguna=No line of the list can start: new divisions are random." \
     "aviso.no_son_dos_numeros=These are not a dividend and a divisor" \
     "aviso.mas_de_8_cifras=A number has more than 8 digits" \
@@ -137,12 +148,12 @@ write_lines "$out/explicaciones.txt" \
     "titulo.resolucion=Minimum resolution 800x600" \
     "titulo.equipo=Made by the Repartix team" \
     "# Method english (as English-speaking schools write it: the divisor left of the bracket, the quotient above the dividend): notes in its words; its name in the notebook." \
-    "english.cociente.paso={d} × {q} = {qd} and {P} − {qd} = {r}: it is {q}." \
+    "english.cociente.paso={q} × {d} = {qd} and {P} − {qd} = {r}: it is {q}." \
     "english.restas.pregunta=Subtract: {P} − {qd}" \
-    "english.resta.razon={d} × {q} = {qd}. Subtract: {P} − {qd}." \
-    "english.resta.paso={P} − {qd} = {R}: {e} goes here." \
-    "english.producto.pregunta=What is {d} × {q}?" \
-    "english.producto.paso={d} × {q} = {qd}: {e} goes here." \
+    "english.resta.razon={q} × {d} = {qd}. Subtract: {P} − {qd}." \
+    "english.resta.paso={P} − {qd} = {r}: {e} goes here." \
+    "english.producto.pregunta=What is {q} × {d}?" \
+    "english.producto.paso={q} × {d} = {qd}: {e} goes here." \
     "english.baja.razon=The next digit of the dividend, under the bar, comes down into the same column." \
     "english.baja.paso=Bring down the {b}: {b} goes here." \
     "english.aviso.demasiadas_filas=With the quotient above the dividend, this division does not fit on the board" \

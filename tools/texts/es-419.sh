@@ -75,15 +75,26 @@ write_lines "$out/explicaciones.txt" \
     "resta.pregunta=¿Cuánto le falta a {q} x {d} para llegar a {P}?" \
     "resta.cero.pregunta=¿Cuánto le falta a {qd} para llegar a {P}? El residuo llena todas sus casillas: los ceros de adelante también se escriben." \
     "resta.razon={q} x {d} = {qd}. El residuo es {P} menos {qd}." \
-    "resta.paso={P} menos {qd} es {R}: aquí va un {e}." \
+    "resta.paso={P} menos {qd} es {r}: aquí va un {e}." \
+    "resta.cero.paso={P} menos {qd} es {r}; adelante del {r}, en esta casilla, va un {e}." \
     "restas.pregunta=¿Cuánto es {P} - {qd}?" \
+    "# resta.manera: compensacion | descomposicion; {t} {b} top and bottom digits, {ta} {ba} after the borrow, {tc} the top with its 10, {x} the digit, {paso} the column." \
+    "resta.manera=descomposicion" \
+    "resta.columna={tc} - {ba} = {x}." \
+    "resta.compensacion.presta=A {ta} no se le puede restar {ba}: {tc} - {ba} = {x}, y llevo 1." \
+    "resta.compensacion.llevada=Llevaba 1: {b} más 1, {ba}. {paso}" \
+    "resta.compensacion.olvido=Falta el 1 que se llevaba: {b} más 1, {ba}. {paso}" \
+    "resta.descomposicion.presta=A {ta} no se le puede restar {ba}: le pedimos 1 prestado al vecino de la izquierda, {tc} - {ba} = {x}." \
+    "resta.descomposicion.llevada=El {t} prestó 1 y ahora es {ta}. {paso}" \
+    "resta.descomposicion.olvido=Falta el préstamo: el {t} prestó 1 y ahora es {ta}. {paso}" \
     "# Restas escritas: la resta de cada paso; el producto: pregunta, razón por partes desde las unidades ({c} cifra del divisor, {p} = q x c, {l} lo que se lleva, {s} = p + l; una parte tras la primera empieza por \"; \"), paso resuelto." \
     "producto.pregunta=¿Cuánto es {q} x {d}?" \
     "producto.parte={q} x {c} = {p}" \
     "producto.sigue=; {q} x {c} = {p}" \
-    "producto.sigue.lleva=; {q} x {c} = {p} más {l}, {s}" \
+    "producto.sigue.lleva=; {q} x {c} = {p}, más {l} que llevaba, {s}" \
     "producto.llevo=, llevo {l}" \
-    "producto.razon={partes}: {qd}" \
+    "producto.razon={partes}: {q} x {d} = {qd}." \
+    "producto.razon.cifra={q} x {d} = {qd}: el {qd} se escribe debajo del {P}, unidades debajo de unidades." \
     "producto.paso={q} x {d} = {qd}: aquí va un {e}." \
     "# Cifra que se baja." \
     "baja.pregunta=Baja la siguiente cifra del dividendo." \
@@ -122,7 +133,7 @@ write_lines "$out/explicaciones.txt" \
     "aviso.dejar=¿Dejas esta división? Presiona otra vez para dejarla; escribe una cifra para seguir" \
     "aviso.dejada=Dejada sin terminar; en gris, las cifras que faltaban" \
     "aviso.cambiada={m}; empieza {D} : {d}" \
-    "aviso.lista=ejercicios/lista.txt: {n, plural, one {# línea omitida, la {l}} other {# líneas omitidas; la primera, la {l}}}: {m}" \
+    "aviso.lista=Lista del maestro (ejercicios/lista.txt): {n, plural, one {se omite la línea {l}} other {se omiten # líneas; la primera, la {l}}}. {m}" \
     "aviso.lista.ninguna=Ninguna línea de la lista puede empezar: las divisiones nuevas son al azar." \
     "aviso.no_son_dos_numeros=No son un dividendo y un divisor" \
     "aviso.mas_de_8_cifras=Un número tiene más de 8 cifras" \
@@ -137,12 +148,12 @@ write_lines "$out/explicaciones.txt" \
     "titulo.resolucion=Resolución mínima 800x600" \
     "titulo.equipo=Hecho por el equipo de Repartix" \
     "# Método english (el de las escuelas de habla inglesa: el divisor a la izquierda, el cociente arriba del dividendo): notas con sus palabras; el nombre del método en el cuaderno." \
-    "english.cociente.paso={d} x {q} = {qd} y {P} - {qd} = {r}: es un {q}." \
+    "english.cociente.paso={q} x {d} = {qd} y {P} - {qd} = {r}: es un {q}." \
     "english.restas.pregunta=Resta: {P} - {qd}" \
-    "english.resta.razon={d} x {q} = {qd}. Resta: {P} - {qd}." \
-    "english.resta.paso={P} - {qd} = {R}: aquí va un {e}." \
-    "english.producto.pregunta=¿Cuánto es {d} x {q}?" \
-    "english.producto.paso={d} x {q} = {qd}: aquí va un {e}." \
+    "english.resta.razon={q} x {d} = {qd}. Resta: {P} - {qd}." \
+    "english.resta.paso={P} - {qd} = {r}: aquí va un {e}." \
+    "english.producto.pregunta=¿Cuánto es {q} x {d}?" \
+    "english.producto.paso={q} x {d} = {qd}: aquí va un {e}." \
     "english.baja.razon=Bajamos la cifra siguiente del dividendo, el que está debajo de la raya, en la misma columna." \
     "english.baja.paso=Baja el {b}: aquí va un {b}." \
     "english.aviso.demasiadas_filas=Escrita como en las escuelas inglesas, esta división no cabe en el pizarrón" \

@@ -75,15 +75,26 @@ write_lines "$out/explicaciones.txt" \
     "resta.pregunta=Lehenik {q} x {d}: zenbat falta da {P} arte?" \
     "resta.cero.pregunta=Zenbat falta da {qd} zenbakitik {P} arte? Geratzen denak bere lauki guztiak betetzen ditu: aurreko zeroak ere idazten dira." \
     "resta.razon={q} x {d} = {qd}. Geratzen dena {P} ken {qd} da." \
-    "resta.paso={P} ken {qd} = {R}: hemen {e} bat doa." \
+    "resta.paso={P} ken {qd} = {r}: hemen {e} bat doa." \
+    "resta.cero.paso={P} ken {qd} = {r}; {r} zenbakiaren aurrean, lauki honetan, {e} bat doa." \
     "restas.pregunta=Zenbat da {P} - {qd}?" \
+    "# resta.manera: compensacion | descomposicion; {t} {b} top and bottom digits, {ta} {ba} after the borrow, {tc} the top with its 10, {x} the digit, {paso} the column." \
+    "resta.manera=compensacion" \
+    "resta.columna={tc} - {ba} = {x}." \
+    "resta.compensacion.presta={ta} - {ba} ezin da: {tc} - {ba} = {x}, eta 1 eraman." \
+    "resta.compensacion.llevada=1 eramaten nuen: {b} gehi 1, {ba}. {paso}" \
+    "resta.compensacion.olvido=Eramandako 1a falta da: {b} gehi 1, {ba}. {paso}" \
+    "resta.descomposicion.presta={ta} - {ba} ezin da: ezkerreko zifrari 1 eskatzen diogu, {tc} - {ba} = {x}." \
+    "resta.descomposicion.llevada={t} zenbakiak 1 utzi du, eta orain {ta} da. {paso}" \
+    "resta.descomposicion.olvido=Mailegua falta da: {t} zenbakiak 1 utzi du, eta orain {ta} da. {paso}" \
     "# Kenketa idatziak: urrats bakoitzeko kenketa; biderketa: galdera, arrazoia zatika unitateetatik ({c} zatitzailearen zifra, {p} = q x c, {l} eramandakoa, {s} = p + l; lehenaren ondorengo zatia \"; \" hasten da), urrats ebatzia." \
     "producto.pregunta=Zenbat da {q} x {d}?" \
     "producto.parte={q} x {c} = {p}" \
     "producto.sigue=; {q} x {c} = {p}" \
-    "producto.sigue.lleva=; {q} x {c} = {p} gehi {l}, {s}" \
+    "producto.sigue.lleva=; {q} x {c} = {p}, gehi eramandako {l}, {s}" \
     "producto.llevo=, {l} eraman" \
-    "producto.razon={partes}: {qd}" \
+    "producto.razon={partes}: {q} x {d} = {qd}." \
+    "producto.razon.cifra={q} x {d} = {qd}: {qd} zenbakia {P} zenbakiaren azpian idazten da, unitateak unitateen azpian." \
     "producto.paso={q} x {d} = {qd}: hemen {e} bat doa." \
     "# Jaisten den zifra." \
     "baja.pregunta=Jaitsi zatikizunaren hurrengo zifra." \
@@ -122,7 +133,7 @@ write_lines "$out/explicaciones.txt" \
     "aviso.dejar=Zatiketa hau utzi nahi duzu? Sakatu berriro uzteko; idatzi zifra bat jarraitzeko" \
     "aviso.dejada=Amaitu gabe utzia; grisez, falta ziren zifrak" \
     "aviso.cambiada={m}; {D} : {d} hasten da" \
-    "aviso.lista=ejercicios/lista.txt: {n, plural, one {# lerro saltatuta, {l}.a} other {# lerro saltatuta; lehenengoa, {l}.a}}: {m}" \
+    "aviso.lista=Irakaslearen zerrenda (ejercicios/lista.txt): {n, plural, one {lerro bat saltatu da, {l}.a} other {# lerro saltatu dira; lehenengoa, {l}.a}}. {m}" \
     "aviso.lista.ninguna=Zerrendako lerro batek ere ezin du hasi: zatiketa berriak ausazkoak dira." \
     "aviso.no_son_dos_numeros=Ez dira zatikizun bat eta zatitzaile bat" \
     "aviso.mas_de_8_cifras=Zenbaki batek 8 zifra baino gehiago ditu" \
@@ -137,12 +148,12 @@ write_lines "$out/explicaciones.txt" \
     "titulo.resolucion=Gutxieneko bereizmena: 800x600" \
     "titulo.equipo=Repartix taldeak egina" \
     "# english metodoa (ingelesez hitz egiten duten eskoletakoa: zatitzailea ezkerrean, zatidura zatikizunaren gainean): bere hitzetako oharrak; metodoaren izena koadernoan." \
-    "english.cociente.paso={d} x {q} = {qd} eta {P} - {qd} = {r}: {q} da." \
+    "english.cociente.paso={q} x {d} = {qd} eta {P} - {qd} = {r}: {q} da." \
     "english.restas.pregunta=Kendu: {P} - {qd}" \
-    "english.resta.razon={d} x {q} = {qd}. Kendu: {P} - {qd}." \
-    "english.resta.paso={P} - {qd} = {R}: hemen {e} doa." \
-    "english.producto.pregunta=Zenbat da {d} x {q}?" \
-    "english.producto.paso={d} x {q} = {qd}: hemen {e} doa." \
+    "english.resta.razon={q} x {d} = {qd}. Kendu: {P} - {qd}." \
+    "english.resta.paso={P} - {qd} = {r}: hemen {e} doa." \
+    "english.producto.pregunta=Zenbat da {q} x {d}?" \
+    "english.producto.paso={q} x {d} = {qd}: hemen {e} doa." \
     "english.baja.razon=Zatikizunaren hurrengo zifra jaisten dugu, marraren azpikoa, zutabe berean." \
     "english.baja.paso=Jaitsi {b}: hemen {b} doa." \
     "english.aviso.demasiadas_filas=Eskola ingelesetan bezala idatzita, zatiketa hau ez da arbelean sartzen" \

@@ -66,26 +66,37 @@ write_lines "$out/explicaciones.txt" \
     "# Quotient : question, raison (trop grand, trop petit, zéro), indice de l'aide, étape résolue." \
     "cociente.pregunta=En {P}, combien de fois {d} ?" \
     "cociente.grande={w} x {d} = {wd}, c'est plus que {P} : c'est trop." \
-    "cociente.pequeno={w} x {d} = {wd} et {P} - {wd} = {wr} : dans {wr}, {d} va encore {n, plural, one {une fois} other {plusieurs fois}}." \
+    "cociente.pequeno={w} x {d} = {wd} et {P} - {wd} = {wr} : dans {wr}, {d} va encore {n, plural, one {une fois} other {plusieurs fois}}." \
     "cociente.cero={P} est plus petit que {d} : {d} n'y va pas une seule fois." \
     "cociente.pista=Cherche le plus grand nombre qui, multiplié par {d}, ne dépasse pas {P}." \
     "cociente.paso={q} x {d} = {qd} et {P} - {qd} = {r} : c'est {q}." \
-    "cociente.cero.paso=En {P}, {d} ne va pas : on écrit 0 au quotient et on abaisse le chiffre suivant." \
+    "cociente.cero.paso=En {P}, {d} ne va pas : on écrit 0 au quotient et on abaisse le chiffre suivant." \
     "cociente.cero.ultimo=En {P}, {d} ne va pas : on écrit 0 au quotient." \
     "# Reste : question, question d'un zéro devant, raison, étape résolue." \
-    "resta.pregunta=Combien faut-il ajouter à {q} x {d} pour arriver à {P} ?" \
-    "resta.cero.pregunta=Combien faut-il ajouter à {qd} pour arriver à {P} ? Le reste remplit toutes ses cases : les zéros devant s'écrivent aussi." \
+    "resta.pregunta=Combien faut-il ajouter à {q} x {d} pour arriver à {P} ?" \
+    "resta.cero.pregunta=Combien faut-il ajouter à {qd} pour arriver à {P} ? Le reste remplit toutes ses cases : les zéros devant s'écrivent aussi." \
     "resta.razon={q} x {d} = {qd}. Le reste, c'est {P} moins {qd}." \
-    "resta.paso={P} - {qd} = {R} : ici, on écrit {e}." \
-    "restas.pregunta=Combien font {P} - {qd} ?" \
+    "resta.paso={P} - {qd} = {r} : ici, on écrit {e}." \
+    "resta.cero.paso={P} - {qd} = {r} ; devant le {r}, dans cette case, on écrit {e}." \
+    "restas.pregunta=Combien font {P} - {qd} ?" \
+    "# resta.manera: compensacion | descomposicion; {t} {b} top and bottom digits, {ta} {ba} after the borrow, {tc} the top with its 10, {x} the digit, {paso} the column." \
+    "resta.manera=compensacion" \
+    "resta.columna={tc} - {ba} = {x}." \
+    "resta.compensacion.presta={ta} - {ba}, on ne peut pas : {tc} - {ba} = {x}, je retiens 1." \
+    "resta.compensacion.llevada=J'avais retenu 1 : {b} plus 1, {ba}. {paso}" \
+    "resta.compensacion.olvido=La retenue est oubliée : {b} plus 1, {ba}. {paso}" \
+    "resta.descomposicion.presta={ta} - {ba}, on ne peut pas : on emprunte 1 au chiffre de gauche, {tc} - {ba} = {x}." \
+    "resta.descomposicion.llevada=Le {t} a prêté 1, il vaut maintenant {ta}. {paso}" \
+    "resta.descomposicion.olvido=L'emprunt est oublié : le {t} a prêté 1, il vaut maintenant {ta}. {paso}" \
     "# Soustractions écrites : la soustraction de chaque étape ; le produit : question, raison par parties depuis les unités ({c} chiffre du diviseur, {p} = q x c, {l} la retenue, {s} = p + l ; une partie après la première commence par « ; »), étape résolue." \
-    "producto.pregunta=Combien font {q} x {d} ?" \
+    "producto.pregunta=Combien font {q} x {d} ?" \
     "producto.parte={q} x {c} = {p}" \
-    "producto.sigue=; {q} x {c} = {p}" \
-    "producto.sigue.lleva=; {q} x {c} = {p} plus {l}, {s}" \
+    "producto.sigue= ; {q} x {c} = {p}" \
+    "producto.sigue.lleva= ; {q} x {c} = {p}, plus {l} de retenue, {s}" \
     "producto.llevo=, je retiens {l}" \
-    "producto.razon={partes} : {qd}" \
-    "producto.paso={q} x {d} = {qd} : ici, on écrit {e}." \
+    "producto.razon={partes} : {q} x {d} = {qd}." \
+    "producto.razon.cifra={q} x {d} = {qd} : on écrit {qd} sous {P}, les unités sous les unités." \
+    "producto.paso={q} x {d} = {qd} : ici, on écrit {e}." \
     "# Chiffre qu'on abaisse." \
     "baja.pregunta=Abaisse le chiffre suivant du dividende." \
     "baja.razon=On abaisse le chiffre du dividende qui est en haut, dans la même colonne." \
@@ -94,7 +105,7 @@ write_lines "$out/explicaciones.txt" \
     "nada.sigue=Ici, il n'y a pas de chiffre : la division continue dans la case marquée." \
     "nada.fin=Ici, il n'y a pas de chiffre : la division est terminée." \
     "# Cases vides quand toutes les lignes ont déjà leur dernier chiffre." \
-    "faltan={n, plural, one {Il reste un chiffre à écrire : il est marqué.} other {Il reste # chiffres à écrire : ils sont marqués.}}" \
+    "faltan={n, plural, one {Il reste un chiffre à écrire : il est marqué.} other {Il reste # chiffres à écrire : ils sont marqués.}}" \
     "faltan.ceros=Les zéros devant s'écrivent aussi." \
     "# Bouton d'aide (touche F1 ou ?) : texte du bouton, son info-bulle et l'aide quand la division est finie." \
     "ayuda.fin=La division est terminée." \
@@ -114,23 +125,23 @@ write_lines "$out/explicaciones.txt" \
     "cuaderno.totales=Erreurs de la séance par type :" \
     "cuaderno.sinfallos=aucune erreur" \
     "# Notebook: the division method, on the first page." \
-    "cuaderno.metodo=Méthode :" \
+    "cuaderno.metodo=Méthode :" \
     "cuaderno.metodo.abreviado=division abrégée, soustractions faites de tête" \
     "cuaderno.metodo.restas=division avec les soustractions posées" \
     "# Cahier : division laissée ; messages de la sortie et des problèmes refusés : {m} raison, {D} dividende, {d} diviseur, {n} combien, {l} ligne." \
-    "cuaderno.dejadas=Laissées inachevées :" \
+    "cuaderno.dejadas=Laissées inachevées :" \
     "cuaderno.dejada=Laissée à" \
-    "aviso.dejar=Tu laisses cette division ? Appuie encore une fois pour la laisser ; écris un chiffre pour continuer" \
-    "aviso.dejada=Laissée inachevée ; en gris, les chiffres qui manquaient" \
-    "aviso.cambiada={m} ; on commence {D} : {d}" \
-    "aviso.lista=ejercicios/lista.txt : {n, plural, one {# ligne sautée, la {l}} other {# lignes sautées ; la première, la {l}}} : {m}" \
-    "aviso.lista.ninguna=Aucune ligne de la liste ne peut commencer : les nouvelles divisions sont au hasard." \
+    "aviso.dejar=Tu laisses cette division ? Appuie encore une fois pour la laisser ; écris un chiffre pour continuer" \
+    "aviso.dejada=Laissée inachevée ; en gris, les chiffres qui manquaient" \
+    "aviso.cambiada={m} ; on commence {D} : {d}" \
+    "aviso.lista=Liste de l'enseignant (ejercicios/lista.txt) : {n, plural, one {la ligne {l} est sautée} other {# lignes sont sautées ; la première est la {l}}}. {m}" \
+    "aviso.lista.ninguna=Aucune ligne de la liste ne peut commencer : les nouvelles divisions sont au hasard." \
     "aviso.no_son_dos_numeros=Ce ne sont pas un dividende et un diviseur" \
     "aviso.mas_de_8_cifras=Un nombre a plus de 8 chiffres" \
     "aviso.dividendo_pequeno=Le dividende doit être 2 ou plus" \
     "aviso.divisor_pequeno=Le diviseur doit être 2 ou plus" \
     "aviso.divisor_no_menor=Le diviseur doit être plus petit que le dividende" \
-    "aviso.puntos=Les points ne sont pas à leur place : ils vont tous les trois chiffres (12.345)" \
+    "aviso.puntos=Les points ne sont pas à leur place : ils vont tous les trois chiffres (12.345)" \
     "aviso.demasiadas_filas=Avec les soustractions écrites, cette division ne tient pas sur le tableau" \
     "titulo.version=VERSION 2.0" \
     "titulo.programa=Programme pour s'entraîner à la division" \
@@ -138,14 +149,14 @@ write_lines "$out/explicaciones.txt" \
     "titulo.resolucion=Résolution minimale 800x600" \
     "titulo.equipo=Fait par l'équipe de Repartix" \
     "# Méthode english (celle des écoles anglophones : le diviseur à gauche, le quotient au-dessus du dividende) : notes avec leurs mots ; le nom de la méthode dans le cahier." \
-    "english.cociente.paso={d} x {q} = {qd} et {P} - {qd} = {r} : c'est {q}." \
-    "english.restas.pregunta=Soustrais : {P} - {qd}" \
-    "english.resta.razon={d} x {q} = {qd}. Soustrais : {P} - {qd}." \
-    "english.resta.paso={P} - {qd} = {R} : ici, on écrit {e}." \
-    "english.producto.pregunta=Combien font {d} x {q} ?" \
-    "english.producto.paso={d} x {q} = {qd} : ici, on écrit {e}." \
+    "english.cociente.paso={q} x {d} = {qd} et {P} - {qd} = {r} : c'est {q}." \
+    "english.restas.pregunta=Soustrais : {P} - {qd}" \
+    "english.resta.razon={q} x {d} = {qd}. Soustrais : {P} - {qd}." \
+    "english.resta.paso={P} - {qd} = {r} : ici, on écrit {e}." \
+    "english.producto.pregunta=Combien font {q} x {d} ?" \
+    "english.producto.paso={q} x {d} = {qd} : ici, on écrit {e}." \
     "english.baja.razon=On abaisse le chiffre suivant du dividende, sous la barre, dans la même colonne." \
-    "english.baja.paso=Abaisse le {b} : ici, on écrit {b}." \
+    "english.baja.paso=Abaisse le {b} : ici, on écrit {b}." \
     "english.aviso.demasiadas_filas=Posée comme dans les écoles anglaises, cette division ne tient pas au tableau" \
     "cuaderno.metodo.english=division posée comme dans les écoles anglaises, le quotient au-dessus du dividende"
 

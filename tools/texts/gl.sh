@@ -75,15 +75,26 @@ write_lines "$out/explicaciones.txt" \
     "resta.pregunta=Canto vai de {q} x {d} a {P}?" \
     "resta.cero.pregunta=Canto vai de {qd} a {P}? O que queda enche todas as súas casas: os ceros de diante tamén se escriben." \
     "resta.razon={q} x {d} = {qd}. O que queda é o que vai de {qd} a {P}." \
-    "resta.paso=De {qd} a {P} van {R}: aquí vai un {e}." \
+    "resta.paso=De {qd} a {P} van {r}: aquí vai un {e}." \
+    "resta.cero.paso=De {qd} a {P} van {r}; diante do {r}, nesta casa, vai un {e}." \
     "restas.pregunta=Canto é {P} - {qd}?" \
+    "# resta.manera: compensacion | descomposicion; {t} {b} top and bottom digits, {ta} {ba} after the borrow, {tc} the top with its 10, {x} the digit, {paso} the column." \
+    "resta.manera=compensacion" \
+    "resta.columna={tc} - {ba} = {x}." \
+    "resta.compensacion.presta=A {ta} non se lle pode quitar {ba}: {tc} - {ba} = {x}, e lévome 1." \
+    "resta.compensacion.llevada=Levaba 1: {b} e 1, {ba}. {paso}" \
+    "resta.compensacion.olvido=Falta a que levaba: {b} e 1, {ba}. {paso}" \
+    "resta.descomposicion.presta=A {ta} non se lle pode quitar {ba}: pedimos 1 á cifra da esquerda, {tc} - {ba} = {x}." \
+    "resta.descomposicion.llevada=O {t} prestou 1 e agora é {ta}. {paso}" \
+    "resta.descomposicion.olvido=Falta o préstamo: o {t} prestou 1 e agora é {ta}. {paso}" \
     "# Restas escritas: a resta de cada paso; o produto: pregunta, razón por partes desde as unidades ({c} cifra do divisor, {p} = q x c, {l} o que se leva, {s} = p + l; unha parte tras a primeira comeza por \"; \"), paso resolto." \
     "producto.pregunta=Canto é {q} x {d}?" \
     "producto.parte={q} x {c} = {p}" \
     "producto.sigue=; {q} x {c} = {p}" \
-    "producto.sigue.lleva=; {q} x {c} = {p} e {l}, {s}" \
+    "producto.sigue.lleva=; {q} x {c} = {p}, e {l} que levaba, {s}" \
     "producto.llevo=, lévome {l}" \
-    "producto.razon={partes}: {qd}" \
+    "producto.razon={partes}: {q} x {d} = {qd}." \
+    "producto.razon.cifra={q} x {d} = {qd}: o {qd} escríbese baixo o {P}, unidades baixo unidades." \
     "producto.paso={q} x {d} = {qd}: aquí vai un {e}." \
     "# Cifra que se baixa." \
     "baja.pregunta=Baixa a cifra seguinte do dividendo." \
@@ -122,7 +133,7 @@ write_lines "$out/explicaciones.txt" \
     "aviso.dejar=Deixas esta división? Preme outra vez para deixala; escribe unha cifra para seguir" \
     "aviso.dejada=Deixada sen rematar; en gris, as cifras que faltaban" \
     "aviso.cambiada={m}; comeza {D} : {d}" \
-    "aviso.lista=ejercicios/lista.txt: {n, plural, one {# liña saltada, a {l}} other {# liñas saltadas; a primeira, a {l}}}: {m}" \
+    "aviso.lista=Lista do mestre (ejercicios/lista.txt): {n, plural, one {sáltase a liña {l}} other {sáltanse # liñas; a primeira, a {l}}}. {m}" \
     "aviso.lista.ninguna=Ningunha liña da lista pode comezar: as divisións novas son ao chou." \
     "aviso.no_son_dos_numeros=Non son un dividendo e un divisor" \
     "aviso.mas_de_8_cifras=Un número ten máis de 8 cifras" \
@@ -137,12 +148,12 @@ write_lines "$out/explicaciones.txt" \
     "titulo.resolucion=Resolución mínima 800x600" \
     "titulo.equipo=Feito polo equipo de Repartix" \
     "# Método english (o das escolas de fala inglesa: o divisor á esquerda, o cociente enriba do dividendo): notas coas súas palabras; o nome do método no caderno." \
-    "english.cociente.paso={d} x {q} = {qd} e {P} - {qd} = {r}: é un {q}." \
+    "english.cociente.paso={q} x {d} = {qd} e {P} - {qd} = {r}: é un {q}." \
     "english.restas.pregunta=Resta: {P} - {qd}" \
-    "english.resta.razon={d} x {q} = {qd}. Resta: {P} - {qd}." \
-    "english.resta.paso={P} - {qd} = {R}: aquí vai un {e}." \
-    "english.producto.pregunta=Canto é {d} x {q}?" \
-    "english.producto.paso={d} x {q} = {qd}: aquí vai un {e}." \
+    "english.resta.razon={q} x {d} = {qd}. Resta: {P} - {qd}." \
+    "english.resta.paso={P} - {qd} = {r}: aquí vai un {e}." \
+    "english.producto.pregunta=Canto é {q} x {d}?" \
+    "english.producto.paso={q} x {d} = {qd}: aquí vai un {e}." \
     "english.baja.razon=Baixamos a cifra seguinte do dividendo, o que está baixo a raia, na mesma columna." \
     "english.baja.paso=Baixa o {b}: aquí vai un {b}." \
     "english.aviso.demasiadas_filas=Escrita como nas escolas inglesas, esta división non cabe no encerado" \

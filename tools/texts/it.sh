@@ -75,15 +75,26 @@ write_lines "$out/explicaciones.txt" \
     "resta.pregunta=Quanto manca da {q} x {d} per arrivare a {P}?" \
     "resta.cero.pregunta=Quanto manca da {qd} per arrivare a {P}? Il resto riempie tutte le sue caselle: anche gli zeri davanti si scrivono." \
     "resta.razon={q} x {d} = {qd}. Il resto è {P} meno {qd}." \
-    "resta.paso={P} meno {qd} fa {R}: qui va {e}." \
+    "resta.paso={P} meno {qd} fa {r}: qui va {e}." \
+    "resta.cero.paso={P} meno {qd} fa {r}; davanti al {r}, in questa casella, va {e}." \
     "restas.pregunta=Quanto fa {P} - {qd}?" \
+    "# resta.manera: compensacion | descomposicion; {t} {b} top and bottom digits, {ta} {ba} after the borrow, {tc} the top with its 10, {x} the digit, {paso} the column." \
+    "resta.manera=descomposicion" \
+    "resta.columna={tc} - {ba} = {x}." \
+    "resta.compensacion.presta={ta} - {ba} non si può: aggiungo 10 sopra, {tc} - {ba} = {x}, e 1 sotto nella colonna dopo." \
+    "resta.compensacion.llevada=C'è 1 da aggiungere sotto: {b} più 1, {ba}. {paso}" \
+    "resta.compensacion.olvido=Manca l'1 aggiunto sotto: {b} più 1, {ba}. {paso}" \
+    "resta.descomposicion.presta={ta} - {ba} non si può: prendo 1 in prestito dalla cifra a sinistra, {tc} - {ba} = {x}." \
+    "resta.descomposicion.llevada=Il {t} ha dato 1 in prestito e ora è {ta}. {paso}" \
+    "resta.descomposicion.olvido=Manca il prestito: il {t} ha dato 1 e ora è {ta}. {paso}" \
     "# Sottrazioni scritte: la sottrazione di ogni passo; il prodotto: domanda, ragione per parti dalle unità ({c} cifra del divisore, {p} = q x c, {l} il riporto, {s} = p + l; una parte dopo la prima comincia con \"; \"), passo risolto." \
     "producto.pregunta=Quanto fa {q} x {d}?" \
     "producto.parte={q} x {c} = {p}" \
     "producto.sigue=; {q} x {c} = {p}" \
-    "producto.sigue.lleva=; {q} x {c} = {p} più {l}, {s}" \
+    "producto.sigue.lleva=; {q} x {c} = {p}, più {l} di riporto, {s}" \
     "producto.llevo=, riporto {l}" \
-    "producto.razon={partes}: {qd}" \
+    "producto.razon={partes}: {q} x {d} = {qd}." \
+    "producto.razon.cifra={q} x {d} = {qd}: il {qd} si scrive sotto il {P}, unità sotto unità." \
     "producto.paso={q} x {d} = {qd}: qui va {e}." \
     "# Cifra che si abbassa." \
     "baja.pregunta=Abbassa la cifra successiva del dividendo." \
@@ -122,7 +133,7 @@ write_lines "$out/explicaciones.txt" \
     "aviso.dejar=Lasci questa divisione? Premi di nuovo per lasciarla; scrivi una cifra per continuare" \
     "aviso.dejada=Lasciata a metà; in grigio, le cifre che mancavano" \
     "aviso.cambiada={m}; si comincia {D} : {d}" \
-    "aviso.lista=ejercicios/lista.txt: {n, plural, one {# riga saltata, la {l}} other {# righe saltate; la prima, la {l}}}: {m}" \
+    "aviso.lista=Lista dell'insegnante (ejercicios/lista.txt): {n, plural, one {saltata la riga {l}} other {saltate # righe; la prima è la {l}}}. {m}" \
     "aviso.lista.ninguna=Nessuna riga della lista può cominciare: le nuove divisioni sono a caso." \
     "aviso.no_son_dos_numeros=Non sono un dividendo e un divisore" \
     "aviso.mas_de_8_cifras=Un numero ha più di 8 cifre" \
@@ -137,12 +148,12 @@ write_lines "$out/explicaciones.txt" \
     "titulo.resolucion=Risoluzione minima 800x600" \
     "titulo.equipo=Realizzato dal team di Repartix" \
     "# Metodo english (quello delle scuole di lingua inglese: il divisore a sinistra, il quoziente sopra il dividendo): note con le loro parole; il nome del metodo nel quaderno." \
-    "english.cociente.paso={d} x {q} = {qd} e {P} - {qd} = {r}: è {q}." \
+    "english.cociente.paso={q} x {d} = {qd} e {P} - {qd} = {r}: è {q}." \
     "english.restas.pregunta=Sottrai: {P} - {qd}" \
-    "english.resta.razon={d} x {q} = {qd}. Sottrai: {P} - {qd}." \
-    "english.resta.paso={P} - {qd} = {R}: qui va un {e}." \
-    "english.producto.pregunta=Quanto fa {d} x {q}?" \
-    "english.producto.paso={d} x {q} = {qd}: qui va un {e}." \
+    "english.resta.razon={q} x {d} = {qd}. Sottrai: {P} - {qd}." \
+    "english.resta.paso={P} - {qd} = {r}: qui va un {e}." \
+    "english.producto.pregunta=Quanto fa {q} x {d}?" \
+    "english.producto.paso={q} x {d} = {qd}: qui va un {e}." \
     "english.baja.razon=Abbassiamo la cifra seguente del dividendo, sotto la linea, nella stessa colonna." \
     "english.baja.paso=Abbassa il {b}: qui va un {b}." \
     "english.aviso.demasiadas_filas=Scritta come nelle scuole inglesi, questa divisione non sta sulla lavagna" \

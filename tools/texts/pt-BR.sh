@@ -75,15 +75,26 @@ write_lines "$out/explicaciones.txt" \
     "resta.pregunta=Quanto falta para {q} x {d} chegar a {P}?" \
     "resta.cero.pregunta=Quanto falta para {qd} chegar a {P}? O resto preenche todas as suas casas: os zeros à esquerda também se escrevem." \
     "resta.razon={q} x {d} = {qd}. O resto é {P} menos {qd}." \
-    "resta.paso={P} menos {qd} dá {R}: aqui vai um {e}." \
+    "resta.paso={P} menos {qd} dá {r}: aqui vai um {e}." \
+    "resta.cero.paso={P} menos {qd} dá {r}; na frente do {r}, nesta casa, vai um {e}." \
     "restas.pregunta=Quanto é {P} - {qd}?" \
+    "# resta.manera: compensacion | descomposicion; {t} {b} top and bottom digits, {ta} {ba} after the borrow, {tc} the top with its 10, {x} the digit, {paso} the column." \
+    "resta.manera=descomposicion" \
+    "resta.columna={tc} - {ba} = {x}." \
+    "resta.compensacion.presta=De {ta} não dá para tirar {ba}: {tc} - {ba} = {x}, e vai 1 embaixo." \
+    "resta.compensacion.llevada=Foi 1 para baixo: {b} mais 1, {ba}. {paso}" \
+    "resta.compensacion.olvido=Faltou o 1 de baixo: {b} mais 1, {ba}. {paso}" \
+    "resta.descomposicion.presta=De {ta} não dá para tirar {ba}: o vizinho da esquerda empresta 1, {tc} - {ba} = {x}." \
+    "resta.descomposicion.llevada=O {t} emprestou 1 e agora é {ta}. {paso}" \
+    "resta.descomposicion.olvido=Faltou o empréstimo: o {t} emprestou 1 e agora é {ta}. {paso}" \
     "# Subtrações escritas: a subtração de cada passo; o produto: pergunta, razão por partes desde as unidades ({c} algarismo do divisor, {p} = q x c, {l} o que vai um, {s} = p + l; uma parte depois da primeira começa por \"; \"), passo resolvido." \
     "producto.pregunta=Quanto é {q} x {d}?" \
     "producto.parte={q} x {c} = {p}" \
     "producto.sigue=; {q} x {c} = {p}" \
-    "producto.sigue.lleva=; {q} x {c} = {p} mais {l}, {s}" \
+    "producto.sigue.lleva=; {q} x {c} = {p}, mais {l} que subiu, {s}" \
     "producto.llevo=, vai {l}" \
-    "producto.razon={partes}: {qd}" \
+    "producto.razon={partes}: {q} x {d} = {qd}." \
+    "producto.razon.cifra={q} x {d} = {qd}: o {qd} se escreve embaixo do {P}, unidade embaixo de unidade." \
     "producto.paso={q} x {d} = {qd}: aqui vai um {e}." \
     "# Algarismo que se abaixa." \
     "baja.pregunta=Abaixe o próximo algarismo do dividendo." \
@@ -122,7 +133,7 @@ write_lines "$out/explicaciones.txt" \
     "aviso.dejar=Vai deixar esta divisão? Aperte de novo para deixá-la; escreva um algarismo para continuar" \
     "aviso.dejada=Deixada sem terminar; em cinza, os algarismos que faltavam" \
     "aviso.cambiada={m}; começa {D} : {d}" \
-    "aviso.lista=ejercicios/lista.txt: {n, plural, one {# linha ignorada, a {l}} other {# linhas ignoradas; a primeira, a {l}}}: {m}" \
+    "aviso.lista=Lista do professor (ejercicios/lista.txt): {n, plural, one {a linha {l} foi ignorada} other {# linhas foram ignoradas; a primeira é a {l}}}. {m}" \
     "aviso.lista.ninguna=Nenhuma linha da lista pode começar: as novas divisões são aleatórias." \
     "aviso.no_son_dos_numeros=Não são um dividendo e um divisor" \
     "aviso.mas_de_8_cifras=Um número tem mais de 8 algarismos" \
@@ -137,12 +148,12 @@ write_lines "$out/explicaciones.txt" \
     "titulo.resolucion=Resolução mínima 800x600" \
     "titulo.equipo=Feito pela equipe do Repartix" \
     "# Método english (o das escolas de língua inglesa: o divisor à esquerda, o quociente em cima do dividendo): notas com as palavras delas; o nome do método no caderno." \
-    "english.cociente.paso={d} x {q} = {qd} e {P} - {qd} = {r}: é {q}." \
+    "english.cociente.paso={q} x {d} = {qd} e {P} - {qd} = {r}: é {q}." \
     "english.restas.pregunta=Subtraia: {P} - {qd}" \
-    "english.resta.razon={d} x {q} = {qd}. Subtraia: {P} - {qd}." \
-    "english.resta.paso={P} - {qd} = {R}: aqui vai um {e}." \
-    "english.producto.pregunta=Quanto é {d} x {q}?" \
-    "english.producto.paso={d} x {q} = {qd}: aqui vai um {e}." \
+    "english.resta.razon={q} x {d} = {qd}. Subtraia: {P} - {qd}." \
+    "english.resta.paso={P} - {qd} = {r}: aqui vai um {e}." \
+    "english.producto.pregunta=Quanto é {q} x {d}?" \
+    "english.producto.paso={q} x {d} = {qd}: aqui vai um {e}." \
     "english.baja.razon=Abaixamos o algarismo seguinte do dividendo, o que está embaixo do traço, na mesma coluna." \
     "english.baja.paso=Abaixe o {b}: aqui vai um {b}." \
     "english.aviso.demasiadas_filas=Armada como nas escolas inglesas, esta divisão não cabe na lousa" \

@@ -75,15 +75,26 @@ write_lines "$out/explicaciones.txt" \
     "resta.pregunta=Quanto falta a {q} x {d} para chegar a {P}?" \
     "resta.cero.pregunta=Quanto falta a {qd} para chegar a {P}? O que sobra enche todas as suas casas: os zeros à esquerda também se escrevem." \
     "resta.razon={q} x {d} = {qd}. O que sobra é o que vai de {qd} para {P}." \
-    "resta.paso=De {qd} para {P} vão {R}: aqui vai um {e}." \
+    "resta.paso=De {qd} para {P} vão {r}: aqui vai um {e}." \
+    "resta.cero.paso=De {qd} para {P} vão {r}; à frente do {r}, nesta casa, vai um {e}." \
     "restas.pregunta=Quanto é {P} - {qd}?" \
+    "# resta.manera: compensacion | descomposicion; {t} {b} top and bottom digits, {ta} {ba} after the borrow, {tc} the top with its 10, {x} the digit, {paso} the column." \
+    "resta.manera=compensacion" \
+    "resta.columna={tc} - {ba} = {x}." \
+    "resta.compensacion.presta=De {ta} não se pode tirar {ba}: {tc} - {ba} = {x}, e vai 1." \
+    "resta.compensacion.llevada=Ia 1: {b} mais 1, {ba}. {paso}" \
+    "resta.compensacion.olvido=Falta o 1 que ia: {b} mais 1, {ba}. {paso}" \
+    "resta.descomposicion.presta=De {ta} não se pode tirar {ba}: pedimos 1 ao algarismo da esquerda, {tc} - {ba} = {x}." \
+    "resta.descomposicion.llevada=O {t} emprestou 1 e agora é {ta}. {paso}" \
+    "resta.descomposicion.olvido=Falta o empréstimo: o {t} emprestou 1 e agora é {ta}. {paso}" \
     "# Subtrações escritas: a subtração de cada passo; o produto: pergunta, razão por partes desde as unidades ({c} algarismo do divisor, {p} = q x c, {l} o que vai, {s} = p + l; uma parte depois da primeira começa por \"; \"), passo resolvido." \
     "producto.pregunta=Quanto é {q} x {d}?" \
     "producto.parte={q} x {c} = {p}" \
     "producto.sigue=; {q} x {c} = {p}" \
-    "producto.sigue.lleva=; {q} x {c} = {p} e {l}, {s}" \
+    "producto.sigue.lleva=; {q} x {c} = {p}, mais {l} que ia, {s}" \
     "producto.llevo=, e vai {l}" \
-    "producto.razon={partes}: {qd}" \
+    "producto.razon={partes}: {q} x {d} = {qd}." \
+    "producto.razon.cifra={q} x {d} = {qd}: o {qd} escreve-se por baixo do {P}, unidades por baixo das unidades." \
     "producto.paso={q} x {d} = {qd}: aqui vai um {e}." \
     "# Algarismo que se baixa." \
     "baja.pregunta=Baixa o algarismo seguinte do dividendo." \
@@ -122,7 +133,7 @@ write_lines "$out/explicaciones.txt" \
     "aviso.dejar=Deixas esta divisão? Carrega outra vez para a deixar; escreve um algarismo para continuar" \
     "aviso.dejada=Deixada por acabar; a cinzento, os algarismos que faltavam" \
     "aviso.cambiada={m}; começa {D} : {d}" \
-    "aviso.lista=ejercicios/lista.txt: {n, plural, one {# linha ignorada, a {l}} other {# linhas ignoradas; a primeira, a {l}}}: {m}" \
+    "aviso.lista=Lista do professor (ejercicios/lista.txt): {n, plural, one {a linha {l} foi ignorada} other {# linhas foram ignoradas; a primeira é a {l}}}. {m}" \
     "aviso.lista.ninguna=Nenhuma linha da lista pode começar: as divisões novas são ao acaso." \
     "aviso.no_son_dos_numeros=Não são um dividendo e um divisor" \
     "aviso.mas_de_8_cifras=Um número tem mais de 8 algarismos" \
@@ -137,12 +148,12 @@ write_lines "$out/explicaciones.txt" \
     "titulo.resolucion=Resolução mínima 800x600" \
     "titulo.equipo=Feito pela equipa do Repartix" \
     "# Método english (o das escolas de língua inglesa: o divisor à esquerda, o quociente por cima do dividendo): notas com as suas palavras; o nome do método no caderno." \
-    "english.cociente.paso={d} x {q} = {qd} e {P} - {qd} = {r}: é {q}." \
+    "english.cociente.paso={q} x {d} = {qd} e {P} - {qd} = {r}: é {q}." \
     "english.restas.pregunta=Subtrai: {P} - {qd}" \
-    "english.resta.razon={d} x {q} = {qd}. Subtrai: {P} - {qd}." \
-    "english.resta.paso={P} - {qd} = {R}: aqui vai um {e}." \
-    "english.producto.pregunta=Quanto é {d} x {q}?" \
-    "english.producto.paso={d} x {q} = {qd}: aqui vai um {e}." \
+    "english.resta.razon={q} x {d} = {qd}. Subtrai: {P} - {qd}." \
+    "english.resta.paso={P} - {qd} = {r}: aqui vai um {e}." \
+    "english.producto.pregunta=Quanto é {q} x {d}?" \
+    "english.producto.paso={q} x {d} = {qd}: aqui vai um {e}." \
     "english.baja.razon=Baixamos o algarismo seguinte do dividendo, o que está debaixo do traço, na mesma coluna." \
     "english.baja.paso=Baixa o {b}: aqui vai um {b}." \
     "english.aviso.demasiadas_filas=Escrita como nas escolas inglesas, esta divisão não cabe no quadro" \
