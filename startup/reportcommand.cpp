@@ -244,9 +244,9 @@ int runReport(int argc, char *argv[])
     std::optional<ReportRequest> request = readCommandLine(argc, argv);
     if (!request)
         return 1;
-    // No window is opened: without a platform asked for, none is needed, display or not.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // No window is ever opened, so no display is needed: a platform that wants one (the desktop's
+    // own, asked for in the environment of a script on a server) would stop the program instead.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
     int qtArgc = 1;
     char *qtArgv[] = {argv[0], nullptr};
     QApplication application(qtArgc, qtArgv);

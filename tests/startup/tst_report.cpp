@@ -108,7 +108,8 @@ struct Run
     QString errors;
 };
 
-Run runReport(const QStringList &arguments, const QString &folder)
+Run runReport(const QStringList &arguments, const QString &folder,
+              const QString &platform = QString())
 {
     QProcess program;
     program.setWorkingDirectory(folder);
@@ -117,6 +118,8 @@ Run runReport(const QStringList &arguments, const QString &folder)
     environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
     environment.remove(QStringLiteral("DISPLAY"));
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    if (!platform.isEmpty())
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
     program.setProcessEnvironment(environment);
     program.start(QStringLiteral(REPARTIX_PROGRAM), arguments);
     if (!program.waitForFinished(120000)) {
@@ -152,6 +155,7 @@ private slots:
     void pagesOfASmallClass_data();
     void pagesOfASmallClass();
     void chartsAreDrawn();
+    void aDesktopPlatformWithoutDisplayStillWrites();
     void badInput_data();
     void badInput();
 
@@ -183,35 +187,41 @@ void TstReport::initTestCase()
 void TstReport::pagesOfASmallClass_data()
 {
     QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QStringList>("records");
     QTest::addColumn<int>("pages");
     QTest::addColumn<QStringList>("named");
     QTest::addColumn<QStringList>("notNamed");
     QTest::addColumn<QStringList>("words");
 
     const QStringList everyone {"Ana", "Bruno", "Carla"};
+    const QStringList records {"compartida/registro.csv", "Carla=carla/registro.csv"};
     QTest::newRow("the class page and a page a pupil")
-        << QStringList {} << 4 << everyone << QStringList {}
+        << QStringList {} << records << 4 << everyone << QStringList {}
         << QStringList {"Informe de la clase", "Necesitan ayuda ahora",
                         "Bruno: le frena cero olvidado", "Carla: deja las divisiones sin terminar",
                         "Últimas divisiones"};
     QTest::newRow("a summary is the class page alone")
-        << QStringList {"--summary"} << 1 << everyone << QStringList {}
+        << QStringList {"--summary"} << records << 1 << everyone << QStringList {}
         << QStringList {"Los fallos más frecuentes de la clase"};
     QTest::newRow("one pupil: their row and their page")
-        << QStringList {"--pupil", "Bruno"} << 2 << QStringList {"Bruno"}
+        << QStringList {"--pupil", "Bruno"} << records << 2 << QStringList {"Bruno"}
         << QStringList {"Ana", "Carla"} << QStringList {"Divisiones cada semana"};
     QTest::newRow("a period of the last two weeks")
-        << QStringList {"--from", "2026-11-30", "--to", "2026-12-13", "--summary"} << 1 << everyone
-        << QStringList {} << QStringList {"2026-11-30", "2026-12-13"};
-    QTest::newRow("in English") << QStringList {"--language", "en", "--summary"} << 1 << everyone
-                                << QStringList {}
+        << QStringList {"--from", "2026-11-30", "--to", "2026-12-13", "--summary"} << records << 1
+        << everyone << QStringList {} << QStringList {"2026-11-30", "2026-12-13"};
+    QTest::newRow("in English") << QStringList {"--language", "en", "--summary"} << records << 1
+                                << everyone << QStringList {}
                                 << QStringList {"Class report", "Who needs help now",
                                                 "Bruno: stopped by zero left out"};
+    QTest::newRow("a record without alumno or a name given: its folder's pupil")
+        << QStringList {"--summary"} << QStringList {"carla/registro.csv"} << 1
+        << QStringList {"carla"} << QStringList {"Carla", "Ana"} << QStringList {};
 }
 
 void TstReport::pagesOfASmallClass()
 {
     QFETCH(QStringList, options);
+    QFETCH(QStringList, records);
     QFETCH(int, pages);
     QFETCH(QStringList, named);
     QFETCH(QStringList, notNamed);
@@ -220,10 +230,7 @@ void TstReport::pagesOfASmallClass()
     QTemporaryDir out;
     QVERIFY(out.isValid());
     const QString pdf = out.filePath("informe.pdf");
-    const Run run
-        = runReport(QStringList {"--report", pdf} + options
-                        + QStringList {"compartida/registro.csv", "Carla=carla/registro.csv"},
-                    m_class.path());
+    const Run run = runReport(QStringList {"--report", pdf} + options + records, m_class.path());
     QVERIFY2(run.status == 0, qPrintable(run.errors));
     QCOMPARE(pdfPageCount(pdf), pages);
     const QString text = flowing(pdfText(pdf));
@@ -234,8 +241,9 @@ void TstReport::pagesOfASmallClass()
     for (const QString &word : words)
         QVERIFY2(text.contains(word), qPrintable(word + u'\n' + text));
     // Every record is accounted for in one line.
-    QVERIFY2(run.errors.contains("compartida/registro.csv: 28 lines read, 0 skipped"),
-             qPrintable(run.errors));
+    if (records.contains("compartida/registro.csv"))
+        QVERIFY2(run.errors.contains("compartida/registro.csv: 28 lines read, 0 skipped"),
+                 qPrintable(run.errors));
     QVERIFY2(run.errors.contains("carla/registro.csv: 12 lines read, 0 skipped"),
              qPrintable(run.errors));
 }
@@ -276,6 +284,18 @@ void TstReport::chartsAreDrawn()
     }
 }
 
+void TstReport::aDesktopPlatformWithoutDisplayStillWrites()
+{
+    // A script on a server that inherited the desktop's platform, and no display to open.
+    QTemporaryDir out;
+    QVERIFY(out.isValid());
+    const QString pdf = out.filePath("informe.pdf");
+    const Run run = runReport({"--report", pdf, "--summary", "compartida/registro.csv"},
+                              m_class.path(), QStringLiteral("xcb"));
+    QVERIFY2(run.status == 0, qPrintable(run.errors));
+    QCOMPARE(pdfPageCount(pdf), 1);
+}
+
 void TstReport::badInput_data()
 {
     QTest::addColumn<QString>("kind"); // what stands where the second record is read
@@ -292,7 +312,7 @@ void TstReport::badInput_data()
         << "folder" << QStringList {} << 0 << "bad.csv: a folder" << true;
     QTest::newRow("a missing record is named")
         << "missing" << QStringList {} << 0 << "bad.csv: not read: there is no such file" << true;
-    QTest::newRow("a record cut in a quoted field")
+    QTest::newRow("a record whose last line is cut short")
         << "cut" << QStringList {} << 0 << "bad.csv: 1 lines read, 1 skipped" << true;
     QTest::newRow("only garbage: nothing to report")
         << "garbage alone" << QStringList {} << 2 << "no division to report" << false;
