@@ -70,6 +70,12 @@ public:
     void PaintBlankCell(int row, int column);
     // The picture ANDed onto the cell, stretched to the carrier's size.
     void PaintDigit(const QImage &picture, const ImageControl &carrier, int row, int column);
+    // A left division's wrong digit with the right one: the child's struck digit moved aside,
+    // small in the cell's top left corner, and the right digit over the rest of the cell, so that
+    // the whole solution reads from the board and from its saved picture. The cell is blanked
+    // first.
+    void PaintCorrection(const QImage &wrong, const QImage &right, const ImageControl &carrier,
+                         int row, int column);
 
     // The board shows rows rows, the statement row included: its picture grows or shrinks by whole
     // rows at the bottom (what is drawn above stays), the grid is ruled again and CellX/CellY

@@ -34,6 +34,25 @@ void Board::PaintDigit(const QImage &picture, const ImageControl &carrier, int r
     keepRules(x, y, carrier.Width(), carrier.Height());
 }
 
+void Board::PaintCorrection(const QImage &wrong, const QImage &right, const ImageControl &carrier,
+                            int row, int column)
+{
+    if (!insideTables(row, column))
+        return;
+    PaintBlankCell(row, column);
+    const int x = m_exercise.CellX[row][column];
+    const int y = m_exercise.CellY[row][column];
+    const int width = carrier.Width();
+    const int height = carrier.Height();
+    // Two fifths of the cell for the child's digit, the right one from a third in: the pictures'
+    // white margins keep the two inks apart.
+    m_controls.Picture1.PaintPicture(wrong, x, y, width * 2 / 5, height * 2 / 5, RasterOp::SrcAnd);
+    m_controls.Picture1.PaintPicture(right, x + width / 3, y + height / 4, width - width / 3,
+                                     height - height / 4, RasterOp::SrcAnd);
+    keepBracket(x, y, width, height);
+    keepRules(x, y, width, height);
+}
+
 void Board::ClearBoard()
 {
     repartix::ClearBoard(m_exercise, [](int, int) {});

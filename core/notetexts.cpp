@@ -100,6 +100,8 @@ const NoteTexts &BuiltInNoteTexts()
         {"aviso.dejar",
          "¿Dejas esta división? Pulsa otra vez para dejarla; escribe una cifra para seguir"},
         {"aviso.dejada", "Dejada sin terminar; en gris, las cifras que faltaban"},
+        // On the board once a division is left, over its grey solution.
+        {"aviso.dejada.tablero", "División dejada: así se termina"},
         {"aviso.cambiada", "{m}; empieza {D} : {d}"},
         // {m} starts a sentence of its own: no capital follows a colon in Spanish.
         {"aviso.lista",

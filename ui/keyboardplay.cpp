@@ -130,6 +130,10 @@ QString KeyboardPlay::cellName(int row, int column) const
         name = CellName(mark, m_cellWords,
                         std::find(missing.begin(), missing.end(), BoardCell {row, column})
                             != missing.end());
+        // A left division shows the right digit beside a wrong one: it is heard too.
+        if (m_solutionShown && mark.Digit != NoDigit && solution != NoDigit
+            && !m_division.exercise().CellFilled[row][column])
+            name += ", " + std::to_string(solution) + ' ' + m_cellWords.Solution;
     }
     return QString::fromStdString(job.empty() ? name : name + ", " + job);
 }

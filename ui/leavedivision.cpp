@@ -38,6 +38,8 @@ void Form1::leaveDivision()
     hideCursorFrame();
     showSolution();
     restBoard();
+    // Said on the board, and by the screen reader, that the grey digits finish a division left.
+    showNote(noteWords("aviso.dejada.tablero"), {});
     // Not finished: no picture among the finished ones and no result window; its line and its
     // notebook page go the way a finished division's do.
     saveLeftDivision();
@@ -47,17 +49,25 @@ void Form1::leaveDivision()
 void Form1::showSolution()
 {
     // The cells the method requires, in the way the child took (the school's at a quotient 0
-    // still open); a cell the child wrote anything in keeps it, so a wrong digit stays as the
-    // child left it, and an optional cell left empty stays empty.
+    // still open), and the optional ones the child wrote a wrong digit in. A right or corrected
+    // digit stays; a wrong one moves aside, struck, beside the right digit in light print, so that
+    // the whole solution reads from the board; an optional cell left empty stays empty.
     const DivisionGuide &guide = m_division.guide();
     const Exercise &exercise = m_division.exercise();
-    for (const BoardCell cell : guide.writingOrder()) {
-        const std::uint8_t digit = guide.expected(cell.Row, cell.Column);
-        if (digit == NoDigit || exercise.CellFilled[cell.Row][cell.Column]
-            || m_division.marks()[cell.Row][cell.Column].Digit != NoDigit)
-            continue;
-        board().PaintBlankCell(cell.Row, cell.Column);
-        board().PaintDigit(m_solution[digit], *Image2, cell.Row, cell.Column);
+    for (int row = 0; row < TableSize; ++row) {
+        for (int column = 0; column < TableSize; ++column) {
+            const std::uint8_t digit = guide.expected(row, column);
+            const std::uint8_t written = m_division.marks()[row][column].Digit;
+            if (digit == NoDigit || exercise.CellFilled[row][column]
+                || (written == NoDigit && guide.isOptional(row, column)))
+                continue;
+            if (written != NoDigit && written < Image4.size())
+                board().PaintCorrection(Image4[written], m_solution[digit], *Image2, row, column);
+            else if (written == NoDigit) {
+                board().PaintBlankCell(row, column);
+                board().PaintDigit(m_solution[digit], *Image2, row, column);
+            }
+        }
     }
     m_keyboard.setSolutionShown(true);
     CellTable<bool> everyCell;

@@ -332,8 +332,8 @@ void TestScreenReader::cellsSayWhatIsMissingAndWhatIsTheSolution()
     QCOMPARE(cellName(window.board(), 1, 0), QStringLiteral("falta, resto"));
     QCOMPARE(cellName(window.board(), 1, 1), QStringLiteral("6 correcta, resto"));
 
-    // A division left: the digits shown for it say so; what the child wrote, and the cells that
-    // take no digit, are read as before.
+    // A division left: the digits shown for it say so; a wrong digit is read with the right one
+    // shown beside it; a right digit, and the cells that take no digit, are read as before.
     MainWindow left;
     left.start(QStringLiteral("9876"), QStringLiteral("7"));
     typeOnBoard(left.board(), QStringLiteral("1>5"));
@@ -341,7 +341,7 @@ void TestScreenReader::cellsSayWhatIsMissingAndWhatIsTheSolution()
     QTest::keyClick(left.board(), Qt::Key_Escape);
     QVERIFY(!left.form.inDivision());
     QCOMPARE(cellName(left.board(), 1, 10), QStringLiteral("1 correcta, cociente"));
-    QCOMPARE(cellName(left.board(), 1, 11), QStringLiteral("5 equivocada, cociente"));
+    QCOMPARE(cellName(left.board(), 1, 11), QStringLiteral("5 equivocada, 4 solución, cociente"));
     QCOMPARE(cellName(left.board(), 1, 12), QStringLiteral("1 solución, cociente"));
     QCOMPARE(cellName(left.board(), 1, 0), QStringLiteral("2 solución, resto"));
     QCOMPARE(cellName(left.board(), 3, 12), QStringLiteral("vacía"));

@@ -51,6 +51,24 @@ bool showsSolutionDigit(const QImage &cell)
     return grey > 20;
 }
 
+// The child's wrong digit moved aside: its red ink, struck, in the cell's top left corner; the
+// right digit in light grey print over the rest of the cell, with no other ink there.
+bool showsCorrection(const QImage &cell)
+{
+    int red = 0;
+    for (int y = 1; y < cell.height() * 2 / 5; ++y) {
+        for (int x = 1; x < cell.width() * 2 / 5; ++x) {
+            const QColor c = cell.pixelColor(x, y);
+            red += c.red() > 150 && c.green() < 120 && c.blue() < 120 ? 1 : 0;
+        }
+    }
+    const int left = cell.width() * 2 / 5 + 1;
+    const int top = cell.height() * 2 / 5 + 1;
+    return red > 3
+        && showsSolutionDigit(
+               cell.copy(left - 1, top - 1, cell.width() - left + 1, cell.height() - top + 1));
+}
+
 enum class Way { Button, Escape, Enter };
 
 void pressWayOut(MainWindow &window, Way way)
@@ -181,7 +199,7 @@ void TestWayOut::questionWaitsForItsAnswer()
 
     pressWayOut(window, second);
     QVERIFY(!window.form.inDivision());
-    QVERIFY(noteOf(window).isEmpty());
+    QCOMPARE(noteOf(window), u"División dejada: así se termina"_qs);
     QVERIFY(window.command2()->isEnabled());
 }
 
@@ -213,14 +231,16 @@ void TestWayOut::secondPressLeavesTheDivision()
     pressWayOut(window, second);
 
     QVERIFY(!window.form.inDivision());
-    QVERIFY(noteOf(window).isEmpty());
+    QCOMPARE(noteOf(window), u"División dejada: así se termina"_qs);
     // Not finished: no result window, no picture among the finished ones.
     QVERIFY(window.resultsShown.empty());
     QVERIFY(!QFile::exists(folder + QStringLiteral("/1.bmp")));
-    // What the child wrote stays, the wrong digit too; every cell left empty is light, in the
-    // school's way the method leads.
+    // What the child wrote right stays; the wrong digit moves aside for the right one, so that
+    // the board, whose picture is the one saved, reads as the whole solution; every cell left
+    // empty is light, in the school's way the method leads.
     QCOMPARE(window.boardCell(1, 10), written);
-    QCOMPARE(window.boardCell(1, 11), writtenWrong);
+    QVERIFY(showsCorrection(window.boardCell(1, 11)));
+    QVERIFY(!showsCorrection(writtenWrong));
     for (const BoardCell cell : window.form.divisionGuide().writingOrder()) {
         if (cell.Row == 1 && (cell.Column == 10 || cell.Column == 11))
             continue;

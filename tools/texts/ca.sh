@@ -132,6 +132,7 @@ write_lines "$out/explicaciones.txt" \
     "cuaderno.dejada=Deixada a les" \
     "aviso.dejar=Deixes aquesta divisió? Prem un altre cop per deixar-la; escriu una xifra per continuar" \
     "aviso.dejada=Deixada sense acabar; en gris, les xifres que faltaven" \
+    "aviso.dejada.tablero=Divisió deixada: així s'acaba" \
     "aviso.cambiada={m}; comença {D} : {d}" \
     "aviso.lista=Llista del mestre (ejercicios/lista.txt): {n, plural, one {se salta la línia {l}} other {se salten # línies; la primera, la {l}}}. {m}" \
     "aviso.lista.ninguna=Cap línia de la llista no pot començar: les divisions noves són a l'atzar." \

@@ -132,6 +132,7 @@ write_lines "$out/explicaciones.txt" \
     "cuaderno.dejada=Left at" \
     "aviso.dejar=Leave this division? Press again to leave it; write a digit to go on" \
     "aviso.dejada=Left unfinished; in grey, the digits that were missing" \
+    "aviso.dejada.tablero=Division left: this is how it ends" \
     "aviso.cambiada={m}; starting {D} : {d}" \
     "aviso.lista=The teacher's list (ejercicios/lista.txt): {n, plural, one {line {l} skipped} other {# lines skipped; the first, line {l}}}. {m}" \
     "aviso.lista.ninguna=No line of the list can start: new divisions are random." \

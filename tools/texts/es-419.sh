@@ -132,6 +132,7 @@ write_lines "$out/explicaciones.txt" \
     "cuaderno.dejada=Dejada a las" \
     "aviso.dejar=¿Dejas esta división? Presiona otra vez para dejarla; escribe una cifra para seguir" \
     "aviso.dejada=Dejada sin terminar; en gris, las cifras que faltaban" \
+    "aviso.dejada.tablero=División dejada: así se termina" \
     "aviso.cambiada={m}; empieza {D} : {d}" \
     "aviso.lista=Lista del maestro (ejercicios/lista.txt): {n, plural, one {se omite la línea {l}} other {se omiten # líneas; la primera, la {l}}}. {m}" \
     "aviso.lista.ninguna=Ninguna línea de la lista puede empezar: las divisiones nuevas son al azar." \

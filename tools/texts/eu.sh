@@ -132,6 +132,7 @@ write_lines "$out/explicaciones.txt" \
     "cuaderno.dejada=Utzia, ordua:" \
     "aviso.dejar=Zatiketa hau utzi nahi duzu? Sakatu berriro uzteko; idatzi zifra bat jarraitzeko" \
     "aviso.dejada=Amaitu gabe utzia; grisez, falta ziren zifrak" \
+    "aviso.dejada.tablero=Zatiketa utzita: honela amaitzen da" \
     "aviso.cambiada={m}; {D} : {d} hasten da" \
     "aviso.lista=Irakaslearen zerrenda (ejercicios/lista.txt): {n, plural, one {lerro bat saltatu da, {l}.a} other {# lerro saltatu dira; lehenengoa, {l}.a}}. {m}" \
     "aviso.lista.ninguna=Zerrendako lerro batek ere ezin du hasi: zatiketa berriak ausazkoak dira." \

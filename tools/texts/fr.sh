@@ -133,6 +133,7 @@ write_lines "$out/explicaciones.txt" \
     "cuaderno.dejada=Laissée à" \
     "aviso.dejar=Tu laisses cette division ? Appuie encore une fois pour la laisser ; écris un chiffre pour continuer" \
     "aviso.dejada=Laissée inachevée ; en gris, les chiffres qui manquaient" \
+    "aviso.dejada.tablero=Division laissée : voici comment elle se termine" \
     "aviso.cambiada={m} ; on commence {D} : {d}" \
     "aviso.lista=Liste de l'enseignant (ejercicios/lista.txt) : {n, plural, one {la ligne {l} est sautée} other {# lignes sont sautées ; la première est la {l}}}. {m}" \
     "aviso.lista.ninguna=Aucune ligne de la liste ne peut commencer : les nouvelles divisions sont au hasard." \

@@ -132,6 +132,7 @@ write_lines "$out/explicaciones.txt" \
     "cuaderno.dejada=Deixada ás" \
     "aviso.dejar=Deixas esta división? Preme outra vez para deixala; escribe unha cifra para seguir" \
     "aviso.dejada=Deixada sen rematar; en gris, as cifras que faltaban" \
+    "aviso.dejada.tablero=División deixada: así remata" \
     "aviso.cambiada={m}; comeza {D} : {d}" \
     "aviso.lista=Lista do mestre (ejercicios/lista.txt): {n, plural, one {sáltase a liña {l}} other {sáltanse # liñas; a primeira, a {l}}}. {m}" \
     "aviso.lista.ninguna=Ningunha liña da lista pode comezar: as divisións novas son ao chou." \

@@ -132,6 +132,7 @@ write_lines "$out/explicaciones.txt" \
     "cuaderno.dejada=Lasciata alle" \
     "aviso.dejar=Lasci questa divisione? Premi di nuovo per lasciarla; scrivi una cifra per continuare" \
     "aviso.dejada=Lasciata a metà; in grigio, le cifre che mancavano" \
+    "aviso.dejada.tablero=Divisione lasciata: ecco come si finisce" \
     "aviso.cambiada={m}; si comincia {D} : {d}" \
     "aviso.lista=Lista dell'insegnante (ejercicios/lista.txt): {n, plural, one {saltata la riga {l}} other {saltate # righe; la prima è la {l}}}. {m}" \
     "aviso.lista.ninguna=Nessuna riga della lista può cominciare: le nuove divisioni sono a caso." \

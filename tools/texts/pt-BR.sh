@@ -132,6 +132,7 @@ write_lines "$out/explicaciones.txt" \
     "cuaderno.dejada=Deixada às" \
     "aviso.dejar=Vai deixar esta divisão? Aperte de novo para deixá-la; escreva um algarismo para continuar" \
     "aviso.dejada=Deixada sem terminar; em cinza, os algarismos que faltavam" \
+    "aviso.dejada.tablero=Divisão deixada: assim ela termina" \
     "aviso.cambiada={m}; começa {D} : {d}" \
     "aviso.lista=Lista do professor (ejercicios/lista.txt): {n, plural, one {a linha {l} foi ignorada} other {# linhas foram ignoradas; a primeira é a {l}}}. {m}" \
     "aviso.lista.ninguna=Nenhuma linha da lista pode começar: as novas divisões são aleatórias." \

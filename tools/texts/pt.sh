@@ -132,6 +132,7 @@ write_lines "$out/explicaciones.txt" \
     "cuaderno.dejada=Deixada às" \
     "aviso.dejar=Deixas esta divisão? Carrega outra vez para a deixar; escreve um algarismo para continuar" \
     "aviso.dejada=Deixada por acabar; a cinzento, os algarismos que faltavam" \
+    "aviso.dejada.tablero=Divisão deixada: é assim que termina" \
     "aviso.cambiada={m}; começa {D} : {d}" \
     "aviso.lista=Lista do professor (ejercicios/lista.txt): {n, plural, one {a linha {l} foi ignorada} other {# linhas foram ignoradas; a primeira é a {l}}}. {m}" \
     "aviso.lista.ninguna=Nenhuma linha da lista pode começar: as divisões novas são ao acaso." \
