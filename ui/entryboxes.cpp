@@ -6,11 +6,48 @@
 #include "ui/form1.h"
 #include "ui/keycode.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 
 namespace repartix {
+
+namespace {
+
+// The digits of the clipboard go in where the cursor is, over the selection; whatever else was
+// copied with them (spaces, dots, a line end) is left out. A leading zero goes first, as with any
+// key, and a paste that would make more than eight digits is refused whole, as a ninth digit is.
+void pasteDigits(QLineEdit &box)
+{
+    QString digits;
+    for (const QChar c : QGuiApplication::clipboard()->text()) {
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            digits.append(c);
+    }
+    if (box.text().startsWith(QLatin1Char('0')))
+        box.clear();
+    if (digits.isEmpty()
+        || box.text().size() - box.selectedText().size() + digits.size() > qsizetype(MaxDigits))
+        return;
+    box.insert(digits);
+}
+
+// The editing keys every desktop has, which the box handles itself: their control characters
+// (Ctrl+A is 1) are no typing for the key filter to refuse.
+bool isEditingKey(const QKeyEvent &key)
+{
+    for (const QKeySequence::StandardKey editing :
+         {QKeySequence::SelectAll, QKeySequence::Copy, QKeySequence::Cut, QKeySequence::Undo,
+          QKeySequence::Redo}) {
+        if (key.matches(editing))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
 
 int Form1::Text1_Keypress(int KeyAscii)
 {
@@ -67,6 +104,13 @@ bool Form1::eventFilter(QObject *watched, QEvent *event)
             Command2->click();
             return true;
         }
+        // Shift+Insert too, which carries no character and would paste anything.
+        if (key.matches(QKeySequence::Paste)) {
+            pasteDigits(static_cast<QLineEdit &>(*watched));
+            return true;
+        }
+        if (isEditingKey(key))
+            return false;
         const int KeyAscii = keyAsciiOf(key.key(), key.text());
         if (KeyAscii == 0)
             return false; // no character code: the box handles it as usual

@@ -76,6 +76,9 @@ struct DivisionSaver::Shared
     Step step = Step::Picture;
     QString currentPicture; // the name its picture was given
     QByteArray recordWaiting; // lines waiting for the record's lock, a copy of the record's
+    // The problems of the divisions added to the notebook since its file was last written, in
+    // order: what the notebook on disk lacks.
+    QStringList notebookLacks;
     int unfinished = 0;
     bool ended = false; // the run's end went through: everything is written or reported
     bool abandoned = false; // the run ended without the worker: it writes nothing more
@@ -155,13 +158,15 @@ void DivisionSaver::Shared::takeWaiting()
         bool more = false;
         {
             std::lock_guard lock(mutex);
+            notebookLacks.append(work.problem());
             more = !waiting.empty();
         }
         // Divisions that came during this one go into one notebook, written after the last.
-        if (!more)
-            notebook.write(work.finished);
+        const bool written = !more && notebook.write(work.finished);
 
         std::lock_guard lock(mutex);
+        if (written)
+            notebookLacks.clear();
         current.reset();
         --unfinished;
         changed.notify_all();
@@ -186,21 +191,28 @@ void DivisionSaver::Shared::reportUnwritten()
 {
     const QString folder = places.picturesPath;
     QStringList said;
+    // Those already through their picture and line first, as they were finished; the division
+    // being added is among them once it has reached the notebook.
+    for (const QString &problem : notebookLacks)
+        said.append(QStringLiteral("the division %1 is saved and recorded, but the notebook "
+                                   "\"%2\" may lack it")
+                        .arg(problem, notebook.path()));
     if (current) {
         const QString problem = current->problem();
         switch (step) {
         case Step::Picture:
-            said.append(
-                current->left
-                    ? QStringLiteral("the division %1, left, is not recorded; its line: %2")
-                          .arg(problem, lineText(*current, {}))
-                    : QStringLiteral("the division %1 is not saved in \"%2\" nor recorded; its "
-                                     "line: %3")
-                          .arg(problem, folder, lineText(*current, {})));
+            said.append(current->left
+                            ? QStringLiteral("the division %1, left, is not recorded nor in the "
+                                             "notebook; its line: %2")
+                                  .arg(problem, lineText(*current, {}))
+                            : QStringLiteral("the division %1 is not saved in \"%2\" nor "
+                                             "recorded nor in the notebook; its line: %3")
+                                  .arg(problem, folder, lineText(*current, {})));
             break;
         case Step::Record:
             said.append(
-                QStringLiteral("the division %1 is %2, but it may not be recorded; its line: %3")
+                QStringLiteral("the division %1 is %2, but it may not be recorded, and the "
+                               "notebook lacks it; its line: %3")
                     .arg(problem,
                          currentPicture.isEmpty()
                              ? QStringLiteral("not saved")
@@ -208,15 +220,12 @@ void DivisionSaver::Shared::reportUnwritten()
                          lineText(*current, currentPicture)));
             break;
         case Step::Notebook:
-            said.append(QStringLiteral("the division %1 is saved and recorded, but the notebook "
-                                       "\"%2\" may lack it")
-                            .arg(problem, notebook.path()));
             break;
         }
     }
     for (const FinishedWork &work : waiting)
-        said.append(QStringLiteral("the division %1 is not saved in \"%2\" nor recorded; its "
-                                   "line: %3")
+        said.append(QStringLiteral("the division %1 is not saved in \"%2\" nor recorded nor in "
+                                   "the notebook; its line: %3")
                         .arg(work.problem(), folder, lineText(work, {})));
     if (!recordWaiting.isEmpty())
         said.append(QStringLiteral("these divisions, waiting for another program's lock, are not "

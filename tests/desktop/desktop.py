@@ -749,6 +749,68 @@ def case_keys(desktop, args):
     expect_box(desktop, main, TEXT1, "2", "Tab, Tab from the previous-division button")
 
 
+def own_clipboard(desktop, text):
+    """Puts the text on the clipboard with xclip, whose copy in the background serves it until
+    another program takes the clipboard (or the X server ends)."""
+    feeder = subprocess.Popen(["xclip", "-selection", "clipboard", "-i"], env=desktop.base_env(),
+                              stdin=subprocess.PIPE, stdout=subprocess.DEVNULL,
+                              stderr=subprocess.DEVNULL)
+    feeder.communicate(text.encode(), timeout=30)
+    check(feeder.returncode == 0, "xclip took the clipboard")
+    wait_for("the clipboard to hold the text",
+             lambda: desktop.run(["xclip", "-o", "-selection", "clipboard"],
+                                 check_rc=False) == text, timeout=10)
+
+
+def case_editing_keys(desktop, args):
+    """The editing keys of every desktop in the entry boxes: Ctrl+A, Ctrl+V, Ctrl+Z, Ctrl+X,
+    Ctrl+C; a paste keeps only digits, eight at most."""
+    main = start_to_main_window(desktop)
+    expect_box(desktop, main, TEXT1, "4", "dividend at start")
+    point = (twips_to_pixels(TEXT1[0] + TEXT1[1] // 2), twips_to_pixels(735 // 2))
+
+    own_clipboard(desktop, "9876")
+    desktop.click_in(main, point)
+    desktop.key("ctrl+a", "ctrl+v")
+    expect_box(desktop, main, TEXT1, "9876", "Ctrl+A, Ctrl+V: the pasted problem replaces the box")
+    desktop.click_in(main, point)
+    desktop.key("ctrl+z")
+    expect_box(desktop, main, TEXT1, "4", "Ctrl+Z takes the paste back")
+    desktop.click_in(main, point)
+    desktop.key("End")
+    desktop.type_text("5")
+    desktop.key("ctrl+a")
+    desktop.type_text("7")
+    expect_box(desktop, main, TEXT1, "7", "Ctrl+A selects all: a digit then replaces it")
+
+    own_clipboard(desktop, " 12.34\n")
+    desktop.click_in(main, point)
+    desktop.key("ctrl+a", "ctrl+v")
+    expect_box(desktop, main, TEXT1, "1234", "a paste keeps only the digits")
+    own_clipboard(desktop, "123456789")
+    desktop.click_in(main, point)
+    desktop.key("ctrl+a", "ctrl+v")
+    expect_box(desktop, main, TEXT1, "1234", "a paste of nine digits is refused")
+
+    desktop.click_in(main, point)
+    desktop.key("ctrl+a", "ctrl+x")
+    copied = desktop.run(["xclip", "-o", "-selection", "clipboard"], check_rc=False)
+    check(copied == "1234", f"Ctrl+X put {copied!r} on the clipboard, expected '1234'")
+    # An empty box cannot be read through the primary selection: a digit typed at its end
+    # shows that nothing is left.
+    desktop.key("End")
+    desktop.type_text("5")
+    expect_box(desktop, main, TEXT1, "5", "Ctrl+A, Ctrl+X empties the box")
+    set_box(desktop, main, TEXT2, "")
+    desktop.key("ctrl+v")
+    expect_box(desktop, main, TEXT2, "1234", "what was cut pastes into the divisor box")
+    desktop.click_in(main, (twips_to_pixels(TEXT2[0] + TEXT2[1] // 2), twips_to_pixels(735 // 2)))
+    desktop.key("End", "BackSpace", "ctrl+a", "ctrl+c")
+    copied = desktop.run(["xclip", "-o", "-selection", "clipboard"], check_rc=False)
+    check(copied == "123", f"Ctrl+A, Ctrl+C copied {copied!r}, expected '123'")
+    print(f"Ctrl+C copied {copied!r}")
+
+
 # 1234 / 5: quotient 246, remainder 4; every expected digit as (row, column, digit).
 DIVISION = ("1234", "5", [(1, 10, 2), (1, 11, 4), (1, 12, 6), (1, 1, 2), (1, 2, 3),
                           (2, 2, 3), (2, 3, 4), (3, 3, 4)])
@@ -1953,6 +2015,7 @@ CASES = {
     "placement": (case_placement, {"width": 1280, "height": 1024}),
     "scale2": (case_scale_factor_2, {"width": 1920, "height": 1080}),
     "keys": (case_keys, {}),
+    "editingkeys": (case_editing_keys, {}),
     "division": (case_division, {}),
     "keyboard": (case_keyboard_division, {}),
     "note": (case_note, {}),

@@ -268,6 +268,45 @@ private slots:
                  (recordLocked ? 1 : 0) + (diskHeld ? 0 : 1));
         QVERIFY(capture.take().isEmpty());
     }
+
+    void aClosingAtItsLimitNamesEveryDivisionTheNotebookLacks()
+    {
+        // The first division's page waits in memory for the second, which came while it was
+        // written and shares its notebook write; the disk then holds the second past the limit.
+        // The file on disk has neither, and both are named.
+        Folders folders;
+        const auto firstHeld = std::make_shared<Latch>();
+        const auto secondHeld = std::make_shared<Latch>();
+        const FinishedWork first = work(QStringLiteral("9876"), QStringLiteral("7"), 60);
+        const FinishedWork second = work(QStringLiteral("845"), QStringLiteral("13"), 61);
+        MessageCapture capture;
+        QByteArray said;
+        {
+            DivisionSaver saver(folders.places(), 0, this, {});
+            std::atomic<int> calls {0};
+            saver.setBeforeSave(
+                [&, firstHeld, secondHeld] { (calls++ == 0 ? firstHeld : secondHeld)->hold(); });
+            saver.save(first);
+            QTRY_VERIFY(firstHeld->isHolding());
+            saver.save(second);
+            firstHeld->release();
+            QTRY_VERIFY_WITH_TIMEOUT(secondHeld->isHolding(), 30000);
+            QVERIFY(!QFileInfo::exists(folders.pictures + QStringLiteral("/cuaderno.pdf")));
+            QVERIFY(
+                !saver.finish(std::chrono::steady_clock::now() + std::chrono::milliseconds(300)));
+            said = capture.take();
+            secondHeld->release();
+        }
+        const QList<QByteArray> lines = said.split('\n');
+        for (const char *problem : {"9876 : 7", "845 : 13"}) {
+            const bool named = std::any_of(lines.cbegin(), lines.cend(), [&](const QByteArray &l) {
+                return l.contains(problem) && l.contains("notebook");
+            });
+            QVERIFY2(named, said.constData());
+        }
+        // The first is through its picture and line, and said to be.
+        QVERIFY2(said.contains("9876 : 7 is saved and recorded"), said.constData());
+    }
 };
 
 QTEST_MAIN(TestDivisionSaver)

@@ -3,6 +3,7 @@
 #include "core/contrast.h"
 #include "tests/support/mainwindow.h"
 
+#include <QClipboard>
 #include <QtTest>
 
 using namespace repartix;
@@ -17,6 +18,8 @@ private slots:
     void cleanup() { QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty()); }
     void keyFilter_data();
     void keyFilter();
+    void editingKeys_data();
+    void editingKeys();
     void boxesAreIndependent();
     void eightCharactersWhateverTheWay();
     void tabMovesTheFocusInTheDesignedOrder();
@@ -92,6 +95,77 @@ void TestEntryBoxes::keyFilter()
         box->setFocus();
         typeKeys(box, keys);
         QCOMPARE(box->text(), expected);
+    }
+}
+
+// The editing keys as a string: 'A', 'C', 'X', 'V' and 'Z' are Ctrl with that letter, 'I' is
+// Shift+Insert; anything else is typed as by typeKeys.
+static void pressEditingKeys(QLineEdit *box, const QString &keys)
+{
+    for (const QChar key : keys) {
+        switch (key.unicode()) {
+        case 'A':
+        case 'C':
+        case 'X':
+        case 'V':
+        case 'Z':
+            // With the control character X11 gives them, which the key filter would refuse.
+            QTest::sendKeyEvent(QTest::Click, box, Qt::Key(Qt::Key_A + (key.unicode() - 'A')),
+                                QString(QChar(key.unicode() - 'A' + 1)), Qt::ControlModifier);
+            break;
+        case 'I':
+            QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier);
+            break;
+        default:
+            typeKeys(box, QString(key));
+        }
+    }
+}
+
+void TestEntryBoxes::editingKeys_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<QString>("clipboardAfter");
+
+    // clang-format off
+    QTest::newRow("select all, then a digit replaces the box") << "4321" << "" << "A7" << "7" << "";
+    QTest::newRow("select all and copy keep the box") << "4321" << "" << "AC" << "4321" << "4321";
+    QTest::newRow("select all and cut empty the box") << "4321" << "" << "AX" << "" << "4321";
+    QTest::newRow("cut, then paste puts the digits back") << "4321" << "" << "AXV" << "4321" << "4321";
+    QTest::newRow("a paste goes in at the cursor") << "12" << "34" << "V" << "1234" << "34";
+    QTest::newRow("a paste over everything selected replaces it") << "4" << "9876" << "AV" << "9876" << "9876";
+    QTest::newRow("a paste keeps only the digits") << "" << " 98.76\n" << "V" << "9876" << " 98.76\n";
+    QTest::newRow("a paste of eight digits fills an empty box") << "" << "12345678" << "V" << "12345678" << "12345678";
+    QTest::newRow("a paste that would make nine digits is refused") << "1234567" << "89" << "V" << "1234567" << "89";
+    QTest::newRow("a paste of nine digits over everything is refused") << "12" << "123456789" << "AV" << "12" << "123456789";
+    QTest::newRow("a paste without a digit changes nothing") << "12" << "abc" << "V" << "12" << "abc";
+    QTest::newRow("a paste after a leading zero replaces it") << "0" << "5" << "V" << "5" << "5";
+    QTest::newRow("Shift+Insert pastes only the digits too") << "" << "a1b2" << "I" << "12" << "a1b2";
+    QTest::newRow("undo takes back a paste") << "12" << "34" << "VZ" << "12" << "34";
+    QTest::newRow("undo takes back a typed digit") << "12" << "" << "3Z" << "12" << "";
+    QTest::newRow("letters after an editing key are still refused") << "12" << "" << "Aa3" << "3" << "";
+    // clang-format on
+}
+
+void TestEntryBoxes::editingKeys()
+{
+    QFETCH(QString, start);
+    QFETCH(QString, clipboard);
+    QFETCH(QString, keys);
+    QFETCH(QString, expected);
+    QFETCH(QString, clipboardAfter);
+
+    MainWindow window;
+    for (QLineEdit *box : {window.text1(), window.text2()}) {
+        QGuiApplication::clipboard()->setText(clipboard);
+        box->setText(start);
+        box->setFocus();
+        pressEditingKeys(box, keys);
+        QCOMPARE(box->text(), expected);
+        QCOMPARE(QGuiApplication::clipboard()->text(), clipboardAfter);
     }
 }
 
