@@ -10,7 +10,8 @@ namespace repartix {
 namespace {
 
 constexpr char HelpText[]
-    = "Usage: repartix [--language CODE] [--method NAME] [--help | --version]\n"
+    = "Usage: repartix [--language CODE] [--method NAME] [--pupil NAME]\n"
+      "                [--random] [--help | --version]\n"
       "Practise long division by hand on a squared board.\n"
       "\n"
       "The pictures, sounds and texts are read from the folders beside the\n"
@@ -25,6 +26,12 @@ constexpr char HelpText[]
       "                   the default of es, es-419, ca, gl, eu, pt) or restas\n"
       "                   (every product written and subtracted: fr, it,\n"
       "                   pt-BR, en)\n"
+      "  --pupil NAME     the divisions are this pupil's: every record line\n"
+      "                   names them, the notebook is their own file, and new\n"
+      "                   problems are chosen from their record; the class\n"
+      "                   list in ejercicios/alumnos.txt is then not shown\n"
+      "  --random         new problems at random, as the digit-count buttons\n"
+      "                   say, none chosen from the record\n"
       "  --help           show this help and exit\n"
       "  --version        show the version and exit\n";
 
@@ -92,6 +99,23 @@ std::optional<std::string> requestedLanguage(int argc, const char *const argv[])
 std::optional<std::string> requestedMethod(int argc, const char *const argv[])
 {
     return optionValue(argc, argv, "--method");
+}
+
+std::optional<std::string> requestedPupil(int argc, const char *const argv[])
+{
+    return optionValue(argc, argv, "--pupil");
+}
+
+bool plainRandomProblems(int argc, const char *const argv[])
+{
+    for (int i = 1; i < argc && argv[i]; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "--")
+            break;
+        if (argument == "--random")
+            return true;
+    }
+    return false;
 }
 
 } // namespace repartix
