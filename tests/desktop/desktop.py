@@ -1953,6 +1953,7 @@ def case_pupils(desktop, args):
     names = ["Ana Ruiz", "Luis Pérez", "Marta"]
 
     def class_list(folder):
+        os.makedirs(os.path.join(folder, "ejercicios"), exist_ok=True)
         with open(os.path.join(folder, "ejercicios", "alumnos.txt"), "w", encoding="utf-8",
                   newline="") as f:
             f.write("# 4.º B\r\n" + "".join(name + "\r\n" for name in names))
