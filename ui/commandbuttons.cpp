@@ -38,6 +38,8 @@ void Form1::handOver(FinishedWork work)
     entry.method = work.method;
     entry.pupil = work.pupil.toStdString();
     entry.practice = work.practice.toStdString();
+    // The record read at the start joins now if it is in, so the divisions waiting stay few.
+    problemChooser();
     if (m_chooser)
         m_chooser->add(entry);
     else if (m_historyReading.valid())
