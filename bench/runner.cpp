@@ -532,6 +532,20 @@ int main(int argc, char *argv[])
         "  notebook of 300 divisions (KiB)",
         QString::number(double(notebook.value(QStringLiteral("notebook_bytes"))) / 1024, 'f', 0),
         QString(), "");
+    // Choosing problems: the record read at the start, and one choice.
+    Figures choosing;
+    if (!runFigures({here + QStringLiteral("/bench_choosing"), {}}, environment, choosing))
+        return 1;
+    const double recordRead = double(choosing.value(QStringLiteral("record_read_ns")));
+    const double choice = double(choosing.value(QStringLiteral("choice_ns")));
+    printRow("record of 100,000 lines read for choosing (ms)", ms(recordRead),
+             QStringLiteral("< 200"), verdict(recordRead < 200e6));
+    printRow("  record's size (MiB)",
+             mib(double(choosing.value(QStringLiteral("record_bytes"))) / 1024), QString(), "");
+    printRow("one problem chosen, practising a step (ms)", ms(choice, 3), QStringLiteral("< 1"),
+             verdict(choice < 1e6));
+    printRow("  slowest of 1000 choices (ms)",
+             ms(double(choosing.value(QStringLiteral("choice_max_ns"))), 3), QString(), "");
     const double oversizedPeak = median(oversizedPeaks);
     printRow("  with 5700 x 5700 digit GIFs (MiB)", mib(oversizedPeak),
              QStringLiteral("<= 1.5 x main = %1").arg(mib(1.5 * mainPeak)),

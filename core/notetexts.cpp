@@ -136,6 +136,13 @@ const NoteTexts &BuiltInNoteTexts()
         {"english.baja.paso", "Baja el {b}: aquí va un {b}."},
         {"english.aviso.demasiadas_filas",
          "Escrita como en las escuelas inglesas, esta división no cabe en la pizarra"},
+        // What a problem chosen from the pupil's record practises, at its start.
+        {"practica.cero", "Para practicar: un cero dentro del cociente"},
+        {"practica.estimar", "Para practicar: un divisor que engaña al calcular cada cifra"},
+        {"practica.restar", "Para practicar: restas en las que hay que llevar"},
+        {"practica.bajar", "Para practicar: bajar una cifra y que aún no quepa"},
+        {"practica.primera_cifra", "Para practicar: dónde va la primera cifra del cociente"},
+        {"practica.tablas", "Para practicar: las tablas del 6 al 9"},
     };
     return texts;
 }

@@ -10,7 +10,8 @@ namespace repartix {
 namespace {
 
 constexpr char HelpText[]
-    = "Usage: repartix [--language CODE] [--method NAME] [--help | --version]\n"
+    = "Usage: repartix [--language CODE] [--method NAME] [--pupil NAME]\n"
+      "                [--random] [--help | --version]\n"
       "       repartix --report OUT.pdf [--from DAY] [--to DAY] [--pupil NAME]\n"
       "                [--summary] [--language CODE] RECORD...\n"
       "Practise long division by hand on a squared board.\n"
@@ -24,9 +25,16 @@ constexpr char HelpText[]
       "                   es-419, ca, gl, eu, pt, pt-BR, fr, it, en\n"
       "  --method NAME    write the divisions in one method, whatever the set\n"
       "                   says: abreviado (the subtractions done in the head,\n"
-      "                   the default of es, es-419, ca, gl, eu, pt) or restas\n"
+      "                   the default of es, es-419, ca, gl, eu, pt), restas\n"
       "                   (every product written and subtracted: fr, it,\n"
-      "                   pt-BR, en)\n"
+      "                   pt-BR) or english (as restas, the quotient above\n"
+      "                   the dividend and the divisor left of it: en)\n"
+      "  --pupil NAME     the divisions are this pupil's: every record line\n"
+      "                   names them, the notebook is their own file, and new\n"
+      "                   problems are chosen from their record; the class\n"
+      "                   list in ejercicios/alumnos.txt is then not shown\n"
+      "  --random         new problems at random, as the digit-count buttons\n"
+      "                   say, none chosen from the record\n"
       "  --report OUT.pdf write a class report of the records (registro.csv,\n"
       "                   or NAME=registro.csv for a record without the alumno\n"
       "                   column) as a new PDF, without a window, and exit:\n"
@@ -101,6 +109,23 @@ std::optional<std::string> requestedLanguage(int argc, const char *const argv[])
 std::optional<std::string> requestedMethod(int argc, const char *const argv[])
 {
     return optionValue(argc, argv, "--method");
+}
+
+std::optional<std::string> requestedPupil(int argc, const char *const argv[])
+{
+    return optionValue(argc, argv, "--pupil");
+}
+
+bool plainRandomProblems(int argc, const char *const argv[])
+{
+    for (int i = 1; i < argc && argv[i]; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "--")
+            break;
+        if (argument == "--random")
+            return true;
+    }
+    return false;
 }
 
 } // namespace repartix

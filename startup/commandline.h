@@ -20,4 +20,10 @@ std::optional<std::string> requestedLanguage(int argc, const char *const argv[])
 // The division method asked for with "--method NAME" or "--method=NAME", read as the language is.
 std::optional<std::string> requestedMethod(int argc, const char *const argv[]);
 
+// The pupil asked for with "--pupil NAME" or "--pupil=NAME", read as the language is.
+std::optional<std::string> requestedPupil(int argc, const char *const argv[]);
+
+// True with "--random" before a lone "--": plain random problems, none chosen from the record.
+bool plainRandomProblems(int argc, const char *const argv[]);
+
 } // namespace repartix

@@ -10,6 +10,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPushButton>
+#include <algorithm>
 #include <array>
 
 static void initStartupResourceFile()
@@ -86,6 +88,86 @@ Form3::Form3(std::function<void()> showMainWindow, QWidget *parent)
                QStringLiteral("Hecho por el equipo de Repartix")};
 }
 
+void Form3::setPupils(const QStringList &names, std::function<void(const QString &)> chosen)
+{
+    qDeleteAll(m_pupilButtons);
+    m_pupilButtons.clear();
+    m_pupilChosen = std::move(chosen);
+    if (names.isEmpty())
+        return;
+    // Under the first line in words, in the picture's pixels: up to 12 rows a
+    // column, as few columns as that allows, and buttons as tall as the rows leave room for.
+    constexpr int Left = 12, Top = 34, Width = 544, Height = 388, Gap = 6;
+    const int columns = int((names.size() + 11) / 12);
+    m_pupilRows = int((names.size() + columns - 1) / columns);
+    const int columnWidth = (Width - Gap * (columns - 1)) / columns;
+    const int rowHeight = std::min(56, (Height - Gap * (m_pupilRows - 1)) / m_pupilRows);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setBold(true);
+    font.setPixelSize(std::min(24, rowHeight * 11 / 20));
+    const QFontMetrics metrics(font);
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        const QString &name = names.at(i);
+        auto *button = new QPushButton(this);
+        button->setObjectName(QStringLiteral("PupilButton"));
+        button->setFont(font);
+        // Plain text: an "&" is a letter of the name, not a shortcut's mark. A name too long for
+        // its button is cut with an ellipsis on screen; a screen reader says it whole.
+        QString shown = metrics.elidedText(name, Qt::ElideRight, columnWidth - 16);
+        button->setText(shown.replace(QLatin1Char('&'), QStringLiteral("&&")));
+        button->setAccessibleName(name);
+        button->setCursor(Qt::PointingHandCursor);
+        button->setFocusPolicy(Qt::StrongFocus);
+        const int column = int(i) / m_pupilRows;
+        const int row = int(i) % m_pupilRows;
+        button->setGeometry(Left + column * (columnWidth + Gap), Top + row * (rowHeight + Gap),
+                            columnWidth, rowHeight);
+        button->installEventFilter(this);
+        connect(button, &QPushButton::clicked, this, [this, name] {
+            if (m_pupilChosen)
+                m_pupilChosen(name);
+            Form_Click();
+        });
+        button->show();
+        m_pupilButtons.append(button);
+    }
+    m_pupilButtons.front()->setFocus();
+}
+
+bool Form3::eventFilter(QObject *watched, QEvent *event)
+{
+    const qsizetype at = m_pupilButtons.indexOf(static_cast<QPushButton *>(watched));
+    if (at < 0 || event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    const auto *key = static_cast<QKeyEvent *>(event);
+    // Up and down go through a column and on to the next; left and right to the next column.
+    qsizetype to = at;
+    switch (key->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (!key->isAutoRepeat())
+            m_pupilButtons.at(at)->click();
+        return true;
+    case Qt::Key_Up:
+        to = at - 1;
+        break;
+    case Qt::Key_Down:
+        to = at + 1;
+        break;
+    case Qt::Key_Left:
+        to = at - m_pupilRows;
+        break;
+    case Qt::Key_Right:
+        to = at + m_pupilRows;
+        break;
+    default:
+        return QWidget::eventFilter(watched, event);
+    }
+    if (to >= 0 && to < m_pupilButtons.size())
+        m_pupilButtons.at(to)->setFocus(Qt::TabFocusReason);
+    return true;
+}
+
 void Form3::setWords(const QStringList &lines)
 {
     for (qsizetype i = 0; i < m_words.size() && i < lines.size(); ++i)
@@ -119,7 +201,9 @@ void Form3::paintEvent(QPaintEvent *)
 
 void Form3::mousePressEvent(QMouseEvent *)
 {
-    Form_Click();
+    // With a class list, only a pupil's button goes on.
+    if (m_pupilButtons.isEmpty())
+        Form_Click();
 }
 
 void Form3::keyPressEvent(QKeyEvent *event)
@@ -129,7 +213,7 @@ void Form3::keyPressEvent(QKeyEvent *event)
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Space:
-        if (!event->isAutoRepeat())
+        if (!event->isAutoRepeat() && m_pupilButtons.isEmpty())
             Form_Click();
         return;
     default:

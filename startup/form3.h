@@ -2,16 +2,20 @@
 #pragma once
 
 #include <QImage>
+#include <QList>
 #include <QStringList>
 #include <QWidget>
 #include <functional>
 
+class QPushButton;
+
 namespace repartix {
 
 // The title window: the title picture, no title bar and no close box. A click anywhere, Enter or
-// the space bar shows the main window and closes this one for good. Its accessible name, which a
-// screen reader says when it opens, tells how to go on. The lines in words under the program's
-// name are the language set's, drawn over the picture, which holds none.
+// the space bar shows the main window and closes this one for good. With a class list, a button
+// for each pupil stands over the picture instead, and only a press on one goes on. Its accessible
+// name, which a screen reader says when it opens, tells how to go on. The lines in words under the
+// program's name are the language set's, drawn over the picture, which holds none.
 class Form3 : public QWidget
 {
     Q_OBJECT
@@ -30,7 +34,14 @@ public:
     void setWords(const QStringList &lines);
     QStringList words() const { return m_words; }
 
+    // The class list's names as large buttons, in columns, each named by the name for a screen
+    // reader and shown as plain text; Tab, the arrows and Enter or the space bar reach and press
+    // them as the mouse does. A press hands the name to chosen and then goes on as a click would.
+    void setPupils(const QStringList &names, std::function<void(const QString &)> chosen);
+    const QList<QPushButton *> &pupilButtons() const { return m_pupilButtons; }
+
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -39,6 +50,9 @@ private:
     QImage m_picture;
     QStringList m_words;
     std::function<void()> m_showMainWindow;
+    QList<QPushButton *> m_pupilButtons; // down each column, then the next column
+    int m_pupilRows = 0;
+    std::function<void(const QString &)> m_pupilChosen;
 };
 
 } // namespace repartix

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Repartix: long division, written by hand on a squared board.
+#include "core/pupils.h"
 #include "results/writer/divisionsaver.h"
 #include "startup/commandline.h"
 #include "startup/program.h"
 #include "startup/reportcommand.h"
 
 #include <QApplication>
+#include <cstdio>
 #include <cstdlib>
 
 int main(int argc, char *argv[])
@@ -21,6 +23,15 @@ int main(int argc, char *argv[])
     repartix::Program program(
         repartix::setUpApplication(application, repartix::requestedLanguage(argc, argv)), nullptr,
         repartix::requestedMethod(argc, argv));
+    program.setChoosing(!repartix::plainRandomProblems(argc, argv));
+    if (const std::optional<std::string> pupil = repartix::requestedPupil(argc, argv)) {
+        // A name that cannot be one runs as without "--pupil", and says so.
+        if (const std::optional<std::string> name = repartix::PupilName(*pupil))
+            program.setPupil(QString::fromStdString(*name));
+        else
+            std::fprintf(stderr, "repartix: --pupil takes a name of 1 to %zu bytes; none is used\n",
+                         repartix::MaxPupilNameBytes);
+    }
     program.start();
     const int status = application.exec();
     // The window is gone; the process stays until what it was writing is written. A disk that

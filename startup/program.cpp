@@ -7,6 +7,7 @@
 #include "startup/form3.h"
 #include "startup/language.h"
 #include "startup/loadassets.h"
+#include "startup/pupillistfile.h"
 #include "ui/form1.h"
 #include "ui/uiresources.h"
 
@@ -45,6 +46,10 @@ void Program::start()
     m_form3 = new Form3([this] { showMainWindow(); });
     m_notes = ReadNoteTexts(m_language);
     m_form3->setWords(TitleWords(*m_notes));
+    if (!m_pupil) {
+        m_form3->setPupils(LoadPupilList(m_language.programFolder()),
+                           [this](const QString &name) { m_pupil = name; });
+    }
     m_form3->installEventFilter(this);
     m_form3->Form_Load();
     m_form3->show();
@@ -100,6 +105,9 @@ bool Program::finishWriting(std::chrono::milliseconds limit)
 void Program::showMainWindow()
 {
     prepareMainWindow();
+    if (m_pupil)
+        m_form1->setPupil(*m_pupil);
+    m_form1->setChoosing(m_choosing);
     m_form1->Form_Load();
     m_form1->show();
     emit mainWindowShown();

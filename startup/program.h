@@ -44,7 +44,15 @@ public:
                      std::optional<std::string> method = std::nullopt, QObject *parent = nullptr);
     ~Program() override;
 
-    // Loads and shows the title window.
+    // The run's pupil, as "--pupil" names them, before start(): the title window then shows no
+    // class list. Nothing (the default) lets the class list choose, if there is one.
+    void setPupil(std::optional<QString> pupil) { m_pupil = std::move(pupil); }
+    const std::optional<QString> &pupil() const { return m_pupil; }
+    // Off ("--random"): the new-division button draws plain random problems, none chosen from
+    // the record. On by default.
+    void setChoosing(bool choosing) { m_choosing = choosing; }
+
+    // Loads and shows the title window, with the class list's names when there is one.
     void start();
 
     // The title window until its click has closed it, then null.
@@ -71,6 +79,8 @@ private:
 
     LanguageSet m_language;
     std::optional<std::string> m_method;
+    std::optional<QString> m_pupil;
+    bool m_choosing = true;
     // Read for the title window, then handed to the main window's assets.
     std::optional<NoteTexts> m_notes;
     std::unique_ptr<SoundCues> m_sounds;

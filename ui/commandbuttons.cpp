@@ -6,6 +6,7 @@
 #include "platform/controls/spokennote.h"
 #include "platform/sound/soundcues.h"
 #include "platform/support/countforms.h"
+#include "results/writer/divisionsaver.h"
 #include "ui/form1.h"
 
 #include <QLineEdit>
@@ -13,8 +14,44 @@
 
 namespace repartix {
 
+const ProblemChooser *Form1::problemChooser()
+{
+    if (!m_chooser && m_historyReading.valid()
+        && m_historyReading.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+        m_chooser = m_historyReading.get();
+        for (const RecordEntry &entry : m_endedBeforeChooser)
+            m_chooser->add(entry);
+        m_endedBeforeChooser.clear();
+    }
+    return m_chooser ? &*m_chooser : nullptr;
+}
+
+void Form1::handOver(FinishedWork work)
+{
+    RecordEntry entry;
+    entry.dividend = work.dividend.toStdString();
+    entry.divisor = work.divisor.toStdString();
+    entry.digitsToWrite = work.digitsToWrite;
+    entry.wrongDigits = work.ErrorCount;
+    entry.mistakes = work.notes.Mistakes;
+    entry.left = work.left;
+    entry.method = work.method;
+    entry.pupil = work.pupil.toStdString();
+    entry.practice = work.practice.toStdString();
+    // The record read at the start joins now if it is in, so the divisions waiting stay few.
+    problemChooser();
+    if (m_chooser)
+        m_chooser->add(entry);
+    else if (m_historyReading.valid())
+        m_endedBeforeChooser.push_back(std::move(entry));
+    m_saver->save(std::move(work));
+}
+
 void Form1::newNumber(DrawnNumber drawn)
 {
+    // The digit counts the child chose are kept from now on; the problems still practise.
+    m_sizeFromButtons = true;
+    m_offered.reset();
     std::string dividend = Text1->text().toStdString();
     std::string divisor = Text2->text().toStdString();
     NewNumber(drawn, dividend, divisor, exercise().DividendExtraDigits, exercise().DivisorDigits,
@@ -28,6 +65,20 @@ void Form1::newProblem()
 {
     std::string dividend = Text1->text().toStdString();
     std::string divisor = Text2->text().toStdString();
+    m_offered.reset();
+    if (const ProblemChooser *chooser = problemChooser()) {
+        std::optional<ProblemSize> size;
+        if (m_sizeFromButtons)
+            size = ProblemSize {1 + exercise().DividendExtraDigits, exercise().DivisorDigits};
+        m_offered = chooser->choose(m_division.method(), m_random, size);
+        board().BlankStatementRow();
+        PlaceProblem(m_offered->dividend, m_offered->divisor, dividend, divisor,
+                     statementDigitStep());
+        Text1->setText(QString::fromStdString(dividend));
+        Text2->setText(QString::fromStdString(divisor));
+        drawStatementAfterDraw();
+        return;
+    }
     NewProblem(dividend, divisor, exercise().DividendExtraDigits, exercise().DivisorDigits,
                m_division.method(), m_random, statementDigitStep());
     Text1->setText(QString::fromStdString(dividend));
@@ -176,6 +227,12 @@ void Form1::Command2_Click()
     Text1->setText(QString::fromStdString(problem.Dividend));
     Text2->setText(QString::fromStdString(problem.Divisor));
     m_record.exerciseStarted();
+    // A chosen problem started as it was offered practises its step, and the record says so.
+    std::optional<Practice> practice;
+    if (m_offered && problem.Dividend == m_offered->dividend
+        && problem.Divisor == m_offered->divisor)
+        practice = m_offered->practice;
+    m_record.setPractice(practice ? QString::fromUtf8(PracticeName(*practice)) : QString());
 
     fitBoardRows(m_division.boardRows());
     m_tallestBoardRows = std::max(m_tallestBoardRows, m_division.boardRows());
@@ -191,6 +248,8 @@ void Form1::Command2_Click()
     m_sounds.play(QStringLiteral("empezar.wav"));
     startBoardCursor();
     showKeptNote();
+    if (practice)
+        showNote(noteWords("practica." + std::string(PracticeName(*practice))), {});
     // Why the typed problem cannot start, and which one starts instead, in one line.
     if (problem.Replaced)
         showNote(noteWords("aviso.cambiada",

@@ -3,6 +3,7 @@
 
 #include "board/board.h"
 #include "core/divisioninprogress.h"
+#include "core/problemchooser.h"
 #include "platform/storage/languagefiles.h"
 #include "platform/support/randomsource.h"
 #include "results/pictures/saveddivisions.h"
@@ -16,6 +17,7 @@
 #include <array>
 #include <chrono>
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -89,8 +91,19 @@ public:
     // The clock of the division record; the system's unless replaced.
     void setRecordClock(RecordClock clock)
     {
-        m_record = DivisionRecord(m_record.folder(), std::move(clock));
+        DivisionRecord record(m_record.folder(), std::move(clock));
+        record.setPupil(m_record.pupil());
+        m_record = std::move(record);
     }
+    // The pupil of the run (a name of the class list, or "--pupil"), before Form_Load: every
+    // record line names them and the notebook is their own. Empty for none.
+    void setPupil(const QString &pupil) { m_record.setPupil(pupil); }
+    const QString &pupil() const { return m_record.pupil(); }
+    // Whether the new-division button chooses the pupil's next problem from their record (see
+    // ProblemChooser), before Form_Load; off, it draws at random as the digit counts say.
+    void setChoosing(bool choosing) { m_choosing = choosing; }
+    // The chooser, once the record read at Form_Load is in; null before and when not choosing.
+    const ProblemChooser *problemChooser();
 
     // Read-only views of the state, for tests and the benchmark.
     const Exercise &exercise() const { return m_division.exercise(); }
@@ -200,6 +213,8 @@ private:
     void leavePress();
     void leaveDivision();
     void saveLeftDivision(); // its record line and notebook page, marked as left
+    // A division over to the writer, and to the chooser of the next problems.
+    void handOver(FinishedWork work);
     // The board takes no presses and no keys: after a division is left, while a saved one is
     // shown, and once a new problem is drawn over a finished one.
     void restBoard();
@@ -276,6 +291,14 @@ private:
 
     // The most rows a division of this run took: a saved picture is shown whole on that board.
     int m_tallestBoardRows = AbbreviatedRows;
+    // Choosing problems: the record read on a thread of its own from Form_Load, then the chooser
+    // it made, which this run's divisions join as they end (those ended before it came wait).
+    bool m_choosing = false;
+    bool m_sizeFromButtons = false; // a digit-count button was pressed: its size is kept
+    std::future<ProblemChooser> m_historyReading;
+    std::optional<ProblemChooser> m_chooser;
+    std::vector<RecordEntry> m_endedBeforeChooser;
+    std::optional<ChosenProblem> m_offered; // the chosen problem the boxes were given
 };
 
 } // namespace repartix

@@ -7,6 +7,7 @@
 #include "platform/controls/windowplacement.h"
 #include "platform/storage/languagefiles.h"
 #include "platform/support/countforms.h"
+#include "results/record/pupilhistory.h"
 #include "results/writer/divisionsaver.h"
 #include "ui/form1.h"
 
@@ -66,9 +67,16 @@ void Form1::Form_Load()
             words += QStringLiteral(". ") + noteWords("aviso.lista.ninguna");
         showNote(words, {});
     }
+    // The pupil's divisions of every run, for choosing their problems; never on this thread.
+    if (m_choosing && m_problemList.empty()) {
+        m_historyReading = std::async(std::launch::async, ReadPupilHistory, m_record.folder(),
+                                      m_record.pupil().toStdString());
+    }
     m_savedDivisions.listFolder();
     m_savedDivisions.emptyFolder();
-    // The notebook goes beside the pictures, in the folder the listing settled on.
+    // The notebook goes beside the pictures, in the folder the listing settled on; a pupil's is
+    // their own file, with their name on it.
+    m_notebookWords.Pupil = m_record.pupil();
     m_saver = std::make_unique<DivisionSaver>(
         DivisionSaver::Places {m_savedDivisions.folderForWriter(), m_savedDivisions.folder(),
                                m_record.folder(), m_language, m_notebookWords,

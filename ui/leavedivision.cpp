@@ -86,7 +86,7 @@ void Form1::saveLeftDivision()
     work.left = true;
     // No picture comes back for it, only its turn.
     m_savedDivisions.awaitPicture();
-    m_saver->save(std::move(work));
+    handOver(std::move(work));
 }
 
 void Form1::restBoard()

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "results/notebook/notebook.h"
 
+#include "core/pupils.h"
 #include "platform/storage/replacefile.h"
 
 #include <QFileInfo>
@@ -12,9 +13,17 @@
 namespace repartix {
 
 Notebook::Notebook(QString folder, NotebookWords words, NoteTexts texts)
-    : m_path(folder + QLatin1Char('/') + QLatin1String(FileName))
+    : m_path(folder + QLatin1Char('/') + fileNameFor(words.Pupil))
     , m_pdf(std::move(words), std::move(texts))
 { }
+
+QString Notebook::fileNameFor(const QString &pupil)
+{
+    if (pupil.isEmpty())
+        return QLatin1String(FileName);
+    return QStringLiteral("cuaderno-") + QString::fromStdString(PupilFileName(pupil.toStdString()))
+        + QStringLiteral(".pdf");
+}
 
 void Notebook::add(const NotebookDivision &division)
 {

@@ -18,8 +18,12 @@ class Notebook
 public:
     static constexpr const char *FileName = "cuaderno.pdf";
 
-    // texts gives the words of the run's mistakes by kind.
+    // texts gives the words of the run's mistakes by kind. A notebook for a pupil (words.Pupil)
+    // is their own file, named by fileNameFor.
     explicit Notebook(QString folder, NotebookWords words = NotebookWords(), NoteTexts texts = {});
+
+    // "cuaderno.pdf" without a pupil; "cuaderno-<the name made safe>.pdf" for one (PupilFileName).
+    static QString fileNameFor(const QString &pupil);
 
     const QString &path() const { return m_path; }
 

@@ -165,6 +165,8 @@ void drawFirstPage(QPainter &painter, const QRectF &page, const QList<Counted> &
     double y = page.top();
     y = line(painter, page.left(), y, QStringLiteral("Repartix"), font(30, true));
     y = line(painter, page.left(), y, words.Heading, font(16));
+    if (!words.Pupil.isEmpty())
+        y = line(painter, page.left(), y + mm(1), words.Pupil, font(18, true));
     const QLocale dateLocale(words.DateLocale);
     y = line(painter, page.left(), y + mm(2), dateLocale.toString(made.date(), QLocale::LongFormat),
              font(12));

@@ -44,6 +44,9 @@ struct NotebookWords
     QString DateLocale = QStringLiteral("es_ES"); // the language and country of the date
     // The language set's code, whose plural rules the counts follow (not a line of the file).
     QString Language = QStringLiteral("es");
+    // The pupil the notebook is for, under the heading of the first page (not a line of the
+    // file); empty for none.
+    QString Pupil;
 };
 
 // Divisions a page after the first.

@@ -48,6 +48,8 @@ FinishedDivision recordLine(const FinishedWork &work, const QString &pictureName
         work.notes.WorkedSteps,
         work.left,
         work.method,
+        work.pupil.toStdString(),
+        work.practice.toStdString(),
     };
 }
 
@@ -95,7 +97,9 @@ FinishedWork DivisionRecord::finishedNow(const QImage &board, const QString &div
             m_startedAt ? finished - *m_startedAt : 0,
             notes,
             false,
-            method};
+            method,
+            m_pupil,
+            m_practice};
 }
 
 RecordWriter::RecordWriter(QString folder, int lockLimitMs)

@@ -34,6 +34,8 @@ struct FinishedWork
     NoteCounts notes; // the mistakes by kind, the help asked and the worked steps shown
     bool left = false; // given up before its last digit
     DivisionMethod method = DivisionMethod::Abbreviated; // how the child wrote it
+    QString pupil {}; // who wrote it; empty without a class list or "--pupil"
+    QString practice {}; // what a chosen problem practises; empty for any other problem
 
     // "9876 : 7", for the notebook and for messages.
     QString problem() const;
@@ -96,6 +98,12 @@ public:
     const QString &folder() const { return m_folder; }
     QString filePath() const;
 
+    // The pupil whose divisions these are, in every line from now on; empty for none.
+    void setPupil(QString pupil) { m_pupil = std::move(pupil); }
+    const QString &pupil() const { return m_pupil; }
+    // What the division started next practises ("practica"); empty for an ordinary problem.
+    void setPractice(QString practice) { m_practice = std::move(practice); }
+
     // The start button: the time taken is measured from the latest call.
     void exerciseStarted();
 
@@ -110,6 +118,8 @@ private:
     QString m_folder;
     RecordClock m_clock;
     std::optional<qint64> m_startedAt;
+    QString m_pupil;
+    QString m_practice;
 };
 
 } // namespace repartix

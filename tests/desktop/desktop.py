@@ -2010,6 +2010,57 @@ def case_orca_notebook(desktop, args):
     print(f"Enter on the previous-division button: Orca said {said[0]}")
 
 
+def case_pupils(desktop, args):
+    """A class list of three names: the title window shows them as buttons, the second is chosen
+    with Tab and Enter, and a division finished goes into the record under that name and into a
+    notebook of that pupil's own that names them. A second run with --pupil and the first name
+    shows no list and records that name."""
+    names = ["Ana Ruiz", "Luis Pérez", "Marta"]
+
+    def class_list(folder):
+        os.makedirs(os.path.join(folder, "ejercicios"), exist_ok=True)
+        with open(os.path.join(folder, "ejercicios", "alumnos.txt"), "w", encoding="utf-8",
+                  newline="") as f:
+            f.write("# 4.º B\r\n" + "".join(name + "\r\n" for name in names))
+    folder = desktop.install_program(class_list)
+    desktop.start_program(folder)
+    title = desktop.title_window()
+    wait_for("the keyboard focus on the title window",
+             lambda: desktop.run(["xdotool", "getwindowfocus"], check_rc=False).strip()
+             == str(title))
+    desktop.key("Tab", "Return")
+    main = desktop.main_window()
+    wait_for("the title window to close", lambda: title not in desktop.program_windows())
+    wait_until_settled(desktop, main)
+    wait_for("the keyboard focus on the main window",
+             lambda: desktop.run(["xdotool", "getwindowfocus"], check_rc=False).strip()
+             == str(main))
+    click_division(desktop, main, SCHOOL_ZERO)
+    lines = wait_for("the division in the record",
+                     lambda: len(r := record_lines(desktop)) >= 2 and r)
+    row = dict(zip(lines[0], lines[-1]))
+    print(f"the record's line after choosing by keyboard: {row}")
+    check(row.get("alumno") == names[1], f"the record's pupil is {row.get('alumno')!r}")
+    notebook = os.path.join(folder, "guardadivisiones", f"cuaderno-{names[1]}.pdf")
+    wait_for("the pupil's notebook", lambda: os.path.isfile(notebook))
+    text = wait_for("the notebook's text", lambda: desktop.run(
+        ["pdftotext", notebook, "-"], check_rc=False).strip() or None)
+    check(names[1] in text, f"the notebook does not name {names[1]!r}")
+    check(not os.path.exists(os.path.join(folder, "guardadivisiones", "cuaderno.pdf")),
+          "a notebook without a pupil was written too")
+    desktop.end_program()
+
+    main = start_to_main_window(desktop, folder=folder, arguments=("--pupil", names[0]))
+    click_division(desktop, main, SCHOOL_ZERO)
+    lines = wait_for("the second division in the record",
+                     lambda: len(r := record_lines(desktop)) >= 3 and r)
+    pupils = [dict(zip(lines[0], line)).get("alumno") for line in lines[1:]]
+    print(f"the record's pupils: {pupils}")
+    check(pupils == [names[1], names[0]], f"the record's pupils are {pupils}")
+    check(os.path.isfile(os.path.join(folder, "guardadivisiones", f"cuaderno-{names[0]}.pdf")),
+          "the --pupil run has no notebook of its own")
+
+
 CASES = {
     "caption": (case_caption_and_title_click, {}),
     "placement": (case_placement, {"width": 1280, "height": 1024}),
@@ -2036,6 +2087,7 @@ CASES = {
     "englishlayout": (case_english_layout, {"accessibility": True}),
     "notebookreader": (case_notebook_reader, {"accessibility": True}),
     "orcanotebook": (case_orca_notebook, {"accessibility": True}),
+    "pupils": (case_pupils, {}),
 }
 
 

@@ -366,8 +366,8 @@ elseif(STEP STREQUAL "command_line")
     unset(ENV{WAYLAND_DISPLAY})
     execute_process(COMMAND "${PROGRAM}" --help TIMEOUT 30
                     RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
-    if(NOT rc EQUAL 0 OR NOT out MATCHES "^Usage: repartix \\[--language CODE\\] \\[--method NAME\\] \\[--help \\| --version\\]\n"
-       OR NOT out MATCHES "\n  --version  " OR NOT err STREQUAL "" OR out MATCHES "repartix-shown")
+    if(NOT rc EQUAL 0 OR NOT out MATCHES "^Usage: repartix \\[--language CODE\\] \\[--method NAME\\] \\[--pupil NAME\\]\n +\\[--random\\] \\[--help \\| --version\\]\n"
+       OR NOT out MATCHES "\n  --version  " OR NOT out MATCHES "\n  --pupil NAME  " OR NOT err STREQUAL "" OR out MATCHES "repartix-shown")
         fail("--help gave status ${rc}, output:\n${out}\nerrors:\n${err}")
     endif()
     execute_process(COMMAND "${PROGRAM}" --version -platform offscreen TIMEOUT 30

@@ -110,6 +110,7 @@ private slots:
     void unwritableRecordReportsOneLineAndGoesOn();
     void lineHeldOffByALockGoesInWithTheNext();
     void lineNeverWrittenIsPrintedAtTheEnd();
+    void twoPupilsOnOneAccountKeepTheirOwnLines();
 
 private:
     std::unique_ptr<QTemporaryDir> m_home;
@@ -322,6 +323,29 @@ void TstDivisionRecord::lineNeverWrittenIsPrintedAtTheEnd()
     const QByteArray line = QByteArray::fromStdString(RecordLine(division("9876", "7", "1.bmp")));
     QVERIFY2(reported.contains(line.trimmed()), reported.constData());
     QCOMPARE(contents(path), Header);
+}
+
+void TstDivisionRecord::twoPupilsOnOneAccountKeepTheirOwnLines()
+{
+    // Two copies of the program at once, each with its pupil, in turn on one record.
+    ScriptedClock time;
+    DivisionRecord ana(divisionRecordFolder(), time.clock());
+    ana.setPupil(QStringLiteral("Ana, \"la peque\""));
+    DivisionRecord luis(divisionRecordFolder(), time.clock());
+    luis.setPupil(QStringLiteral("Luis"));
+    DivisionRecord nobody(divisionRecordFolder(), time.clock());
+    for (const DivisionRecord *record : {&ana, &luis, &ana, &nobody}) {
+        time.advance(1'000);
+        QVERIFY(finishedAndAppended(*record, QStringLiteral("50"), QStringLiteral("8"), 3, 0,
+                                    QString(), {}));
+    }
+    const QList<QByteArray> lines
+        = contents(m_home->filePath(QStringLiteral("data/repartix/registro.csv"))).split('\n');
+    QCOMPARE(lines.size(), 6); // the header, four lines and nothing after the last line end
+    QVERIFY2(lines[1].endsWith(",\"Ana, \"\"la peque\"\"\",\r"), lines[1].constData());
+    QVERIFY2(lines[2].endsWith(",Luis,\r"), lines[2].constData());
+    QVERIFY2(lines[3].endsWith(",\"Ana, \"\"la peque\"\"\",\r"), lines[3].constData());
+    QVERIFY2(lines[4].endsWith(":04,,\r"), lines[4].constData());
 }
 
 QTEST_GUILESS_MAIN(TstDivisionRecord)

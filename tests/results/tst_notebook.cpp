@@ -290,6 +290,36 @@ private slots:
         }
     }
 
+    void aPupilsNotebookIsTheirOwnFileWithTheirName_data()
+    {
+        QTest::addColumn<QString>("pupil");
+        QTest::addColumn<QString>("fileName");
+        QTest::newRow("without a pupil, the run's notebook") << QString() << "cuaderno.pdf";
+        QTest::newRow("a pupil's own notebook")
+            << QStringLiteral("Ana") << QStringLiteral("cuaderno-Ana.pdf");
+        QTest::newRow("a name with slashes stays in the folder")
+            << QStringLiteral("../Ana/x") << QStringLiteral("cuaderno-%2E%2E%2FAna%2Fx.pdf");
+        QTest::newRow("an accented name as it is")
+            << QStringLiteral("Iñaki Núñez") << QStringLiteral("cuaderno-Iñaki Núñez.pdf");
+    }
+
+    void aPupilsNotebookIsTheirOwnFileWithTheirName()
+    {
+        QFETCH(QString, pupil);
+        QFETCH(QString, fileName);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        NotebookWords words;
+        words.Pupil = pupil;
+        Notebook notebook(folder.path(), words);
+        QCOMPARE(notebook.path(), folder.filePath(fileName));
+        notebook.add(division(QStringLiteral("845 : 13"), 0, QStringLiteral("bien")));
+        QVERIFY(notebook.write(Made));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList {fileName});
+        const QString firstPage = pdfText(folder.filePath(fileName)).split(u'\f').value(0);
+        QVERIFY2(pupil.isEmpty() || firstPage.contains(pupil), qPrintable(firstPage));
+    }
+
     void firstPageNamesTheMethod_data()
     {
         QTest::addColumn<QList<int>>("methods"); // each division's DivisionMethod, in order

@@ -146,6 +146,12 @@ void TestRobustness::badAssetTree()
 void TestRobustness::twoHundredDivisions()
 {
     MainWindow window;
+    // The digit counts of the start chosen with their button, round to where they began: a
+    // faultless run's problems would otherwise grow, and with them each board and notebook page,
+    // where this looks for memory kept by every division alike.
+    for (int press = 0; press < 4; ++press)
+        QTest::mouseClick(window.command1(1), Qt::LeftButton);
+    QCOMPARE(window.exercise().DividendExtraDigits, 4);
     long afterTenth = 0;
     for (int division = 1; division <= 200; ++division) {
         QTest::mouseClick(window.command1(0), Qt::LeftButton); // a random problem

@@ -8,6 +8,7 @@
 #include "tests/support/mainwindow.h"
 #include "tests/support/messagecapture.h"
 
+#include <QPushButton>
 #include <QTextDocument>
 #include <QToolTip>
 #include <QtTest>
@@ -113,6 +114,12 @@ private slots:
     void titleAndMainWindowShareOneReadingOfTheNotes();
     void assetsCarryTheSetsMethodOrTheOneAsked_data();
     void assetsCarryTheSetsMethodOrTheOneAsked();
+    void pupilsChosenOnTheTitleWindow_data();
+    void pupilsChosenOnTheTitleWindow();
+    void pupilsAreButtonsNamedByTheirNames_data();
+    void pupilsAreButtonsNamedByTheirNames();
+    void withAClassListOnlyAPupilGoesOn();
+    void aPupilGivenByTheCommandLineHidesTheList();
     void cleanup();
 };
 
@@ -578,6 +585,137 @@ void TestStartup::assetsCarryTheSetsMethodOrTheOneAsked()
     ProgramFolder folder;
     MessageCapture messages;
     QCOMPARE(loadAssets(LanguageSet(folder.path(), language), requested).Method, method);
+}
+
+void TestStartup::pupilsChosenOnTheTitleWindow_data()
+{
+    QTest::addColumn<int>("pupils");
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<QString>("chosen");
+
+    const auto keys = [](std::initializer_list<Qt::Key> list) {
+        QList<int> all;
+        for (const Qt::Key key : list)
+            all << int(key);
+        return all;
+    };
+    QTest::newRow("the first pupil has the keyboard at once")
+        << 3 << keys({Qt::Key_Return}) << "Pupil 1";
+    QTest::newRow("Tab and Enter choose the second")
+        << 3 << keys({Qt::Key_Tab, Qt::Key_Return}) << "Pupil 2";
+    QTest::newRow("the down arrow and the space bar choose the second")
+        << 3 << keys({Qt::Key_Down, Qt::Key_Space}) << "Pupil 2";
+    QTest::newRow("up from the first stays on the first")
+        << 3 << keys({Qt::Key_Up, Qt::Key_Enter}) << "Pupil 1";
+    QTest::newRow("down from the last stays on the last")
+        << 3 << keys({Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Return}) << "Pupil 3";
+    QTest::newRow("of 30 pupils in three columns, the right arrow goes to the eleventh")
+        << 30 << keys({Qt::Key_Right, Qt::Key_Return}) << "Pupil 11";
+    QTest::newRow("and the left arrow back to the first row's next")
+        << 30 << keys({Qt::Key_Down, Qt::Key_Right, Qt::Key_Right, Qt::Key_Left, Qt::Key_Return})
+        << "Pupil 12";
+}
+
+void TestStartup::pupilsChosenOnTheTitleWindow()
+{
+    QFETCH(int, pupils);
+    QFETCH(QList<int>, keys);
+    QFETCH(QString, chosen);
+    ProgramFolder folder;
+    QByteArray list = "# 4th B\r\n";
+    for (int i = 1; i <= pupils; ++i)
+        list += "Pupil " + QByteArray::number(i) + "\r\n";
+    QVERIFY(folder.write(QStringLiteral("ejercicios/alumnos.txt"), list));
+    Program program(LanguageSet(folder.path()), std::make_unique<RecordingSounds>());
+    QSignalSpy shown(&program, &Program::mainWindowShown);
+    program.start();
+    QPointer<Form3> title(program.titleWindow());
+    QVERIFY(QTest::qWaitForWindowActive(title));
+    QCOMPARE(title->pupilButtons().size(), pupils);
+
+    for (const int key : keys) {
+        QVERIFY(title);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    }
+    QCOMPARE(shown.count(), 1);
+    QTRY_VERIFY(title.isNull());
+    QCOMPARE(program.mainWindow()->pupil(), chosen);
+}
+
+void TestStartup::pupilsAreButtonsNamedByTheirNames_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QStringList>("shown");
+
+    QTest::newRow("a UTF-16 list with comments and blank lines")
+        << QByteArray("\xFF\xFE") + QByteArray("A\0n\0a\0\n\0\n\0#\0x\0\n\0L\0u\0z\0", 22)
+        << QStringList {"Ana", "Luz"} << QStringList {"Ana", "Luz"};
+    QTest::newRow("markup and an ampersand are characters of the name")
+        << QByteArray("<b>Ana</b>\nLuz & Sol\n") << QStringList {"<b>Ana</b>", "Luz & Sol"}
+        << QStringList {"<b>Ana</b>", "Luz && Sol"};
+    QTest::newRow("a Windows-1252 list")
+        << QByteArray("Jos\xE9\r\nIn\xE9s\r\n")
+        << QStringList {QString::fromUtf8("Jos\xC3\xA9"), QString::fromUtf8("In\xC3\xA9s")}
+        << QStringList {QString::fromUtf8("Jos\xC3\xA9"), QString::fromUtf8("In\xC3\xA9s")};
+}
+
+void TestStartup::pupilsAreButtonsNamedByTheirNames()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QStringList, names);
+    QFETCH(QStringList, shown);
+    ProgramFolder folder;
+    QVERIFY(folder.write(QStringLiteral("ejercicios/alumnos.txt"), file));
+    Program program(LanguageSet(folder.path()), std::make_unique<RecordingSounds>());
+    program.start();
+    QPointer<Form3> title(program.titleWindow());
+    QVERIFY(QTest::qWaitForWindowExposed(title));
+    QStringList accessible, texts;
+    for (QPushButton *button : title->pupilButtons()) {
+        accessible << button->accessibleName();
+        texts << button->text();
+        // Large enough for a child's finger and eyes.
+        QVERIFY(button->height() >= 24 && button->font().pixelSize() >= 13);
+    }
+    QCOMPARE(accessible, names);
+    QCOMPARE(texts, shown);
+    title->close();
+}
+
+void TestStartup::withAClassListOnlyAPupilGoesOn()
+{
+    ProgramFolder folder;
+    QVERIFY(folder.write(QStringLiteral("ejercicios/alumnos.txt"), "Ana\nLuz\n"));
+    Program program(LanguageSet(folder.path()), std::make_unique<RecordingSounds>());
+    QSignalSpy shown(&program, &Program::mainWindowShown);
+    program.start();
+    QPointer<Form3> title(program.titleWindow());
+    QVERIFY(QTest::qWaitForWindowActive(title));
+    // The picture beside the buttons and the window's own keys choose no one.
+    QTest::mouseClick(title, Qt::LeftButton, {}, QPoint(4, 420));
+    QTest::keyClick(title, Qt::Key_Return);
+    QCOMPARE(shown.count(), 0);
+    QVERIFY(title && title->isVisible());
+    QTest::mouseClick(title->pupilButtons().at(1), Qt::LeftButton);
+    QCOMPARE(shown.count(), 1);
+    QCOMPARE(program.mainWindow()->pupil(), QStringLiteral("Luz"));
+}
+
+void TestStartup::aPupilGivenByTheCommandLineHidesTheList()
+{
+    ProgramFolder folder;
+    QVERIFY(folder.write(QStringLiteral("ejercicios/alumnos.txt"), "Ana\nLuz\n"));
+    Program program(LanguageSet(folder.path()), std::make_unique<RecordingSounds>());
+    program.setPupil(QStringLiteral("Marta"));
+    QSignalSpy shown(&program, &Program::mainWindowShown);
+    program.start();
+    QPointer<Form3> title(program.titleWindow());
+    QVERIFY(QTest::qWaitForWindowActive(title));
+    QVERIFY(title->pupilButtons().isEmpty());
+    QTest::keyClick(title, Qt::Key_Return);
+    QCOMPARE(shown.count(), 1);
+    QCOMPARE(program.mainWindow()->pupil(), QStringLiteral("Marta"));
 }
 
 QTEST_MAIN(TestStartup)

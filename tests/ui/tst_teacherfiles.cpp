@@ -234,7 +234,7 @@ void TestTeacherFiles::everyDivisionIsRecordedAcrossRuns()
         QVERIFY(window.waitUntilSaved());
         QCOMPARE(window.resultsShown, std::vector<std::int16_t> {1});
         expected += "2026-12-03T09:02:05+01:00,9876,7,1410,6,11,1,95,1.bmp,1,0,0,0,0,0,1,0,"
-                    "terminada,0,abreviado,2026-12-03,09:02:05\r\n";
+                    "terminada,0,abreviado,2026-12-03,09:02:05,,\r\n";
         QCOMPARE(contents(home->recordFile()), expected);
 
         time.advance(10'000);
@@ -243,7 +243,7 @@ void TestTeacherFiles::everyDivisionIsRecordedAcrossRuns()
         solve(window, false);
         QVERIFY(window.waitUntilSaved());
         expected += "2026-12-03T09:02:57+01:00,845,5,169,0,8,0,42,2.bmp,0,0,0,0,0,0,0,0,terminada,"
-                    "0,abreviado,2026-12-03,09:02:57\r\n";
+                    "0,abreviado,2026-12-03,09:02:57,,\r\n";
         QCOMPARE(contents(home->recordFile()), expected);
     }
 
@@ -256,7 +256,7 @@ void TestTeacherFiles::everyDivisionIsRecordedAcrossRuns()
     solve(nextRun, false);
     QVERIFY(nextRun.waitUntilSaved());
     expected += "2026-12-03T10:03:09+01:00,50,8,6,2,2,0,12,1.bmp,0,0,0,0,0,0,0,0,terminada,0,"
-                "abreviado,2026-12-03,10:03:09\r\n";
+                "abreviado,2026-12-03,10:03:09,,\r\n";
     QCOMPARE(contents(home->recordFile()), expected);
 }
 

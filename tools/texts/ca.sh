@@ -158,7 +158,14 @@ write_lines "$out/explicaciones.txt" \
     "english.baja.razon=Baixem la xifra següent del dividend, el que és sota la ratlla, a la mateixa columna." \
     "english.baja.paso=Baixa el {b}: aquí va un {b}." \
     "english.aviso.demasiadas_filas=Escrita com a les escoles angleses, aquesta divisió no cap a la pissarra" \
-    "cuaderno.metodo.english=divisió llarga com a les escoles angleses, el quocient damunt del dividend"
+    "cuaderno.metodo.english=divisió llarga com a les escoles angleses, el quocient damunt del dividend" \
+    "# What a problem chosen from the pupil's record practises, in the note at its start; the key names the step as the record's column practica does." \
+    "practica.cero=Per practicar: un zero dins del quocient" \
+    "practica.estimar=Per practicar: un divisor que enganya en calcular cada xifra" \
+    "practica.restar=Per practicar: restes en què cal portar-ne" \
+    "practica.bajar=Per practicar: baixar una xifra i que encara no hi càpiga" \
+    "practica.primera_cifra=Per practicar: on va la primera xifra del quocient" \
+    "practica.tablas=Per practicar: les taules del 6 al 9"
 
 # The class report's words, key=text as in explicaciones.txt.
 write_lines "$out/informe.txt" \

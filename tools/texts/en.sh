@@ -158,7 +158,14 @@ write_lines "$out/explicaciones.txt" \
     "english.baja.razon=The next digit of the dividend, under the bar, comes down into the same column." \
     "english.baja.paso=Bring down the {b}: {b} goes here." \
     "english.aviso.demasiadas_filas=With the quotient above the dividend, this division does not fit on the board" \
-    "cuaderno.metodo.english=long division as English-speaking schools write it, the quotient above the dividend"
+    "cuaderno.metodo.english=long division as English-speaking schools write it, the quotient above the dividend" \
+    "# What a problem chosen from the pupil's record practises, in the note at its start; the key names the step as the record's column practica does." \
+    "practica.cero=To practise: a zero inside the quotient" \
+    "practica.estimar=To practise: a divisor that makes each digit hard to guess" \
+    "practica.restar=To practise: subtractions that need borrowing" \
+    "practica.bajar=To practise: bringing down a digit when it still does not go" \
+    "practica.primera_cifra=To practise: where the first digit of the quotient goes" \
+    "practica.tablas=To practise: the 6 to 9 times tables"
 
 # The class report's words, key=text as in explicaciones.txt.
 write_lines "$out/informe.txt" \

@@ -158,7 +158,14 @@ write_lines "$out/explicaciones.txt" \
     "english.baja.razon=Bajamos la cifra siguiente del dividendo, el que está debajo de la raya, en la misma columna." \
     "english.baja.paso=Baja el {b}: aquí va un {b}." \
     "english.aviso.demasiadas_filas=Escrita como en las escuelas inglesas, esta división no cabe en el pizarrón" \
-    "cuaderno.metodo.english=división larga como en las escuelas inglesas, el cociente arriba del dividendo"
+    "cuaderno.metodo.english=división larga como en las escuelas inglesas, el cociente arriba del dividendo" \
+    "# What a problem chosen from the pupil's record practises, in the note at its start; the key names the step as the record's column practica does." \
+    "practica.cero=Para practicar: un cero dentro del cociente" \
+    "practica.estimar=Para practicar: un divisor que engaña al calcular cada cifra" \
+    "practica.restar=Para practicar: restas en las que hay que pedir prestado" \
+    "practica.bajar=Para practicar: bajar una cifra y que todavía no alcance" \
+    "practica.primera_cifra=Para practicar: dónde va la primera cifra del cociente" \
+    "practica.tablas=Para practicar: las tablas del 6 al 9"
 
 # The class report's words, key=text as in explicaciones.txt.
 write_lines "$out/informe.txt" \

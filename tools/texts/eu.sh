@@ -158,7 +158,14 @@ write_lines "$out/explicaciones.txt" \
     "english.baja.razon=Zatikizunaren hurrengo zifra jaisten dugu, marraren azpikoa, zutabe berean." \
     "english.baja.paso=Jaitsi {b}: hemen {b} doa." \
     "english.aviso.demasiadas_filas=Eskola ingelesetan bezala idatzita, zatiketa hau ez da arbelean sartzen" \
-    "cuaderno.metodo.english=zatiketa luzea eskola ingelesetan bezala, zatidura zatikizunaren gainean"
+    "cuaderno.metodo.english=zatiketa luzea eskola ingelesetan bezala, zatidura zatikizunaren gainean" \
+    "# What a problem chosen from the pupil's record practises, in the note at its start; the key names the step as the record's column practica does." \
+    "practica.cero=Praktikatzeko: zero bat zatiduraren barruan" \
+    "practica.estimar=Praktikatzeko: zifra bakoitza kalkulatzean engainatzen duen zatitzailea" \
+    "practica.restar=Praktikatzeko: eramanekin egiten diren kenketak" \
+    "practica.bajar=Praktikatzeko: zifra bat jaitsi eta oraindik ez sartzea" \
+    "practica.primera_cifra=Praktikatzeko: zatiduraren lehen zifra non doan" \
+    "practica.tablas=Praktikatzeko: 6tik 9rako biderketa-taulak"
 
 # The class report's words, key=text as in explicaciones.txt.
 write_lines "$out/informe.txt" \

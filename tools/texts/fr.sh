@@ -159,7 +159,14 @@ write_lines "$out/explicaciones.txt" \
     "english.baja.razon=On abaisse le chiffre suivant du dividende, sous la barre, dans la même colonne." \
     "english.baja.paso=Abaisse le {b} : ici, on écrit {b}." \
     "english.aviso.demasiadas_filas=Posée comme dans les écoles anglaises, cette division ne tient pas au tableau" \
-    "cuaderno.metodo.english=division posée comme dans les écoles anglaises, le quotient au-dessus du dividende"
+    "cuaderno.metodo.english=division posée comme dans les écoles anglaises, le quotient au-dessus du dividende" \
+    "# What a problem chosen from the pupil's record practises, in the note at its start; the key names the step as the record's column practica does." \
+    "practica.cero=Pour t'entraîner : un zéro dans le quotient" \
+    "practica.estimar=Pour t'entraîner : un diviseur qui trompe quand on cherche chaque chiffre" \
+    "practica.restar=Pour t'entraîner : des soustractions avec retenue" \
+    "practica.bajar=Pour t'entraîner : abaisser un chiffre quand ça ne va pas encore" \
+    "practica.primera_cifra=Pour t'entraîner : où se place le premier chiffre du quotient" \
+    "practica.tablas=Pour t'entraîner : les tables de 6 à 9"
 
 # The class report's words, key=text as in explicaciones.txt.
 write_lines "$out/informe.txt" \

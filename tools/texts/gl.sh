@@ -158,7 +158,14 @@ write_lines "$out/explicaciones.txt" \
     "english.baja.razon=Baixamos a cifra seguinte do dividendo, o que está baixo a raia, na mesma columna." \
     "english.baja.paso=Baixa o {b}: aquí vai un {b}." \
     "english.aviso.demasiadas_filas=Escrita como nas escolas inglesas, esta división non cabe no encerado" \
-    "cuaderno.metodo.english=división longa como nas escolas inglesas, o cociente enriba do dividendo"
+    "cuaderno.metodo.english=división longa como nas escolas inglesas, o cociente enriba do dividendo" \
+    "# What a problem chosen from the pupil's record practises, in the note at its start; the key names the step as the record's column practica does." \
+    "practica.cero=Para practicar: un cero dentro do cociente" \
+    "practica.estimar=Para practicar: un divisor que engana ao calcular cada cifra" \
+    "practica.restar=Para practicar: restas nas que hai que levar" \
+    "practica.bajar=Para practicar: baixar unha cifra e que aínda non colla" \
+    "practica.primera_cifra=Para practicar: onde vai a primeira cifra do cociente" \
+    "practica.tablas=Para practicar: as táboas do 6 ao 9"
 
 # The class report's words, key=text as in explicaciones.txt.
 write_lines "$out/informe.txt" \

@@ -158,7 +158,14 @@ write_lines "$out/explicaciones.txt" \
     "english.baja.razon=Abbassiamo la cifra seguente del dividendo, sotto la linea, nella stessa colonna." \
     "english.baja.paso=Abbassa il {b}: qui va un {b}." \
     "english.aviso.demasiadas_filas=Scritta come nelle scuole inglesi, questa divisione non sta sulla lavagna" \
-    "cuaderno.metodo.english=divisione lunga come nelle scuole inglesi, il quoziente sopra il dividendo"
+    "cuaderno.metodo.english=divisione lunga come nelle scuole inglesi, il quoziente sopra il dividendo" \
+    "# What a problem chosen from the pupil's record practises, in the note at its start; the key names the step as the record's column practica does." \
+    "practica.cero=Per esercitarti: uno zero dentro il quoziente" \
+    "practica.estimar=Per esercitarti: un divisore che inganna nel calcolare ogni cifra" \
+    "practica.restar=Per esercitarti: sottrazioni con il prestito" \
+    "practica.bajar=Per esercitarti: abbassare una cifra quando ancora non ci sta" \
+    "practica.primera_cifra=Per esercitarti: dove va la prima cifra del quoziente" \
+    "practica.tablas=Per esercitarti: le tabelline dal 6 al 9"
 
 # The class report's words, key=text as in explicaciones.txt.
 write_lines "$out/informe.txt" \

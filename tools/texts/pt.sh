@@ -158,7 +158,14 @@ write_lines "$out/explicaciones.txt" \
     "english.baja.razon=Baixamos o algarismo seguinte do dividendo, o que está debaixo do traço, na mesma coluna." \
     "english.baja.paso=Baixa o {b}: aqui vai um {b}." \
     "english.aviso.demasiadas_filas=Escrita como nas escolas inglesas, esta divisão não cabe no quadro" \
-    "cuaderno.metodo.english=divisão longa como nas escolas inglesas, o quociente por cima do dividendo"
+    "cuaderno.metodo.english=divisão longa como nas escolas inglesas, o quociente por cima do dividendo" \
+    "# What a problem chosen from the pupil's record practises, in the note at its start; the key names the step as the record's column practica does." \
+    "practica.cero=Para praticar: um zero dentro do quociente" \
+    "practica.estimar=Para praticar: um divisor que engana ao calcular cada algarismo" \
+    "practica.restar=Para praticar: subtrações com transporte" \
+    "practica.bajar=Para praticar: baixar um algarismo e ainda não caber" \
+    "practica.primera_cifra=Para praticar: onde vai o primeiro algarismo do quociente" \
+    "practica.tablas=Para praticar: a tabuada do 6 ao 9"
 
 # The class report's words, key=text as in explicaciones.txt.
 write_lines "$out/informe.txt" \
