@@ -72,9 +72,17 @@ bool KeyboardPlay::keyPress(const QKeyEvent &event)
         case BoardJump::RowEnd:
             m_division.cursorToRowEdge(*jump == BoardJump::RowEnd);
             break;
-        case BoardJump::NextCell:
+        case BoardJump::NextCell: {
+            const BoardCursor before = m_division.cursor();
             m_division.cursorToNextCell();
+            // Already there, the cursor does not move and a screen reader would say nothing.
+            if (m_division.cursor().Row == before.Row
+                && m_division.cursor().Column == before.Column) {
+                m_window.speak(whereWords());
+                return true;
+            }
             break;
+        }
         case BoardJump::WhereAmI:
             m_window.speak(whereWords());
             return true;

@@ -349,7 +349,7 @@ void TestMethods::cellsSayTheirJob()
 void TestMethods::leftDivisionKeepsWhatTheChildWrote()
 {
     // 845 : 13 with subtractions: the 6 right, a wrong 4 where the 5 goes, a wrong 9 where the
-    // product's 7 goes, then the division left.
+    // product's 7 goes, then the division left: the wrong digits move aside for the right ones.
     MainWindow window;
     window.form.setDivisionMethod(DivisionMethod::Subtractions);
     window.start(QStringLiteral("845"), QStringLiteral("13"));
@@ -363,8 +363,23 @@ void TestMethods::leftDivisionKeepsWhatTheChildWrote()
     const auto inside = [&window](int row, int column) {
         return window.boardCell(row, column).copy(3, 3, CellPixels - 6, CellPixels - 6);
     };
-    const QImage wrongQuotient = inside(1, 11);
-    const QImage wrongProduct = inside(1, 0);
+    // A wrong digit moved aside for the right one: its red ink only in the cell's top left
+    // corner.
+    const auto movedAside = [&window](int row, int column) {
+        const QImage cell = window.boardCell(row, column);
+        int corner = 0;
+        int elsewhere = 0;
+        for (int y = 1; y < cell.height(); ++y) {
+            for (int x = 1; x < cell.width(); ++x) {
+                const QColor c = cell.pixelColor(x, y);
+                if (c.red() > 150 && c.green() < 120 && c.blue() < 120)
+                    ++(x < cell.width() * 2 / 5 && y < cell.height() * 2 / 5 ? corner : elsewhere);
+            }
+        }
+        return corner > 3 && elsewhere == 0;
+    };
+    QVERIFY(!movedAside(1, 11));
+    QVERIFY(!movedAside(1, 0));
     const QImage blank = inside(1, 1);
     const QImage optionalZero = inside(2, 0);
 
@@ -372,8 +387,8 @@ void TestMethods::leftDivisionKeepsWhatTheChildWrote()
     QTest::keyClick(window.board(), Qt::Key_Escape);
     QVERIFY(!window.form.inDivision());
 
-    QCOMPARE(inside(1, 11), wrongQuotient);
-    QCOMPARE(inside(1, 0), wrongProduct);
+    QVERIFY(movedAside(1, 11));
+    QVERIFY(movedAside(1, 0));
     QVERIFY(inside(1, 1) != blank); // the product's 8, in the solution's grey
     QCOMPARE(inside(2, 0), optionalZero); // an optional zero is not part of it
     for (const BoardCell cell :

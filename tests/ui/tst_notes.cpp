@@ -221,13 +221,15 @@ void TestNotes::noHelpOnceTheDivisionIsOver()
         }
     }
     QVERIFY(!window.form.inDivision());
-    QVERIFY(window.board()->overlayNote().isEmpty());
+    // Only a division left says so on the board.
+    const QString noteBefore = window.board()->overlayNote().text;
+    QCOMPARE(noteBefore, over == Over::Left ? u"División dejada: así se termina"_qs : QString());
     const QString cellBefore = focusedCell(window.board());
     const QString descriptionBefore = description(window.board());
 
     QTest::keyClick(&window.form, Qt::Key_F1);
     QTest::mouseClick(helpButton(window), Qt::LeftButton);
-    QVERIFY(window.board()->overlayNote().isEmpty());
+    QCOMPARE(window.board()->overlayNote().text, noteBefore);
     QCOMPARE(focusedCell(window.board()), cellBefore);
     QCOMPARE(description(window.board()), descriptionBefore);
 }

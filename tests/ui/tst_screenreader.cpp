@@ -24,6 +24,8 @@ private slots:
     void paletteChecksTheDigitInHand();
     void wordsComeFromTheLanguageFile();
     void cellsSayWhatIsMissingAndWhatIsTheSolution();
+    void nextCellKeyOnTheNextCellSaysWhereItIs_data();
+    void nextCellKeyOnTheNextCellSaysWhereItIs();
     void spokenOnRequest_data();
     void spokenOnRequest();
     void enterPressesThePictureButtonWithTheKeyboard_data();
@@ -350,6 +352,35 @@ void TestScreenReader::cellsSayWhatIsMissingAndWhatIsTheSolution()
     // has no job until the new division starts.
     QTest::mouseClick(left.command1(0), Qt::LeftButton);
     QCOMPARE(cellName(left.board(), 1, 12), QStringLiteral("vacía"));
+}
+
+void TestScreenReader::nextCellKeyOnTheNextCellSaysWhereItIs_data()
+{
+    QTest::addColumn<QString>("keys"); // on the board of 9876 : 7, after the start
+    QTest::addColumn<QString>("said"); // after the space bar; "" for nothing said
+    // clang-format off
+    QTest::newRow("on the first quotient digit, where the cursor starts: where it is")
+        << "" << "9876 entre 7. primera cifra del cociente. vacía, cociente, por escribir. fila 2, columna 11";
+    QTest::newRow("elsewhere: the cursor goes there, and the cell is read as it is reached")
+        << ">" << "";
+    // clang-format on
+}
+
+void TestScreenReader::nextCellKeyOnTheNextCellSaysWhereItIs()
+{
+    QFETCH(QString, keys);
+    QFETCH(QString, said);
+    MainWindow window;
+    auto *spoken = window.form.findChild<QWidget *>(QStringLiteral("SpokenWords"));
+    QVERIFY(spoken);
+    window.start(QStringLiteral("9876"), QStringLiteral("7"));
+    typeOnBoard(window.board(), keys);
+    QTest::keyClick(window.board(), Qt::Key_Space);
+    QCOMPARE(focusedCell(window.board()), QStringLiteral("fila 2, columna 11: vacía, cociente"));
+    if (said.isEmpty())
+        QVERIFY(!spoken->isVisible());
+    else
+        QCOMPARE(face(spoken)->text(QAccessible::Name), said);
 }
 
 void TestScreenReader::spokenOnRequest_data()
