@@ -4,6 +4,7 @@
 #include "platform/controls/accessiblerole.h"
 #include "platform/controls/twips.h"
 #include "platform/controls/windowplacement.h"
+#include "platform/storage/pictures.h"
 #include "ui/loadedassets.h"
 
 #include <QKeyEvent>
@@ -82,7 +83,9 @@ Form3::Form3(std::function<void()> showMainWindow, QWidget *parent)
     // The built-in Spanish until the language file is read, while this window is up.
     setAccessibleName(AccessibleTexts {}.TitleWindow);
     setFocusPolicy(Qt::StrongFocus);
-    m_picture = QImage(QStringLiteral(":/startup/title.png"));
+    // Read as the PNG it is, asking no image plugin: loading them all took the most of this
+    // window's own time before its first frame.
+    m_picture = LoadBuiltInPicture(QStringLiteral(":/startup/title.png"), "png");
     m_words = {QStringLiteral("VERSIÓN 2.0"), QStringLiteral("Programa para practicar la división"),
                QStringLiteral("Software gratuito"), QStringLiteral("Resolución mínima 800x600"),
                QStringLiteral("Hecho por el equipo de Repartix")};

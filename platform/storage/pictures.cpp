@@ -57,6 +57,13 @@ QImage LoadPicture(const QString &path, qint64 maxPixels)
     return picture;
 }
 
+QImage LoadBuiltInPicture(const QString &resource, const char *format)
+{
+    QImageReader reader(resource, format);
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
 bool SavePicture(const QImage &image, const QString &path)
 {
     if (image.isNull())
