@@ -87,6 +87,16 @@ std::optional<LocalDateTime> dateTimeIn(std::string_view text)
     return moment;
 }
 
+// A header names the date's column or both numbers' columns, wherever a spreadsheet moved them; no
+// line of divisions can, since its dividend and divisor are digits.
+bool isHeader(const std::vector<std::string> &fields)
+{
+    const auto names = [&](std::string_view name) {
+        return std::find(fields.begin(), fields.end(), name) != fields.end();
+    };
+    return names("fecha_hora") || (names("dividendo") && names("divisor"));
+}
+
 } // namespace
 
 RecordReader::RecordReader(EntrySink sink)
@@ -221,7 +231,7 @@ void RecordReader::readLine()
     m_firstLine = false;
     // A header anywhere, as when two records were put one after the other, names the columns of
     // the lines after it.
-    if (m_fields[0] == ColumnNames[static_cast<std::size_t>(Column::FinishedAt)]) {
+    if (isHeader(m_fields)) {
         m_columns = mapColumns(m_fields);
         return;
     }

@@ -36,10 +36,11 @@ struct RecordEntry
 };
 
 // Reads a record as its bytes come, line by line by RFC 4180 (quoted fields may hold commas,
-// quotes and line ends), never keeping more than one line. The first line is the header when its
-// first field is "fecha_hora"; without a header the columns are taken in the order this program
-// writes them. A line that does not read (too few fields for the dividend and divisor, numbers
-// that are not numbers, a line longer than MaxLineBytes) is skipped and counted, never fatal.
+// quotes and line ends), never keeping more than one line. A line is a header when it names the
+// column "fecha_hora", or both "dividendo" and "divisor", wherever they stand; without a header the
+// columns are taken in the order this program writes them. A line that does not read (too few
+// fields for the dividend and divisor, numbers that are not numbers, a line longer than
+// MaxLineBytes) is skipped and counted, never fatal.
 class RecordReader
 {
 public:

@@ -163,6 +163,10 @@ void TstRecordReader::oddRecordsAreReadByName_data()
         << QByteArray("fecha_hora,metodo,cero_olvidado,divisor,dividendo,alumno\r\n"
                       "2026-01-02T10:00:00+01:00,english,3,7,6405,Ana\r\n")
         << QStringList {"6405/7 english w0 k0.0.3.0.0.0.0 done Ana"} << 0;
+    QTest::newRow("a header whose date is not the first column is still a header")
+        << QByteArray("alumno,dividendo,divisor,fecha_hora\r\n"
+                      "Ana,6405,7,2026-01-02T10:00:00+01:00\r\n")
+        << QStringList {"6405/7 abreviado w0 k0.0.0.0.0.0.0 done Ana"} << 0;
     QTest::newRow("unknown columns are passed over")
         << QByteArray("fecha_hora,nota,dividendo,color,divisor,cifras_mal\r\n"
                       "x,\"bien, muy bien\",918,azul,9,4\r\n")

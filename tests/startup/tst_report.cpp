@@ -177,9 +177,9 @@ void TstReport::initTestCase()
     });
     QVERIFY(writeFile(m_class.filePath("compartida/registro.csv"),
                       record(CurrentColumns, ana + bruno)));
-    // The reader knows a header by its first column, fecha_hora; the others may stand anywhere.
-    const QStringList older {"fecha_hora", "estado",     "nota_del_maestro", "divisor",
-                             "dividendo",  "cifras_mal", "al_restar"};
+    // A teacher's spreadsheet moved the columns about and added one of its own.
+    const QStringList older {"estado",    "nota_del_maestro", "divisor",  "fecha_hora",
+                             "dividendo", "cifras_mal",       "al_restar"};
     QVERIFY(writeFile(m_class.filePath("carla/registro.csv"),
                       record(older, weeks("", 3, [](Division &d, int, int) { d.left = true; }))));
 }
