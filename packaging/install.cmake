@@ -19,9 +19,8 @@ option(REPARTIX_INSTALL_LICENSE "Install LICENSE into share/doc/repartix (a Debi
 set(REPARTIX_APP_ID "org.example.Repartix")
 
 install(TARGETS repartix RUNTIME DESTINATION "${REPARTIX_INSTALL_PROGRAM_DIR}")
-# The sound module and the notebook's, which the program loads from its own folder.
-install(TARGETS repartix_audio repartix_notebook_book
-        LIBRARY DESTINATION "${REPARTIX_INSTALL_PROGRAM_DIR}")
+# The sound module, which the program loads from its own folder.
+install(TARGETS repartix_audio LIBRARY DESTINATION "${REPARTIX_INSTALL_PROGRAM_DIR}")
 
 foreach(folder IN LISTS REPARTIX_ASSET_FOLDERS)
     install(DIRECTORY "${PROJECT_SOURCE_DIR}/assets/${folder}"

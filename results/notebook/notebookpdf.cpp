@@ -4,7 +4,7 @@
 
 #include "board/board.h"
 #include "platform/support/countforms.h"
-#include "results/notebook/pdfbook.h"
+#include "results/notebook/pdfpieces.h"
 
 #include <QBuffer>
 #include <QFontMetricsF>
@@ -16,6 +16,7 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <optional>
 
 namespace repartix {
 
@@ -321,9 +322,9 @@ void drawDivision(QPainter &painter, const QRectF &block, int number,
     }
 }
 
-// One A4 page drawn by QPdfWriter on its own; nothing when it fails. draw gets the page's area
-// inside the margins.
-QByteArray drawnPage(const std::function<void(QPainter &, const QRectF &)> &draw)
+// One A4 page drawn by QPdfWriter on its own, read back as a form; nothing when either fails.
+// draw gets the page's area inside the margins.
+std::optional<PdfForm> drawnPage(const std::function<void(QPainter &, const QRectF &)> &draw)
 {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
@@ -336,16 +337,22 @@ QByteArray drawnPage(const std::function<void(QPainter &, const QRectF &)> &draw
             QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
         QPainter painter;
         if (!painter.begin(&pdf))
-            return {};
+            return std::nullopt;
         // Deflate rather than JPEG for the boards: their one-pixel lines and flat digits stay
         // exact.
         painter.setRenderHint(QPainter::LosslessImageRendering);
         const double margin = std::round(mm(15));
         draw(painter, QRectF(margin, margin, pdf.width() - 2 * margin, pdf.height() - 2 * margin));
         if (!painter.end())
-            return {};
+            return std::nullopt;
     }
-    return buffer.data();
+    return PdfForm::read(buffer.data());
+}
+
+// The last number of a box "[0 0 595.000000 842.000000]": the page's height in points.
+double boxHeight(const QByteArray &box)
+{
+    return box.mid(1, box.size() - 2).simplified().split(' ').value(3).toDouble();
 }
 
 } // namespace
@@ -355,8 +362,9 @@ struct NotebookPdf::Kept
     NotebookWords words;
     NoteTexts texts;
     QList<Counted> divisions;
-    QList<int> blocks; // each division's form in the book
-    std::unique_ptr<PdfBook> book; // loaded with the first division
+    QList<int> blocks; // each division's form among the pieces
+    PdfPieces pieces;
+    QByteArray mediaBox;
     double footerRight = 0; // points
     double footerBaseline = 0; // points from the page's bottom
     int drawings = 0;
@@ -388,7 +396,7 @@ bool NotebookPdf::add(const NotebookDivision &division)
     kept.divisions.append({division.errorCount, division.left, division.mistakes, division.method});
     ++kept.drawings;
     // Its block in the place it has on its page, which no later division changes.
-    const QByteArray drawn = drawnPage([&](QPainter &painter, const QRectF &page) {
+    const std::optional<PdfForm> form = drawnPage([&](QPainter &painter, const QRectF &page) {
         const double blockHeight = (page.height() - mm(8)) / NotebookDivisionsPerPage;
         const int onPage = index % NotebookDivisionsPerPage;
         drawDivision(
@@ -396,14 +404,11 @@ bool NotebookPdf::add(const NotebookDivision &division)
             QRectF(page.left(), page.top() + blockHeight * onPage, page.width(), blockHeight),
             index + 1, division, kept.words, kept.texts);
     });
-    if (!kept.book)
-        kept.book = loadPdfBook();
-    const int block = drawn.isEmpty() || !kept.book ? -1 : kept.book->keep(drawn);
-    if (block < 0) {
+    if (!form) {
         kept.failed = true;
         return false;
     }
-    kept.blocks.append(block);
+    kept.blocks.append(kept.pieces.keep(*form));
     return true;
 }
 
@@ -413,7 +418,7 @@ bool NotebookPdf::write(const QDateTime &made, QIODevice &device)
     if (kept.failed)
         return false;
     ++kept.drawings;
-    const QByteArray first = drawnPage([&](QPainter &painter, const QRectF &page) {
+    const std::optional<PdfForm> first = drawnPage([&](QPainter &painter, const QRectF &page) {
         drawFirstPage(painter, page, kept.divisions, made, kept.words, kept.texts);
         // The footer is written with the pages: its number of pages changes with each new one.
         const QFontMetricsF footer(font(9), painter.device());
@@ -421,32 +426,27 @@ bool NotebookPdf::write(const QDateTime &made, QIODevice &device)
         kept.footerRight = page.right() * PointsPerDot;
         kept.footerBaseline = (page.bottom() - footer.descent()) * PointsPerDot;
     });
-    if (first.isEmpty())
+    if (!first)
         return false;
-    if (!kept.book)
-        kept.book = loadPdfBook();
-    if (!kept.book)
-        return false;
-    const QSizeF size = QPageSize(QPageSize::A4).sizePoints();
+    const double height = boxHeight(first->mediaBox);
     const qsizetype pageCount
         = 1 + (kept.blocks.size() + NotebookDivisionsPerPage - 1) / NotebookDivisionsPerPage;
-    QList<PdfBook::Page> pages;
+    QList<PdfPieces::Page> pages;
     for (qsizetype number = 1; number <= pageCount; ++number) {
-        PdfBook::Page page;
+        PdfPieces::Page page;
         if (number == 1)
-            page.passing = first;
+            page.passing.append(*first);
         else
             page.kept = kept.blocks.mid((number - 2) * NotebookDivisionsPerPage,
                                         NotebookDivisionsPerPage);
         page.footer = QStringLiteral("Repartix · %1 / %2").arg(number).arg(pageCount);
         page.footerRight = kept.footerRight;
-        page.footerBaseline = size.height() - kept.footerBaseline;
+        page.footerBaseline = height - kept.footerBaseline;
         page.footerGrey = qGray(Faint) / 255.0;
-        page.width = size.width();
-        page.height = size.height();
+        page.mediaBox = first->mediaBox;
         pages.append(page);
     }
-    return kept.book->write(device, pages, kept.words.Title, QStringLiteral("Repartix"));
+    return kept.pieces.write(device, pages, kept.words.Title, QStringLiteral("Repartix"));
 }
 
 bool writeNotebookPdf(const QList<NotebookDivision> &divisions, const QDateTime &made,

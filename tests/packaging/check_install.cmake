@@ -159,12 +159,10 @@ if(STEP STREQUAL "layout")
         endif()
     endif()
 
-    # The sound module and the notebook's beside the program, files of their own.
-    foreach(module IN ITEMS "${AUDIO_MODULE}" "${NOTEBOOK_MODULE}")
-        if(NOT EXISTS "${program_dir}/${module}" OR IS_SYMLINK "${program_dir}/${module}")
-            fail("the module is not a file at ${program_dir}/${module}")
-        endif()
-    endforeach()
+    # The sound module beside the program, a file of its own.
+    if(NOT EXISTS "${program_dir}/${AUDIO_MODULE}" OR IS_SYMLINK "${program_dir}/${AUDIO_MODULE}")
+        fail("the sound module is not a file at ${program_dir}/${AUDIO_MODULE}")
+    endif()
 
     # The names the program asks for, reached from the program's folder as the program does.
     foreach(name IN LISTS asset_files)
@@ -306,7 +304,7 @@ if(STEP STREQUAL "layout")
         endif()
     endforeach()
     file(GLOB program_entries RELATIVE "${program_dir}" "${program_dir}/*")
-    list(REMOVE_ITEM program_entries repartix ${AUDIO_MODULE} ${NOTEBOOK_MODULE} ${asset_folders})
+    list(REMOVE_ITEM program_entries repartix ${AUDIO_MODULE} ${asset_folders})
     if(program_entries)
         fail("unexpected entries in the program folder: ${program_entries}")
     endif()

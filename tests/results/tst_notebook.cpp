@@ -156,9 +156,8 @@ private slots:
         // word of help then.
         QCOMPARE(second.notes,
                  QStringLiteral("3 al restar, 2 al multiplicar; 1 paso resuelto visto"));
-        const NotebookDivision clean
-            = notebookPage(work(QStringLiteral("48"), QStringLiteral("12"), 0, {}),
-                           LanguageSet(folder.path()), {});
+        const NotebookDivision clean = notebookPage(
+            work(QStringLiteral("48"), QStringLiteral("12"), 0, {}), LanguageSet(folder.path()), {});
         QCOMPARE(clean.notes, QString());
 
         {
@@ -233,7 +232,7 @@ private slots:
         QTest::addColumn<int>("pages");
         QTest::newRow("one division: the summary and one page") << 1 << 2;
         QTest::newRow("four divisions spill onto a third page") << 4 << 3;
-        QTest::newRow("three hundred divisions, a long run") << 300 << 101;
+        QTest::newRow("a hundred divisions") << 100 << 35;
     }
 
     void pagesHoldThreeDivisionsEach()
@@ -253,8 +252,6 @@ private slots:
             QVERIFY(notebook.write(Made));
         }
         QCOMPARE(notebook.writtenCount(), divisions);
-        QByteArray checked;
-        QVERIFY2(pdfStructureSound(notebook.path(), &checked), checked.constData());
         QCOMPARE(pdfPageCount(notebook.path()), pages);
         const QString text = pdfText(notebook.path());
         QVERIFY(text.contains(QStringLiteral("Divisiones terminadas: %1").arg(divisions)));

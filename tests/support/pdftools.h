@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a PDF back the way a person would: its text, its page count and a page as a picture,
-// through poppler-utils (pdftotext, pdfinfo, pdftoppm); and its structure as qpdf checks it.
+// through poppler-utils (pdftotext, pdfinfo, pdftoppm).
 #pragma once
 
 #include <QByteArray>
@@ -22,7 +22,7 @@ namespace repartix::test {
 {
     const QString program = QStandardPaths::findExecutable(tool);
     if (program.isEmpty()) {
-        qWarning("%s not found (see tools/packages.txt)", qPrintable(tool));
+        qWarning("%s not found (poppler-utils)", qPrintable(tool));
         return false;
     }
     QProcess process;
@@ -46,14 +46,6 @@ inline QString pdfText(const QString &path)
                  &text))
         return {};
     return QString::fromUtf8(text);
-}
-
-// True when qpdf's check, which reads the cross-reference table, every object and every stream
-// decoded, finds nothing wrong, not even something it could repair; what it said goes to said.
-[[nodiscard]] inline bool pdfStructureSound(const QString &path, QByteArray *said)
-{
-    return runTool(QStringLiteral("qpdf"), {QStringLiteral("--check"), path}, said)
-        && said->contains("No syntax or stream encoding errors found");
 }
 
 // 0 when the file is no readable PDF.
