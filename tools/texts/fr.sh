@@ -161,19 +161,19 @@ write_lines "$out/explicaciones.txt" \
     "english.aviso.demasiadas_filas=Posée comme dans les écoles anglaises, cette division ne tient pas au tableau" \
     "cuaderno.metodo.english=division posée comme dans les écoles anglaises, le quotient au-dessus du dividende" \
     "# What a problem chosen from the pupil's record practises, in the note at its start; the key names the step as the record's column practica does." \
-    "practica.cero=Pour t'entraîner : un zéro dans le quotient" \
-    "practica.estimar=Pour t'entraîner : un diviseur qui trompe quand on cherche chaque chiffre" \
-    "practica.restar=Pour t'entraîner : des soustractions avec retenue" \
-    "practica.bajar=Pour t'entraîner : abaisser un chiffre quand ça ne va pas encore" \
-    "practica.primera_cifra=Pour t'entraîner : où se place le premier chiffre du quotient" \
-    "practica.tablas=Pour t'entraîner : les tables de 6 à 9"
+    "practica.cero=Pour t'entraîner : un zéro dans le quotient" \
+    "practica.estimar=Pour t'entraîner : un diviseur qui trompe quand on cherche chaque chiffre" \
+    "practica.restar=Pour t'entraîner : des soustractions avec retenue" \
+    "practica.bajar=Pour t'entraîner : abaisser un chiffre quand ça ne va pas encore" \
+    "practica.primera_cifra=Pour t'entraîner : où se place le premier chiffre du quotient" \
+    "practica.tablas=Pour t'entraîner : les tables de 6 à 9"
 
 # The class report's words, key=text as in explicaciones.txt.
 write_lines "$out/informe.txt" \
     "# Class report (repartix --report): key=text; {a} {b} days, {p} pupil, {k} kind of mistake, {n} {t} {l} {s} counts." \
-    "informe.pdf=Repartix : bilan de la classe" \
+    "informe.pdf=Repartix : bilan de la classe" \
     "informe.titulo=Bilan de la classe" \
-    "informe.periodo=Période : du {a} au {b}" \
+    "informe.periodo=Période : du {a} au {b}" \
     "informe.alumno=Élève" \
     "informe.terminadas=Terminées" \
     "informe.dejadas=Abandonnées" \
@@ -183,22 +183,22 @@ write_lines "$out/informe.txt" \
     "informe.igual=pareil" \
     "informe.peor=moins bien" \
     "informe.pocas=trop peu" \
-    "informe.tipos=Chiffres faux par type : le nombre dans chaque case, plus foncée quand il y en a plus" \
-    "informe.regla=Tendance : les deux dernières semaines face aux deux précédentes (15 points ou plus ; trop peu : moins de 3 divisions). Aide : 3 des 5 dernières divisions abandonnées ou avec des erreurs." \
+    "informe.tipos=Chiffres faux par type : le nombre dans chaque case, plus foncée quand il y en a plus" \
+    "informe.regla=Tendance : les deux dernières semaines face aux deux précédentes (15 points ou plus ; trop peu : moins de 3 divisions). Aide : 3 des 5 dernières divisions abandonnées ou avec des erreurs." \
     "informe.ayuda=Ont besoin d'aide maintenant" \
-    "informe.ayuda.tipo={p} : bloqué par {k}" \
-    "informe.ayuda.deja={p} : abandonne les divisions" \
+    "informe.ayuda.tipo={p} : bloqué par {k}" \
+    "informe.ayuda.deja={p} : abandonne les divisions" \
     "informe.nadie=Personne, pour l'instant." \
     "informe.frecuentes=Les erreurs les plus fréquentes de la classe" \
-    "informe.semanas=Divisions chaque semaine (hachuré : abandonnées)" \
+    "informe.semanas=Divisions chaque semaine (hachuré : abandonnées)" \
     "informe.porcentaje=Divisions sans erreur chaque semaine, en %" \
     "informe.tiposemana=Chiffres faux par type, chaque semaine" \
-    "informe.metodos=Méthode :" \
+    "informe.metodos=Méthode :" \
     "informe.ultimas=Dernières divisions" \
     "informe.dejada=abandonnée" \
     "informe.bien=sans erreur" \
     "informe.mal={n, plural, one {# chiffre faux} other {# chiffres faux}}" \
-    "informe.total=Terminées : {t}. Abandonnées : {l}. Sans erreur : {s}." \
+    "informe.total=Terminées : {t}. Abandonnées : {l}. Sans erreur : {s}." \
     "informe.k.grande=Quotient trop grand" \
     "informe.k.pequeno=Quotient trop petit" \
     "informe.k.cero=Zéro oublié" \
