@@ -2,8 +2,8 @@
 #include "startup/pupillistfile.h"
 
 #include "core/pupils.h"
-#include "platform/storage/files.h"
 #include "platform/support/diagnostics.h"
+#include "startup/teacherfile.h"
 
 #include <string>
 #include <vector>
@@ -12,16 +12,12 @@ namespace repartix {
 
 QStringList LoadPupilList(const QString &programFolder)
 {
-    const QString path = programFolder + QStringLiteral("/ejercicios/alumnos.txt");
-    const std::optional<QStringList> lines = readTextLines(path);
+    const QString path = TeacherFilePath(programFolder, QStringLiteral("alumnos.txt"));
+    const std::optional<std::vector<std::string>> lines = ReadTeacherFile(path);
     if (!lines)
         return {};
-    std::vector<std::string> utf8;
-    utf8.reserve(static_cast<std::size_t>(lines->size()));
-    for (const QString &line : *lines)
-        utf8.push_back(line.toStdString());
 
-    const PupilList list = ReadPupilList(utf8);
+    const PupilList list = ReadPupilList(*lines);
     for (const int line : list.tooLongLines)
         reportProblem(QStringLiteral("%1, line %2 skipped: a name of more than %3 bytes")
                           .arg(path)
