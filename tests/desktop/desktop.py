@@ -47,6 +47,10 @@ class Failure(Exception):
     pass
 
 
+class WindowGone(Failure):
+    """The window was destroyed between being listed and being asked about."""
+
+
 def check(condition, message):
     if not condition:
         raise Failure(message)
@@ -365,7 +369,23 @@ class Desktop:
         """Visible top-level windows of the program, as X window ids."""
         out = self.run(["xdotool", "search", "--onlyvisible", "--pid", str(self.app.pid)],
                        check_rc=False)
-        return [int(w) for w in out.split()]
+        # xdotool lists a window destroyed during its search as visible (it reads the
+        # attributes of a window that no longer exists), so each one is asked again.
+        return [int(w) for w in out.split() if self.viewable(int(w))]
+
+    def window_info(self, window):
+        result = subprocess.run(["xwininfo", "-id", str(window)], env=self.base_env(),
+                                capture_output=True, timeout=30)
+        if result.returncode != 0:
+            raise WindowGone(f"window {window} is gone: "
+                             f"{result.stderr.decode(errors='replace').strip()}")
+        return result.stdout.decode(errors="replace")
+
+    def viewable(self, window):
+        try:
+            return "Map State: IsViewable" in self.window_info(window)
+        except WindowGone:
+            return False
 
     def window_name(self, window):
         out = self.run(["xprop", "-id", str(window), "-notype", "_NET_WM_NAME"],
@@ -376,7 +396,7 @@ class Desktop:
 
     def geometry(self, window):
         """Client area on the screen: x, y, width, height."""
-        out = self.run(["xwininfo", "-id", str(window)])
+        out = self.window_info(window)
         value = {key: int(re.search(rf"{key}:\s+(-?\d+)", out).group(1))
                  for key in ("Absolute upper-left X", "Absolute upper-left Y", "Width",
                              "Height")}
@@ -400,8 +420,11 @@ class Desktop:
                 raise Failure(f"the program ended (exit code {self.app.returncode}) while "
                               f"waiting for {what}:\n{self.program_stderr()}")
             for window in self.program_windows():
-                if predicate(window):
-                    return window
+                try:
+                    if predicate(window):
+                        return window
+                except WindowGone:
+                    continue
             return None
         return wait_for(what, find, timeout)
 
