@@ -2,36 +2,34 @@
 #include "platform/controls/accessiblerole.h"
 
 #include <QAccessibleWidget>
-#include <QHash>
+#include <QVariant>
 #include <QWidget>
 
 namespace repartix {
 
 namespace {
 
-QHash<const QObject *, QAccessible::Role> &roles()
-{
-    static QHash<const QObject *, QAccessible::Role> byWidget;
-    return byWidget;
-}
+// The role travels with the widget itself, so nothing outlives it and no table needs keeping.
+constexpr char RoleProperty[] = "repartixAccessibleRole";
 
 QAccessibleInterface *roleFactory(const QString &, QObject *object)
 {
-    const auto found = roles().constFind(object);
-    if (found == roles().cend() || !object->isWidgetType())
+    if (!object || !object->isWidgetType())
         return nullptr;
-    return new QAccessibleWidget(static_cast<QWidget *>(object), *found);
+    const QVariant role = object->property(RoleProperty);
+    if (!role.isValid())
+        return nullptr;
+    return new QAccessibleWidget(static_cast<QWidget *>(object),
+                                 static_cast<QAccessible::Role>(role.toInt()));
 }
 
 } // namespace
 
 void setAccessibleRole(QWidget &widget, QAccessible::Role role)
 {
+    // Qt adds a factory once however often it is installed.
     QAccessible::installFactory(roleFactory);
-    if (!roles().contains(&widget))
-        QObject::connect(&widget, &QObject::destroyed,
-                         [object = static_cast<QObject *>(&widget)] { roles().remove(object); });
-    roles().insert(&widget, role);
+    widget.setProperty(RoleProperty, static_cast<int>(role));
 }
 
 } // namespace repartix
