@@ -34,7 +34,7 @@ void Board::DrawBracket()
     if (x >= board.Width())
         return; // a board too narrow for a divisor has no bracket
     board.Line(x, top, x, bottom, BracketBlue, BracketWidth);
-    if (m_statement.QuotientRow < m_statement.Row) {
+    if (m_statement.Shape.Bracket == BracketShape::OverDividend) {
         // Over the dividend, under the quotient written above it: as long as the dividend.
         const int end = x + m_geometry.CellWidth * std::max(1, m_dividendLength);
         board.Line(x, top, std::min(end, board.Width()), top, BracketBlue, BracketWidth);

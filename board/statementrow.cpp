@@ -18,18 +18,18 @@ constexpr int LastDivisorWrapColumn = 15;
 
 void Board::DrawDividend(const QString &text)
 {
-    // The English layout's dividend runs from after the divisor to the board's edge.
-    const bool english = m_statement.FirstDividendColumn > 0;
-    // Known before any cell is blanked: each blank redraws the bracket, whose English bar is as
-    // long as the dividend. A longer bar drawn before also reached into the row above, up to a
+    // A dividend after the divisor runs to the board's edge.
+    const bool afterDivisor = m_statement.dividendFollowsDivisor();
+    // Known before any cell is blanked: each blank redraws the bracket, whose bar over the
+    // dividend is as long as it. A longer bar drawn before also reached into the row above, up to a
     // pixel into the cell after its end; those cells hold nothing yet when a dividend is drawn.
     const int before = m_dividendLength;
     m_dividendLength = static_cast<int>(text.size());
-    if (english)
+    if (m_statement.Shape.Bracket == BracketShape::OverDividend)
         for (int column = m_statement.FirstDividendColumn + m_dividendLength;
              column <= m_statement.FirstDividendColumn + before; ++column)
             PaintBlankCell(m_statement.QuotientRow, column);
-    const int last = english ? m_geometry.ColumnCount - 1 : LastDividendSideColumn;
+    const int last = afterDivisor ? m_geometry.ColumnCount - 1 : LastDividendSideColumn;
     for (int column = m_statement.FirstDividendColumn; column <= last; ++column)
         PaintBlankCell(m_statement.Row, column);
     DrawGridLines();
@@ -38,8 +38,8 @@ void Board::DrawDividend(const QString &text)
 
 void Board::DrawDivisor(const QString &text)
 {
-    const bool english = m_statement.FirstDividendColumn > 0;
-    const int last = english ? m_statement.FirstDividendColumn - 1 : LastDivisorBlankColumn;
+    const int last = m_statement.dividendFollowsDivisor() ? m_statement.FirstDividendColumn - 1
+                                                          : LastDivisorBlankColumn;
     for (int column = m_statement.FirstDivisorColumn; column <= last; ++column)
         PaintBlankCell(m_statement.Row, column);
     DrawGridLines();

@@ -40,9 +40,17 @@ std::string_view MethodName(DivisionMethod method)
 
 StatementPlace StatementPlaceOf(DivisionMethod method, int divisorLength)
 {
-    if (method != DivisionMethod::English)
-        return {};
-    return {1, divisorLength, 0, 0};
+    const MethodShape shape = ShapeOf(method);
+    StatementPlace place {.Shape = shape};
+    if (shape.Quotient == QuotientPlace::AboveDividend) {
+        place.Row = 1;
+        place.QuotientRow = 0;
+    }
+    if (shape.Order == StatementOrder::DivisorFirst) {
+        place.FirstDivisorColumn = 0;
+        place.FirstDividendColumn = divisorLength;
+    }
+    return place;
 }
 
 std::optional<DivisionMethod> MethodNamed(std::string_view name)
@@ -56,14 +64,14 @@ std::optional<DivisionMethod> MethodNamed(std::string_view name)
 
 int RowsNeeded(std::string_view dividend, std::string_view divisor, DivisionMethod method)
 {
-    if (method == DivisionMethod::Abbreviated)
+    if (!WritesProducts(method))
         return AbbreviatedRows;
     const std::int32_t divisorValue = valueOf(divisor);
     const std::string quotient
         = divisorValue > 0 ? std::to_string(valueOf(dividend) / divisorValue) : std::string();
     // Each quotient digit but 0 writes a product row and a difference row; the English layout
     // gives the quotient a row of its own above the statement.
-    const int topRows = method == DivisionMethod::English ? 2 : 1;
+    const int topRows = ShapeOf(method).Quotient == QuotientPlace::AboveDividend ? 2 : 1;
     return topRows
         + 2 * static_cast<int>(std::count_if(quotient.begin(), quotient.end(), [](char digit) {
               return digit != '0';

@@ -27,23 +27,63 @@ inline constexpr std::array<DivisionMethod, 3> AllMethods {
 std::string_view MethodName(DivisionMethod method);
 std::optional<DivisionMethod> MethodNamed(std::string_view name);
 
+// Where the quotient stands: under the divisor behind the bracket, or above the dividend.
+enum class QuotientPlace { UnderDivisor, AboveDividend };
+// The bracket between the numbers: one cell tall with its bar under the divisor to the board's
+// edge, or the English one, its stroke before the dividend and its bar over it.
+enum class BracketShape { UnderDivisor, OverDividend };
+// Which number the statement writes first, left to right.
+enum class StatementOrder { DividendFirst, DivisorFirst };
+
+// A method as its parts: everything the board and the window ask about where things go, so that
+// nothing outside core has to tell one method from another.
+struct MethodShape
+{
+    QuotientPlace Quotient = QuotientPlace::UnderDivisor;
+    BracketShape Bracket = BracketShape::UnderDivisor;
+    StatementOrder Order = StatementOrder::DividendFirst;
+    bool WritesProducts = false; // each product written and subtracted under the number divided
+    friend bool operator==(const MethodShape &, const MethodShape &) = default;
+};
+
+constexpr MethodShape ShapeOf(DivisionMethod method)
+{
+    switch (method) {
+    case DivisionMethod::Abbreviated:
+        return {};
+    case DivisionMethod::Subtractions:
+        return {.WritesProducts = true};
+    case DivisionMethod::English:
+        return {.Quotient = QuotientPlace::AboveDividend,
+                .Bracket = BracketShape::OverDividend,
+                .Order = StatementOrder::DivisorFirst,
+                .WritesProducts = true};
+    }
+    return {};
+}
+
 // True for the methods that write each product and subtract it on the board.
 constexpr bool WritesProducts(DivisionMethod method)
 {
-    return method != DivisionMethod::Abbreviated;
+    return ShapeOf(method).WritesProducts;
 }
 
 // Where a method writes the problem and the quotient. The abbreviated and written-subtractions
 // methods put the statement on row 0 (dividend from column 0, divisor from DivisorColumn) and the
 // quotient under the divisor on row 1; the English layout puts the quotient on row 0 and the
-// statement on row 1, the divisor from column 0 and the dividend right after it.
+// statement on row 1, the divisor from column 0 and the dividend right after it. The method's
+// shape travels with it, for whoever draws the statement and the bracket.
 struct StatementPlace
 {
     int Row = 0;
     int FirstDividendColumn = 0;
     int FirstDivisorColumn = DivisorColumn;
     int QuotientRow = 1;
+    MethodShape Shape {};
     friend bool operator==(const StatementPlace &, const StatementPlace &) = default;
+
+    // Where the divisor's length decides where the dividend goes, the statement is drawn whole.
+    bool dividendFollowsDivisor() const { return Shape.Order == StatementOrder::DivisorFirst; }
 };
 StatementPlace StatementPlaceOf(DivisionMethod method, int divisorLength);
 

@@ -99,9 +99,9 @@ void Form1::takeListedProblem()
 
 bool Form1::statementDrawnWhole() const
 {
-    // The digits come in the abbreviated method's places as they are drawn; where the divisor's
-    // length decides where the dividend goes, the problem is drawn once it is whole.
-    return StatementPlaceOf(m_division.method(), 1) != StatementPlace {};
+    // The digits come in their places as they are drawn, unless the divisor's length decides
+    // where the dividend goes: then the problem is drawn once it is whole.
+    return StatementPlaceOf(m_division.method(), 1).dividendFollowsDivisor();
 }
 
 DigitStep Form1::statementDigitStep()

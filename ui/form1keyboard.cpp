@@ -110,7 +110,7 @@ QString Form1::boardCellName(int row, int column) const
     if (row != statement.Row)
         return m_workShown ? m_keyboard.cellName(row, column) : m_accessibleTexts.Empty;
     // The number right of the bracket starts at the later first column.
-    const bool dividendFirst = statement.FirstDividendColumn < statement.FirstDivisorColumn;
+    const bool dividendFirst = !statement.dividendFollowsDivisor();
     const int split = std::max(statement.FirstDividendColumn, statement.FirstDivisorColumn);
     const bool onDividend = (column < split) == dividendFirst;
     const QString &number = onDividend ? m_statementDividend : m_statementDivisor;
