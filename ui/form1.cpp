@@ -12,6 +12,7 @@
 #include "platform/sound/soundcues.h"
 #include "results/window/form2.h"
 #include "results/writer/divisionsaver.h"
+#include "ui/form1design.h"
 #include "ui/identity.h"
 #include "ui/uiresources.h"
 
@@ -83,7 +84,7 @@ QPushButton *pictureButton(QWidget *parent, const char *name, const char *icon, 
     auto *button = new QPushButton(parent);
     button->setObjectName(QLatin1String(name));
     button->setIcon(QIcon(QLatin1String(icon)));
-    setGeometryTwips(*button, left, 0, 735, 735);
+    setGeometryTwips(*button, left, 0, form1design::ButtonSize, form1design::ButtonSize);
     button->setIconSize(button->size() - QSize(10, 10));
     // Graphical style: only the picture, centred on white.
     button->setStyleSheet(topButtonStyle());
@@ -94,7 +95,7 @@ QLineEdit *entryBox(QWidget *parent, const char *name, const char *text, int lef
 {
     auto *box = new QLineEdit(QLatin1String(text), parent);
     box->setObjectName(QLatin1String(name));
-    setGeometryTwips(*box, left, 0, width, 735);
+    setGeometryTwips(*box, left, 0, width, form1design::TopRowHeight);
     QFont font(QStringLiteral("Arial"));
     font.setPointSizeF(27.75);
     box->setFont(font);
@@ -107,14 +108,14 @@ QLineEdit *entryBox(QWidget *parent, const char *name, const char *text, int lef
     return box;
 }
 
-ImageControl *imageControl(QWidget *parent, const QString &name, int left, int top, int width,
-                           int height, bool shown)
+ImageControl *imageControl(QWidget *parent, const QString &name, form1design::Place place,
+                           bool shown)
 {
     auto *image = new ImageControl(parent);
     image->setObjectName(name);
-    image->Move(left, top);
-    image->setWidth(width);
-    image->setHeight(height);
+    image->Move(place.Left, place.Top);
+    image->setWidth(place.Width);
+    image->setHeight(place.Height);
     image->setVisible(shown);
     return image;
 }
@@ -222,20 +223,24 @@ void Form1::setRandomDraw(RandomDraw random)
 
 void Form1::createControls()
 {
-    Command1[0] = pictureButton(this, "Command1_0", ":/ui/new-problem.svg", 120);
-    Command1[1] = pictureButton(this, "Command1_1", ":/ui/more-dividend-digits.svg", 840);
-    Command1[2] = pictureButton(this, "Command1_2", ":/ui/more-divisor-digits.svg", 1560);
-    Text1 = entryBox(this, "Text1", "4", 2280, 2775);
+    using namespace form1design;
+    Command1[0] = pictureButton(this, "Command1_0", ":/ui/new-problem.svg", NewProblemLeft);
+    Command1[1] = pictureButton(this, "Command1_1", ":/ui/more-dividend-digits.svg",
+                                MoreDividendDigitsLeft);
+    Command1[2]
+        = pictureButton(this, "Command1_2", ":/ui/more-divisor-digits.svg", MoreDivisorDigitsLeft);
+    Text1 = entryBox(this, "Text1", "4", DividendBoxLeft, DividendBoxWidth);
     auto *Line1 = new LineControl(this, QColor(BracketBlue));
     Line1->setObjectName(QStringLiteral("Line1"));
-    placeStroke(*Line1, 5160, 0, 5160, 840, 8);
-    Text2 = entryBox(this, "Text2", "2", 5280, 1935);
+    placeStroke(*Line1, BracketX, 0, BracketX, BracketBottom, BracketStrokePixels);
+    Text2 = entryBox(this, "Text2", "2", DivisorBoxLeft, DivisorBoxWidth);
     auto *Line2 = new LineControl(this, QColor(BracketBlue));
     Line2->setObjectName(QStringLiteral("Line2"));
-    placeStroke(*Line2, 5160, 840, 7320, 840, 10);
-    Command2 = pictureButton(this, "Command2", ":/ui/start.svg", 7320);
-    Command1[4] = pictureButton(this, "Command1_4", ":/ui/previous-division.svg", 8160);
-    Command1[3] = pictureButton(this, "Command1_3", ":/ui/next-division.svg", 8880);
+    placeStroke(*Line2, BracketX, BracketBottom, StartLeft, BracketBottom, BracketBarPixels);
+    Command2 = pictureButton(this, "Command2", ":/ui/start.svg", StartLeft);
+    Command1[4]
+        = pictureButton(this, "Command1_4", ":/ui/previous-division.svg", PreviousDivisionLeft);
+    Command1[3] = pictureButton(this, "Command1_3", ":/ui/next-division.svg", NextDivisionLeft);
 
     auto *frame = new QFrame(this);
     frame->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
@@ -248,9 +253,9 @@ void Form1::createControls()
 
     Picture1 = new PictureBox(Picture2);
     Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->Move(120, 120);
-    Picture1->setWidth(10815);
-    Picture1->setHeight(5655);
+    Picture1->Move(BoardInset, BoardInset);
+    Picture1->setWidth(BoardWidth);
+    Picture1->setHeight(BoardHeight);
     Picture1->setFocusPolicy(Qt::StrongFocus);
     // Before anything asks for the board's accessible interface; sized once the grid is ruled.
     m_boardCells = new AccessibleGrid(*Picture1, 0, 0, [this](int row, int column) {
@@ -260,15 +265,16 @@ void Form1::createControls()
                                          m_keyboard.cellPlace(row, column)};
     });
 
-    Image2 = imageControl(Picture1, QStringLiteral("Image2"), 480, 3840, 615, 615, false);
-    Image3 = imageControl(Picture1, QStringLiteral("Image3"), 1680, 3840, 570, 585, false);
+    Image2 = imageControl(Picture1, QStringLiteral("Image2"), PlainDigit, false);
+    Image3 = imageControl(Picture1, QStringLiteral("Image3"), BlankCell, false);
     Image3->setPicture(QImage(QStringLiteral(":/ui/blank-cell.gif")));
-    Image5 = imageControl(Picture1, QStringLiteral("Image5"), 480, 2880, 615, 615, false);
-    Image7 = imageControl(Picture1, QStringLiteral("Image7"), 480, 2040, 615, 615, false);
+    Image5 = imageControl(Picture1, QStringLiteral("Image5"), WrongDigit, false);
+    Image7 = imageControl(Picture1, QStringLiteral("Image7"), CorrectedDigit, false);
 
     for (int i = 0; i < 10; ++i) {
-        Image1[i] = imageControl(this, QStringLiteral("Image1_%1").arg(i), PaletteLeft(i),
-                                 PaletteTop, 975, 1095, true);
+        Image1[i] = imageControl(
+            this, QStringLiteral("Image1_%1").arg(i),
+            {PaletteLeft(i), PaletteTop, PaletteDigitWidth, PaletteDigitHeight}, true);
         Image1[i]->setClickable(true);
         Image1[i]->setAccessibleName(QString::number(i));
         // One of ten choices for a screen reader, checked while it is the digit in hand.
