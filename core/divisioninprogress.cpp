@@ -17,7 +17,9 @@ ExerciseProblem DivisionInProgress::start(std::string_view dividend, std::string
                                           const RandomDraw &random)
 {
     ExerciseProblem problem = StartExercise(dividend, divisor, random, m_exercise, m_method);
+    m_problem = problem;
     m_running = true;
+    m_left = false;
     m_leaveAsked = false;
     DivisionGuide guide(problem.Dividend, problem.Divisor, m_method);
     m_boardRows = std::max(AbbreviatedRows, guide.rowsNeeded());
@@ -62,7 +64,20 @@ DivisionInProgress::LeaveStep DivisionInProgress::leavePress()
 
 void DivisionInProgress::leave()
 {
+    if (m_running)
+        m_left = true;
     end();
+}
+
+DivisionSummary DivisionInProgress::summary() const
+{
+    return {m_problem.Dividend,
+            m_problem.Divisor,
+            m_exercise.CellsToFill,
+            m_exercise.ErrorCount,
+            m_notes.counts(),
+            m_notes.guide().method(),
+            m_left};
 }
 
 void DivisionInProgress::end()

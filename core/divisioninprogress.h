@@ -8,10 +8,25 @@
 #include "core/placementrules.h"
 #include "core/problemrules.h"
 
+#include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace repartix {
+
+// A division as it ended, finished or left: the facts the record, the saved picture and the
+// notebook take as they are, so that nobody gathers them again from the window.
+struct DivisionSummary
+{
+    std::string Dividend; // as laid out, without leading zeros
+    std::string Divisor;
+    int DigitsToWrite = 0;
+    std::int16_t WrongDigits = 0;
+    NoteCounts Notes; // the mistakes by kind, the help asked and the worked steps shown
+    DivisionMethod Method = DivisionMethod::Abbreviated;
+    bool Left = false; // given up (the way out, or the window closed) before its last digit
+};
 
 // One division from its start to its end, without a window: the board's tables and counters, the
 // note keeper, the way out's question and the keyboard cursor with what each cell shows. The
@@ -43,6 +58,8 @@ public:
     bool leaveQuestionOpen() const { return m_leaveAsked; }
     // The division ends unfinished (left, or the window closed); what it counted stays readable.
     void leave();
+    // The division started last as it stands: at its end, what it ended as.
+    DivisionSummary summary() const;
 
     // Help: the note about the cell the method writes next (notes().note()), the cursor sent
     // there; true when the cursor went. Nothing at all when no division runs.
@@ -50,10 +67,7 @@ public:
 
     // The keyboard cursor, within the rows the division's board shows: one step, or straight to a
     // cell it may stand on.
-    void moveCursor(CursorStep step)
-    {
-        m_cursor = MoveCursor(m_cursor, step, lastRow());
-    }
+    void moveCursor(CursorStep step) { m_cursor = MoveCursor(m_cursor, step, lastRow()); }
     bool placeCursor(int row, int column);
     // Home and End: the first or last cell of the division on the cursor's row.
     void cursorToRowEdge(bool last);
@@ -94,6 +108,8 @@ private:
     int m_boardRows = AbbreviatedRows;
     int m_dividendLength = 0; // digits of the problem on the statement row
     int m_divisorLength = 0;
+    ExerciseProblem m_problem;
+    bool m_left = false;
     bool m_running = false;
     bool m_leaveAsked = false;
 };

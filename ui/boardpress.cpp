@@ -52,9 +52,7 @@ void Form1::Picture1_MouseDown(QPointF twips)
     // window goes on at once, however slow the disk.
     if (m_saver) {
         m_savedDivisions.awaitPicture(finishedFacts());
-        handOver(m_record.finishedNow(Picture1->image(), Text1->text(), Text2->text(),
-                                      exercise().CellsToFill, exercise().ErrorCount,
-                                      m_division.notes().counts(), m_division.method()));
+        handOver(m_record.finishedNow(Picture1->image(), m_division.summary()));
     }
     m_sounds.play(QStringLiteral("acierto.wav"));
     // The commands come back when the window closes; no event loop runs inside this handler.

@@ -80,13 +80,9 @@ void Form1::saveLeftDivision()
 {
     if (!m_saver)
         return;
-    FinishedWork work = m_record.finishedNow(Picture1->image(), Text1->text(), Text2->text(),
-                                             exercise().CellsToFill, exercise().ErrorCount,
-                                             m_division.notes().counts(), m_division.method());
-    work.left = true;
     // No picture comes back for it, only its turn.
     m_savedDivisions.awaitPicture();
-    handOver(std::move(work));
+    handOver(m_record.finishedNow(Picture1->image(), m_division.summary()));
 }
 
 void Form1::restBoard()

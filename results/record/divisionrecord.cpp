@@ -82,22 +82,19 @@ void DivisionRecord::exerciseStarted()
     m_startedAt = m_clock.steadyMilliseconds();
 }
 
-FinishedWork DivisionRecord::finishedNow(const QImage &board, const QString &dividend,
-                                         const QString &divisor, int digitsToWrite,
-                                         std::int16_t wrongDigits, const NoteCounts &notes,
-                                         DivisionMethod method) const
+FinishedWork DivisionRecord::finishedNow(const QImage &board, const DivisionSummary &division) const
 {
     const qint64 finished = m_clock.steadyMilliseconds();
     return {board,
-            dividend,
-            divisor,
-            digitsToWrite,
-            wrongDigits,
+            QString::fromStdString(division.Dividend),
+            QString::fromStdString(division.Divisor),
+            division.DigitsToWrite,
+            division.WrongDigits,
             m_clock.now(),
             m_startedAt ? finished - *m_startedAt : 0,
-            notes,
-            false,
-            method,
+            division.Notes,
+            division.Left,
+            division.Method,
             m_pupil,
             m_practice};
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/divisioninprogress.h"
 #include "core/notekeeper.h"
 #include "core/recordline.h"
 
@@ -107,12 +108,9 @@ public:
     // The start button: the time taken is measured from the latest call.
     void exerciseStarted();
 
-    // At the last digit, or as the division is left: the division as the writer takes it, timed
-    // now by the record's clock. Texts are those the division was laid out from; notes holds the
-    // mistakes by kind, the help asked and the worked steps shown; method is how it was written.
-    FinishedWork finishedNow(const QImage &board, const QString &dividend, const QString &divisor,
-                             int digitsToWrite, std::int16_t wrongDigits, const NoteCounts &notes,
-                             DivisionMethod method) const;
+    // At the last digit, or as the division is left: the division's own summary and its board as
+    // the writer takes them, timed now by the record's clock.
+    FinishedWork finishedNow(const QImage &board, const DivisionSummary &division) const;
 
 private:
     QString m_folder;

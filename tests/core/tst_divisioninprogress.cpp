@@ -38,7 +38,7 @@ struct Division
     }
 };
 
-enum class Ending { Left, Finished };
+enum class Ending { Left, Finished, Closed };
 
 } // namespace
 
@@ -56,6 +56,8 @@ private slots:
     void writingOrHelpCancelsTheQuestion();
     void cursorFollowsPressesAndStartsHome();
     void nextCellIsReachedWithoutHelp();
+    void summaryTellsHowItEnded_data();
+    void summaryTellsHowItEnded();
 };
 
 void TstDivisionInProgress::helpWhileTheDivisionRuns()
@@ -197,6 +199,54 @@ void TstDivisionInProgress::nextCellIsReachedWithoutHelp()
     // Nothing is left to reach once it is finished.
     play.finish();
     QVERIFY(!play.division.cursorToNextCell());
+}
+
+void TstDivisionInProgress::summaryTellsHowItEnded_data()
+{
+    QTest::addColumn<Ending>("ending");
+    QTest::newRow("left with two presses") << Ending::Left;
+    QTest::newRow("finished") << Ending::Finished;
+    QTest::newRow("the window closed during it") << Ending::Closed;
+}
+
+void TstDivisionInProgress::summaryTellsHowItEnded()
+{
+    QFETCH(Ending, ending);
+    // Typed with leading zeros: the summary holds the problem as it was laid out.
+    Division play;
+    play.division.setMethod(DivisionMethod::Subtractions);
+    play.division.start("00452", "07", [] { return 0.0; });
+    // A method chosen for the next division does not change the one that runs.
+    play.division.setMethod(DivisionMethod::English);
+    const Exercise &exercise = play.division.exercise();
+    // The first quotient digit, wrong: 3 x 7 leaves more than 7.
+    const DivisionGuide &guide = play.division.guide();
+    const BoardCell first = guide.writingOrder().front();
+    play.write(first.Row, first.Column, 3);
+    play.division.help();
+    if (ending == Ending::Left) {
+        play.division.leavePress();
+        play.division.leavePress();
+    } else if (ending == Ending::Closed) {
+        play.division.leave();
+    } else {
+        play.finish();
+    }
+    const DivisionSummary summary = play.division.summary();
+    QCOMPARE(summary.Dividend, std::string("452"));
+    QCOMPARE(summary.Divisor, std::string("7"));
+    QCOMPARE(summary.Method, DivisionMethod::Subtractions);
+    QCOMPARE(summary.Left, ending != Ending::Finished);
+    QCOMPARE(summary.WrongDigits, std::int16_t(1));
+    QCOMPARE(summary.DigitsToWrite, exercise.CellsToFill);
+    QCOMPARE(summary.Notes.HelpAsked, 1);
+    QCOMPARE(summary.Notes.Mistakes, play.division.notes().counts().Mistakes);
+
+    // A division ended is not left again by a later close, nor is the next one left.
+    play.division.leave();
+    QCOMPARE(play.division.summary().Left, ending != Ending::Finished);
+    play.division.start("452", "7", [] { return 0.0; });
+    QVERIFY(!play.division.summary().Left);
 }
 
 QTEST_APPLESS_MAIN(TstDivisionInProgress)

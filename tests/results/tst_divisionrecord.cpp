@@ -59,9 +59,14 @@ bool finishedAndAppended(const DivisionRecord &record, const QString &dividend,
                          DivisionMethod method = DivisionMethod::Abbreviated)
 {
     RecordWriter writer(record.folder());
-    return writer.append(recordLine(
-        record.finishedNow({}, dividend, divisor, digitsToWrite, wrongDigits, notes, method),
-        pictureName));
+    const DivisionSummary division {dividend.toStdString(),
+                                    divisor.toStdString(),
+                                    digitsToWrite,
+                                    wrongDigits,
+                                    notes,
+                                    method,
+                                    false};
+    return writer.append(recordLine(record.finishedNow({}, division), pictureName));
 }
 
 // Another program's lock on the file, held as long as the object lives.
