@@ -19,6 +19,12 @@ namespace repartix {
 NotebookDivision notebookPage(const FinishedWork &work, const LanguageSet &language,
                               const NoteTexts &texts)
 {
+    return notebookPage(work, language, texts, readResultTexts(language));
+}
+
+NotebookDivision notebookPage(const FinishedWork &work, const LanguageSet &language,
+                              const NoteTexts &texts, const QStringList &resultTexts)
+{
     const auto forms = countFormsFor(language.code());
     std::string words = MistakeSummary(work.notes.Mistakes, texts, forms);
     // Each count in its language's form; a count of none is not worth a word.
@@ -35,7 +41,7 @@ NotebookDivision notebookPage(const FinishedWork &work, const LanguageSet &langu
                            .problem = work.problem(),
                            .finished = work.finished,
                            .errorCount = work.ErrorCount,
-                           .result = resultMessage(readResultTexts(language), work.ErrorCount),
+                           .result = resultMessage(resultTexts, work.ErrorCount),
                            .mistakes = work.notes.Mistakes,
                            .notes = QString::fromStdString(words),
                            .method = work.method};
@@ -67,6 +73,7 @@ struct DivisionSaver::Shared
     std::int16_t SavedCount = 0; // the worker's own count, handed back with each picture
     RecordWriter record;
     Notebook notebook;
+    std::optional<QStringList> resultTexts; // the worker's, read from the set at its first page
     std::function<void(const SavedPicture &)> pictureBack; // queued to the window's thread
 
     std::mutex mutex;
@@ -154,7 +161,9 @@ void DivisionSaver::Shared::takeWaiting()
 
         if (!mayGo(Step::Notebook))
             return;
-        notebook.add(notebookPage(work, places.language, places.noteTexts));
+        if (!resultTexts)
+            resultTexts = readResultTexts(places.language);
+        notebook.add(notebookPage(work, places.language, places.noteTexts, *resultTexts));
         bool more = false;
         {
             std::lock_guard lock(mutex);

@@ -8,6 +8,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QThread>
 #include <chrono>
 #include <cstdint>
@@ -22,6 +23,10 @@ namespace repartix {
 // the help used, in the words of texts.
 NotebookDivision notebookPage(const FinishedWork &work, const LanguageSet &language,
                               const NoteTexts &texts);
+// The same with the result window's texts already read (readResultTexts), as the writer keeps
+// them for the run rather than reading the file again for every division.
+NotebookDivision notebookPage(const FinishedWork &work, const LanguageSet &language,
+                              const NoteTexts &texts, const QStringList &resultTexts);
 
 // Saves finished divisions off the window's thread, so that the completing press paints, sounds
 // and shows the result at once, whatever the disk does. One worker on a thread of the program's
