@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Checks that every source folder includes only the folders below it in the layer table of the
-# README, and that core/ includes nothing of Qt. The rooms of platform/ and of results/ are layers
+# Checks that every source folder includes only the folders below it in the layer table of
+# docs/developers.md, and that core/ includes nothing of Qt. The rooms of platform/ and of results/ are layers
 # of their own: an include names its room (platform/storage/..., results/record/...), and a room
 # includes only the rooms below it.
 # Run with: cmake -DSOURCE_DIR=<repo> -P this file.
