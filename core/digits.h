@@ -30,6 +30,15 @@ inline std::int32_t valueOf(std::string_view digits)
     return value;
 }
 
+// digits with zeros in front up to length, as a remainder or a partial dividend fills every cell
+// of its row; a text already that long comes back as it is.
+inline std::string paddedWithZeros(std::string digits, std::size_t length)
+{
+    if (digits.size() < length)
+        digits.insert(0, length - digits.size(), '0');
+    return digits;
+}
+
 // Writes digits into text from the left, each one handed to step(digit, column) first and then
 // appended, the first replacing what text held: a step that throws leaves the text with the
 // digits before it (its previous text when the first step throws). digitAt(k) gives the k-th

@@ -9,13 +9,6 @@ namespace repartix {
 
 namespace {
 
-std::string paddedWithZeros(std::string digits, std::size_t length)
-{
-    if (digits.size() < length)
-        digits.insert(0, length - digits.size(), '0');
-    return digits;
-}
-
 // Digit texts the start button could lay out: anything else gets no guide.
 bool layable(std::string_view dividend, std::string_view divisor)
 {

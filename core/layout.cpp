@@ -7,13 +7,6 @@ namespace repartix {
 
 namespace {
 
-std::string paddedWithZeros(std::string digits, std::size_t length)
-{
-    if (digits.size() < length)
-        digits.insert(0, length - digits.size(), '0');
-    return digits;
-}
-
 // Lays the digits of text on one row from firstColumn rightwards, counting each one written.
 // Cells outside the tables are skipped: valid problems never reach them, and nothing else may
 // write past the tables.
