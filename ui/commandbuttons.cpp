@@ -132,14 +132,16 @@ void Form1::Command1_Click(int Index)
     }
     clearNote();
     m_keyboard.setSolutionShown(false);
+    m_keyboard.stopBrowsing();
     showBrowsedFacts(std::nullopt);
     if (Index <= 2) {
         // A new problem in the boxes: the board shows no other division's work under it.
         board().ClearWorkRows();
         restBoard();
     } else {
-        // A saved division is shown: presses on it would paint over a picture.
-        restBoard();
+        // A saved division is shown: read from the keyboard, but presses on it would paint over
+        // a picture.
+        readOnlyBoard();
     }
     switch (Index) {
     case 0:
@@ -168,6 +170,8 @@ void Form1::Command1_Click(int Index)
         // A picture saved without its facts is shown with nothing said of it.
         if (shown && facts && facts->Columns > 0)
             showBrowsedFacts(*facts);
+        if (shown)
+            m_keyboard.browse(m_tallestBoardRows);
         break;
     }
     default:
@@ -242,6 +246,8 @@ void Form1::Command2_Click()
     board().DrawDivisor(Text2->text());
     setStatementForScreenReader(Text1->text(), Text2->text());
     m_workShown = true;
+    m_boardReadOnly = false;
+    m_lastNote.clear();
     Picture1->setEnabled(true);
     Image2->show();
     DisableCommands();

@@ -255,9 +255,7 @@ void Form1::createControls()
     // Before anything asks for the board's accessible interface; sized once the grid is ruled.
     m_boardCells = new AccessibleGrid(*Picture1, 0, 0, [this](int row, int column) {
         // A saved division shown by the notebook buttons is read as it was finished.
-        return AccessibleGrid::CellText {m_browsed ? m_browsed->cell(row, column)
-                                                   : boardCellName(row, column),
-                                         m_keyboard.cellPlace(row, column)};
+        return AccessibleGrid::CellText {cellWords(row, column), m_keyboard.cellPlace(row, column)};
     });
 
     Image2 = imageControl(Picture1, QStringLiteral("Image2"), 480, 3840, 615, 615, false);

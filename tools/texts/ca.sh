@@ -106,10 +106,12 @@ write_lines "$out/explicaciones.txt" \
     "# Caselles buides quan totes les files ja tenen la seva última xifra." \
     "faltan={n, plural, one {Falta una xifra per escriure: està marcada.} other {Falten # xifres per escriure: estan marcades.}}" \
     "faltan.ceros=Els zeros del davant també s'escriuen." \
-    "# Botó d'ajuda (tecla F1 o ?): text del botó, el seu consell i l'ajuda amb la divisió acabada." \
+    "# Botó d'ajuda (tecla F1 o ?): text del botó, el seu consell i l'ajuda amb la divisió acabada; F3 repeteix l'última nota i no compta." \
     "ayuda.fin=La divisió ja està acabada." \
     "ayuda.boton=?" \
     "ayuda.consejo=Què faig ara? (F1)" \
+    "ayuda.repetir=F3: tornar a sentir l'última nota, sense que compti com a ajuda" \
+    "ayuda.sinnota=Encara no hi ha cap nota." \
     "ayuda.lista=La divisió següent de la llista del mestre (ejercicios/lista.txt)" \
     "# Tipus d'error, per al quadern: \"2 en restar, 1 quocient massa gran\"." \
     "tipo.grande={n, plural, one {# quocient massa gran} other {# quocients massa grans}}" \

@@ -106,10 +106,12 @@ write_lines "$out/explicaciones.txt" \
     "# Empty squares once every row has its last digit." \
     "faltan={n, plural, one {One digit still to write: it is marked.} other {# digits still to write: they are marked.}}" \
     "faltan.ceros=Leading zeros are written too." \
-    "# Help button (F1 key or ?): the button's text, its tooltip, and the help once the division is complete." \
+    "# Help button (F1 key or ?): the button's text, its tooltip, and the help once the division is complete; F3 says the last note again and is not counted." \
     "ayuda.fin=The division is already complete." \
     "ayuda.boton=?" \
     "ayuda.consejo=What do I do now? (F1)" \
+    "ayuda.repetir=F3: hear the last note again, not counted as help" \
+    "ayuda.sinnota=No note yet." \
     "ayuda.lista=The next division of the teacher's list (ejercicios/lista.txt)" \
     "# Kinds of mistake, for the notebook: \"2 when subtracting, 1 quotient too big\"." \
     "tipo.grande={n, plural, one {# quotient too big} other {# quotients too big}}" \

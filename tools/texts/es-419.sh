@@ -106,10 +106,12 @@ write_lines "$out/explicaciones.txt" \
     "# Casillas vacías cuando todas las filas ya tienen su última cifra." \
     "faltan={n, plural, one {Te falta escribir una cifra: está marcada.} other {Te faltan # cifras por escribir: están marcadas.}}" \
     "faltan.ceros=Los ceros de adelante también se escriben." \
-    "# Botón de ayuda (tecla F1 o ?): texto del botón, su consejo y la ayuda con la división terminada." \
+    "# Botón de ayuda (tecla F1 o ?): texto del botón, su consejo y la ayuda con la división terminada; F3 repite la última nota y no cuenta." \
     "ayuda.fin=La división ya está completa." \
     "ayuda.boton=?" \
     "ayuda.consejo=¿Qué hago ahora? (F1)" \
+    "ayuda.repetir=F3: escuchar otra vez la última nota, sin que cuente como ayuda" \
+    "ayuda.sinnota=Todavía no hay ninguna nota." \
     "ayuda.lista=La siguiente división de la lista del maestro (ejercicios/lista.txt)" \
     "# Tipos de error, para el cuaderno: \"2 al restar, 1 cociente demasiado grande\"." \
     "tipo.grande={n, plural, one {# cociente demasiado grande} other {# cocientes demasiado grandes}}" \

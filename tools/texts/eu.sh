@@ -106,10 +106,12 @@ write_lines "$out/explicaciones.txt" \
     "# Lauki hutsak, errenkada guztiek azken zifra dutenean." \
     "faltan={n, plural, one {Zifra bat falta da idazteko: markatuta dago.} other {# zifra falta dira idazteko: markatuta daude.}}" \
     "faltan.ceros=Aurreko zeroak ere idazten dira." \
-    "# Laguntza botoia (F1 tekla edo ?): botoiaren testua, haren aholkua eta laguntza zatiketa amaitutakoan." \
+    "# Laguntza botoia (F1 tekla edo ?): botoiaren testua, haren aholkua eta laguntza zatiketa amaitutakoan; F3 teklak azken oharra errepikatzen du eta ez da laguntzatzat hartzen." \
     "ayuda.fin=Zatiketa osatuta dago." \
     "ayuda.boton=?" \
     "ayuda.consejo=Zer egin behar dut orain? (F1)" \
+    "ayuda.repetir=F3: azken oharra berriro entzun, laguntzatzat hartu gabe" \
+    "ayuda.sinnota=Oraindik ez dago oharrik." \
     "ayuda.lista=Irakaslearen zerrendako hurrengo zatiketa (ejercicios/lista.txt)" \
     "# Akats motak, koadernorako: \"2 kentzean, 1 zatidura handiegia\"." \
     "tipo.grande={n, plural, one {# zatidura handiegia} other {# zatidura handiegi}}" \

@@ -106,10 +106,12 @@ write_lines "$out/explicaciones.txt" \
     "# Cadros baleiros cando todas as filas teñen xa a súa última cifra." \
     "faltan={n, plural, one {Falta unha cifra por escribir: está marcada.} other {Faltan # cifras por escribir: están marcadas.}}" \
     "faltan.ceros=Os ceros de diante tamén se escriben." \
-    "# Botón de axuda (tecla F1 ou ?): texto do botón, o seu consello e a axuda coa división rematada." \
+    "# Botón de axuda (tecla F1 ou ?): texto do botón, o seu consello e a axuda coa división rematada; F3 repite a última nota e non conta." \
     "ayuda.fin=A división xa está completa." \
     "ayuda.boton=?" \
     "ayuda.consejo=Que fago agora? (F1)" \
+    "ayuda.repetir=F3: escoitar outra vez a última nota, sen que conte como axuda" \
+    "ayuda.sinnota=Aínda non hai ningunha nota." \
     "ayuda.lista=A seguinte división da lista do mestre (ejercicios/lista.txt)" \
     "# Tipos de erro, para o caderno: \"2 ao restar, 1 cociente grande de máis\"." \
     "tipo.grande={n, plural, one {# cociente grande de máis} other {# cocientes grandes de máis}}" \

@@ -106,10 +106,12 @@ write_lines "$out/explicaciones.txt" \
     "# Caselle vuote quando tutte le righe hanno già la loro ultima cifra." \
     "faltan={n, plural, one {Manca una cifra da scrivere: è segnata.} other {Mancano # cifre da scrivere: sono segnate.}}" \
     "faltan.ceros=Anche gli zeri davanti si scrivono." \
-    "# Pulsante di aiuto (tasto F1 o ?): testo del pulsante, il suo suggerimento e l'aiuto a divisione finita." \
+    "# Pulsante di aiuto (tasto F1 o ?): testo del pulsante, il suo suggerimento e l'aiuto a divisione finita; F3 ripete l'ultima nota e non conta." \
     "ayuda.fin=La divisione è già finita." \
     "ayuda.boton=?" \
     "ayuda.consejo=Che cosa faccio adesso? (F1)" \
+    "ayuda.repetir=F3: riascoltare l'ultima nota, senza che conti come aiuto" \
+    "ayuda.sinnota=Non c'è ancora nessuna nota." \
     "ayuda.lista=La divisione successiva della lista dell'insegnante (ejercicios/lista.txt)" \
     "# Tipi di errore, per il quaderno: \"2 nella sottrazione, 1 quoziente troppo grande\"." \
     "tipo.grande={n, plural, one {# quoziente troppo grande} other {# quozienti troppo grandi}}" \

@@ -106,10 +106,12 @@ write_lines "$out/explicaciones.txt" \
     "# Quadradinhos vazios quando todas as linhas já têm o último algarismo." \
     "faltan={n, plural, one {Falta escrever um algarismo: ele está marcado.} other {Faltam # algarismos para escrever: eles estão marcados.}}" \
     "faltan.ceros=Os zeros à esquerda também se escrevem." \
-    "# Botão de ajuda (tecla F1 ou ?): texto do botão, a dica dele e a ajuda com a divisão terminada." \
+    "# Botão de ajuda (tecla F1 ou ?): texto do botão, a dica dele e a ajuda com a divisão terminada; F3 repete a última nota e não conta." \
     "ayuda.fin=A divisão já está completa." \
     "ayuda.boton=?" \
     "ayuda.consejo=O que eu faço agora? (F1)" \
+    "ayuda.repetir=F3: ouvir de novo a última nota, sem contar como ajuda" \
+    "ayuda.sinnota=Ainda não há nenhuma nota." \
     "ayuda.lista=A próxima divisão da lista do professor (ejercicios/lista.txt)" \
     "# Tipos de erro, para o caderno: \"2 na subtração, 1 quociente grande demais\"." \
     "tipo.grande={n, plural, one {# quociente grande demais} other {# quocientes grandes demais}}" \

@@ -106,10 +106,12 @@ write_lines "$out/explicaciones.txt" \
     "# Quadradinhos vazios quando todas as linhas já têm o seu último algarismo." \
     "faltan={n, plural, one {Falta escrever um algarismo: está assinalado.} other {Faltam # algarismos por escrever: estão assinalados.}}" \
     "faltan.ceros=Os zeros à esquerda também se escrevem." \
-    "# Botão de ajuda (tecla F1 ou ?): texto do botão, a sua dica e a ajuda com a divisão acabada." \
+    "# Botão de ajuda (tecla F1 ou ?): texto do botão, a sua dica e a ajuda com a divisão acabada; F3 repete a última nota e não conta." \
     "ayuda.fin=A divisão já está completa." \
     "ayuda.boton=?" \
     "ayuda.consejo=E agora, o que faço? (F1)" \
+    "ayuda.repetir=F3: ouvir outra vez a última nota, sem contar como ajuda" \
+    "ayuda.sinnota=Ainda não há nenhuma nota." \
     "ayuda.lista=A divisão seguinte da lista do professor (ejercicios/lista.txt)" \
     "# Tipos de erro, para o caderno: \"2 a subtrair, 1 quociente grande demais\"." \
     "tipo.grande={n, plural, one {# quociente grande demais} other {# quocientes grandes demais}}" \
