@@ -88,7 +88,7 @@ write_lines "$out/explicaciones.txt" \
     "resta.descomposicion.presta={ta} - {ba}, on ne peut pas : on emprunte 1 au chiffre de gauche, {tc} - {ba} = {x}." \
     "resta.descomposicion.llevada=Le {t} a prêté 1, il vaut maintenant {ta}. {paso}" \
     "resta.descomposicion.olvido=L'emprunt est oublié : le {t} a prêté 1, il vaut maintenant {ta}. {paso}" \
-    "# Soustractions écrites : la soustraction de chaque étape ; le produit : question, raison par parties depuis les unités ({c} chiffre du diviseur, {p} = q x c, {l} la retenue, {s} = p + l ; une partie après la première commence par « ; »), étape résolue." \
+    "# Soustractions écrites : la soustraction de chaque étape ; le produit : question, raison par parties depuis les unités ({c} chiffre du diviseur, {p} = q x c, {l} la retenue, {s} = p + l ; une partie après la première commence par « ; »), étape résolue." \
     "producto.pregunta=Combien font {q} x {d} ?" \
     "producto.parte={q} x {c} = {p}" \
     "producto.sigue= ; {q} x {c} = {p}" \
