@@ -3,6 +3,7 @@
 #include "ui/form1.h"
 
 #include "core/digits.h"
+#include "platform/controls/accessibleentry.h"
 #include "platform/controls/accessiblegrid.h"
 #include "platform/controls/accessiblerole.h"
 #include "platform/controls/frame.h"
@@ -94,6 +95,7 @@ QLineEdit *entryBox(QWidget *parent, const char *name, const char *text, int lef
 {
     auto *box = new QLineEdit(QLatin1String(text), parent);
     box->setObjectName(QLatin1String(name));
+    readWholeEntryText(*box);
     setGeometryTwips(*box, left, 0, width, 735);
     QFont font(QStringLiteral("Arial"));
     font.setPointSizeF(27.75);

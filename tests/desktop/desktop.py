@@ -2088,6 +2088,40 @@ def case_orca_over(desktop, args):
     check((row["cifras_mal"], row["ayudas"]) == ("1", "0"), f"the left division's line: {row}")
 
 
+def case_orca_boxes(desktop, args):
+    """With Orca, an entry box reached by Tab is heard with its whole number, selected whole,
+    never a part of it."""
+    main = start_to_main_window(desktop)
+    type_problem_and_enter(desktop, "4218", "6", enter=False)
+    log = desktop.start_orca()
+
+    def spoken():
+        return [line.split("SPEECH OUTPUT:", 1)[1].strip() for line in read_text(log).splitlines()
+                if "SPEECH OUTPUT" in line]
+
+    def press(key):
+        before = len(spoken())
+        desktop.key(key)
+        sizes = []
+        wait_for("Orca to speak and settle", lambda: (
+            sizes.append(os.path.getsize(log)) or len(sizes) > 10
+            and len(set(sizes[-10:])) == 1 and len(spoken()) > before), timeout=120,
+            interval=0.1)
+        said = spoken()[before:]
+        print(f"{key}: {' | '.join(said)}")
+        return said
+
+    wait_for("Orca to settle", lambda: "SPEECH OUTPUT" in read_text(log), timeout=120)
+    press("Shift_L")
+    for key, number in (("shift+Tab", "4218"), ("Tab", "6"), ("shift+Tab", "4218")):
+        said = press(key)
+        check(any(number in line for line in said), f"after {key} Orca said {said}")
+        # Whatever of the number is said selected is the whole number.
+        for line in said:
+            for part in re.findall(r"(\d*) (?:seleccionado|selected)", line):
+                check(part == number, f"after {key} Orca said {line}")
+
+
 def case_pupils(desktop, args):
     """A class list of three names: the title window shows them as buttons, the second is chosen
     with Tab and Enter, and a division finished goes into the record under that name and into a
@@ -2166,6 +2200,7 @@ CASES = {
     "notebookreader": (case_notebook_reader, {"accessibility": True}),
     "orcanotebook": (case_orca_notebook, {"accessibility": True}),
     "orcaover": (case_orca_over, {"accessibility": True}),
+    "orcaboxes": (case_orca_boxes, {"accessibility": True}),
     "pupils": (case_pupils, {}),
 }
 

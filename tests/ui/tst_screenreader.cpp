@@ -34,6 +34,8 @@ private slots:
     void browsedDivisionIsReadAsItWasFinished();
     void divisionOverIsReadFromTheKeyboard_data();
     void divisionOverIsReadFromTheKeyboard();
+    void entryBoxIsReadWithItsWholeNumber_data();
+    void entryBoxIsReadWithItsWholeNumber();
 };
 
 namespace {
@@ -617,6 +619,57 @@ void TestScreenReader::divisionOverIsReadFromTheKeyboard()
     QVERIFY(checkedDigits(window) != QStringList {QStringLiteral("7")});
     QCOMPARE(focusedCell(window.board()), heard.constLast());
     QVERIFY(!window.form.inDivision());
+}
+
+void TestScreenReader::entryBoxIsReadWithItsWholeNumber_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("number");
+    QTest::newRow("the dividend box, four digits") << "Text1"
+                                                   << "4218";
+    QTest::newRow("the divisor box, one digit") << "Text2"
+                                                << "6";
+    QTest::newRow("the dividend box, eight digits") << "Text1"
+                                                    << "98765432";
+}
+
+void TestScreenReader::entryBoxIsReadWithItsWholeNumber()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, number);
+    MainWindow window;
+    QVERIFY(QTest::qWaitForWindowActive(&window.form));
+    auto *entry = window.control<QLineEdit>(box);
+    QVERIFY(entry);
+    entry->setText(number);
+    // Reached by Tab, the box selects its number.
+    entry->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(entry->hasFocus());
+    QAccessibleInterface *read = face(entry);
+    QCOMPARE(read->role(), QAccessible::EditableText);
+    QCOMPARE(read->text(QAccessible::Value), number);
+    QAccessibleTextInterface *text = read->textInterface();
+    QVERIFY(text);
+    QCOMPARE(text->characterCount(), number.size());
+    QCOMPARE(text->selectionCount(), 1);
+    int start = -1;
+    int end = -1;
+    text->selection(0, &start, &end);
+    QCOMPARE(text->text(start, end), number);
+    // A screen reader reads a line by its attribute runs, joined as Orca joins them: from each
+    // run's start to the last run's end. The runs hold the whole number.
+    int runsStart = -1;
+    int runsEnd = -1;
+    for (int offset = 0; offset < text->characterCount();) {
+        int runStart = 0;
+        int runEnd = 0;
+        text->attributes(offset, &runStart, &runEnd);
+        if (runsStart < 0)
+            runsStart = std::max(runStart, offset);
+        runsEnd = runEnd;
+        offset = std::max(runEnd, offset + 1);
+    }
+    QCOMPARE(text->text(runsStart, runsEnd), number);
 }
 
 QTEST_MAIN(TestScreenReader)
