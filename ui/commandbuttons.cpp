@@ -139,9 +139,8 @@ void Form1::Command1_Click(int Index)
         board().ClearWorkRows();
         restBoard();
     } else {
-        // A saved division is shown: read from the keyboard, but presses on it would paint over
-        // a picture.
-        readOnlyBoard();
+        // A saved division is shown: presses on it would paint over a picture.
+        restBoard();
     }
     switch (Index) {
     case 0:
@@ -170,8 +169,11 @@ void Form1::Command1_Click(int Index)
         // A picture saved without its facts is shown with nothing said of it.
         if (shown && facts && facts->Columns > 0)
             showBrowsedFacts(*facts);
-        if (shown)
+        // It is read from the keyboard, cell by cell.
+        if (shown) {
+            readOnlyBoard();
             m_keyboard.browse(m_tallestBoardRows);
+        }
         break;
     }
     default:

@@ -2037,6 +2037,10 @@ def case_orca_over(desktop, args):
         that must be among it."""
         before = len(spoken())
         desktop.key(key)
+        # Orca echoes the key first and may speak the rest after a pause: the words expected
+        # are waited for, then Orca's log the same for a second.
+        wait_for(f"Orca to speak {words} after {key}", lambda: all(
+            any(word in line for line in spoken()[before:]) for word in words), timeout=120)
         sizes = []
         wait_for("Orca to speak and settle", lambda: (
             sizes.append(os.path.getsize(log)) or len(sizes) > 10
@@ -2044,8 +2048,6 @@ def case_orca_over(desktop, args):
             interval=0.1)
         said = spoken()[before:]
         print(f"{key}: {' | '.join(said)}")
-        check(all(any(word in line for line in said) for word in words),
-              f"after {key} Orca said {said}, expected {words}")
         return said
 
     wait_for("Orca to settle", lambda: "SPEECH OUTPUT" in read_text(log), timeout=120)
@@ -2099,9 +2101,11 @@ def case_orca_boxes(desktop, args):
         return [line.split("SPEECH OUTPUT:", 1)[1].strip() for line in read_text(log).splitlines()
                 if "SPEECH OUTPUT" in line]
 
-    def press(key):
+    def press(key, *words):
         before = len(spoken())
         desktop.key(key)
+        wait_for(f"Orca to speak {words} after {key}", lambda: all(
+            any(word in line for line in spoken()[before:]) for word in words), timeout=120)
         sizes = []
         wait_for("Orca to speak and settle", lambda: (
             sizes.append(os.path.getsize(log)) or len(sizes) > 10
@@ -2114,8 +2118,7 @@ def case_orca_boxes(desktop, args):
     wait_for("Orca to settle", lambda: "SPEECH OUTPUT" in read_text(log), timeout=120)
     press("Shift_L")
     for key, number in (("shift+Tab", "4218"), ("Tab", "6"), ("shift+Tab", "4218")):
-        said = press(key)
-        check(any(number in line for line in said), f"after {key} Orca said {said}")
+        said = press(key, f"{number} ")
         # Whatever of the number is said selected is the whole number.
         for line in said:
             for part in re.findall(r"(\d*) (?:seleccionado|selected)", line):
