@@ -13,6 +13,9 @@ namespace repartix {
 
 void Form1::Picture1_MouseDown(QPointF twips)
 {
+    // A left division's grey solution and a saved picture are only read.
+    if (m_boardReadOnly)
+        return;
     const GridGeometry &grid = board().geometry();
     const bool wasInDivision = m_division.running();
     const PlacementOutcome outcome

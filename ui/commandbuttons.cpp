@@ -132,6 +132,7 @@ void Form1::Command1_Click(int Index)
     }
     clearNote();
     m_keyboard.setSolutionShown(false);
+    m_keyboard.stopBrowsing();
     showBrowsedFacts(std::nullopt);
     if (Index <= 2) {
         // A new problem in the boxes: the board shows no other division's work under it.
@@ -168,6 +169,11 @@ void Form1::Command1_Click(int Index)
         // A picture saved without its facts is shown with nothing said of it.
         if (shown && facts && facts->Columns > 0)
             showBrowsedFacts(*facts);
+        // It is read from the keyboard, cell by cell.
+        if (shown) {
+            readOnlyBoard();
+            m_keyboard.browse(m_tallestBoardRows);
+        }
         break;
     }
     default:
@@ -242,6 +248,8 @@ void Form1::Command2_Click()
     board().DrawDivisor(Text2->text());
     setStatementForScreenReader(Text1->text(), Text2->text());
     m_workShown = true;
+    m_boardReadOnly = false;
+    m_lastNote.clear();
     Picture1->setEnabled(true);
     Image2->show();
     DisableCommands();

@@ -3,6 +3,7 @@
 #include "ui/form1.h"
 
 #include "core/digits.h"
+#include "platform/controls/accessibleentry.h"
 #include "platform/controls/accessiblegrid.h"
 #include "platform/controls/accessiblerole.h"
 #include "platform/controls/frame.h"
@@ -95,6 +96,7 @@ QLineEdit *entryBox(QWidget *parent, const char *name, const char *text, int lef
 {
     auto *box = new QLineEdit(QLatin1String(text), parent);
     box->setObjectName(QLatin1String(name));
+    readWholeEntryText(*box);
     setGeometryTwips(*box, left, 0, width, form1design::TopRowHeight);
     QFont font(QStringLiteral("Arial"));
     font.setPointSizeF(27.75);
@@ -260,9 +262,7 @@ void Form1::createControls()
     // Before anything asks for the board's accessible interface; sized once the grid is ruled.
     m_boardCells = new AccessibleGrid(*Picture1, 0, 0, [this](int row, int column) {
         // A saved division shown by the notebook buttons is read as it was finished.
-        return AccessibleGrid::CellText {m_browsed ? m_browsed->cell(row, column)
-                                                   : boardCellName(row, column),
-                                         m_keyboard.cellPlace(row, column)};
+        return AccessibleGrid::CellText {cellWords(row, column), m_keyboard.cellPlace(row, column)};
     });
 
     Image2 = imageControl(Picture1, QStringLiteral("Image2"), PlainDigit, false);

@@ -163,8 +163,15 @@ private:
     void placeDigitAt(int digit, int row, int column) override;
     void cursorMovedTo(int row, int column) override;
     void cellChanged(int row, int column) override;
-    QString problemWords() const override { return m_statementDescription; }
-    QString cellWords(int row, int column) const override { return boardCellName(row, column); }
+    // The saved division shown, while one is: the board reads as it was finished.
+    QString problemWords() const override
+    {
+        return m_browsed ? m_browsedWords : m_statementDescription;
+    }
+    QString cellWords(int row, int column) const override
+    {
+        return m_browsed ? m_browsed->cell(row, column) : boardCellName(row, column);
+    }
     void speak(const QString &words) override;
     // What a screen reader reads of a board cell: the statement's digits on its row, the written
     // cells' words elsewhere.
@@ -191,6 +198,8 @@ private:
     void createHelpControl();
     void setHelpTexts();
     void helpRequested();
+    // F3: the last note shown since the division started said again, as it was spoken.
+    void repeatLastNote();
     void showKeptNote();
     void updateBoardDescription();
 
@@ -215,9 +224,11 @@ private:
     void saveLeftDivision(); // its record line and notebook page, marked as left
     // A division over to the writer, and to the chooser of the next problems.
     void handOver(FinishedWork work);
-    // The board takes no presses and no keys: after a division is left, while a saved one is
-    // shown, and once a new problem is drawn over a finished one.
+    // The board takes no presses and no keys once a new problem is drawn over a finished one.
     void restBoard();
+    // After a division is left and while a saved one is shown, the board keeps the keyboard to be
+    // read, cell by cell, but takes no presses and writes no digit.
+    void readOnlyBoard();
     // A note's words from the explanation texts, the numbers in braces filled in.
     QString noteWords(std::string_view key,
                       const std::vector<std::pair<std::string_view, std::string>> &values
@@ -281,10 +292,12 @@ private:
     // The board shows the division's written cells, finished or not; a problem drawn since, or a
     // board cleared, shows only its statement.
     bool m_workShown = false;
+    bool m_boardReadOnly = false; // a left division or a saved one shown: read, never written on
 
     KeyboardPlay m_keyboard {*this, m_division};
     QString m_statementDescription; // the problem as a screen reader reads it
     QString m_noteText; // the note shown, as spoken; empty for none
+    QString m_lastNote; // the last note shown since the division started, as spoken
     std::optional<SavedDivisionFacts> m_browsed; // the saved division shown, while it is
     QString m_browsedWords; // which one it is, as spoken
     int m_notesShown = 0; // the note keeper's notesMade() when its note was last shown

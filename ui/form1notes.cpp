@@ -54,6 +54,9 @@ void Form1::createHelpControl()
         auto *shortcut = new QShortcut(keys, this);
         connect(shortcut, &QShortcut::activated, this, &Form1::helpRequested);
     }
+    // The last note again, for a child who did not catch it: not help, so nothing is counted.
+    auto *repeat = new QShortcut(QKeySequence(Qt::Key_F3), this);
+    connect(repeat, &QShortcut::activated, this, &Form1::repeatLastNote);
     setHelpTexts();
 }
 
@@ -61,8 +64,19 @@ void Form1::setHelpTexts()
 {
     const NoteTexts &texts = m_division.notes().texts();
     m_helpButton->setText(text(texts, "ayuda.boton"));
-    setPlainToolTip(*m_helpButton, text(texts, "ayuda.consejo"));
+    // The key that says the last note again is told beside help, where a child looks for keys.
+    const QString repeat = text(texts, "ayuda.repetir");
+    setPlainToolTip(*m_helpButton,
+                    repeat.isEmpty() ? text(texts, "ayuda.consejo")
+                                     : text(texts, "ayuda.consejo") + u'\n' + repeat);
     m_helpButton->setAccessibleName(text(texts, "ayuda.consejo"));
+    m_helpButton->setAccessibleDescription(repeat);
+}
+
+void Form1::repeatLastNote()
+{
+    // Spoken as a note is, whether or not the note is still shown; before any, it says so.
+    speak(m_lastNote.isEmpty() ? text(m_division.notes().texts(), "ayuda.sinnota") : m_lastNote);
 }
 
 void Form1::helpRequested()
@@ -114,6 +128,7 @@ void Form1::showNote(const QString &text, const std::vector<BoardCell> &cells)
                             grid.CellWidth, grid.CellHeight));
     Picture1->showOverlayNote(area, text, tinted);
     m_noteText = spokenWords(text);
+    m_lastNote = m_noteText;
     const QRect drawn = Picture1->overlayNote().area; // in pixels, as the note is painted
     m_spokenNote->announce(m_noteText, QRect(Picture1->mapTo(this, drawn.topLeft()), drawn.size()));
     updateBoardDescription();

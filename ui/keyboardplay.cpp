@@ -2,6 +2,8 @@
 // The keys on the board: arrows, Home, End and Space move the cursor, a digit (top row or keypad)
 // is written into its cell, through the same press as the mouse's, F2 tells where the cursor is.
 // The window is told where the cursor goes and which cell's words changed, for a screen reader.
+// Over a division that is over, left or a saved one shown, the keys only read: a digit writes
+// nothing.
 #include "ui/keyboardplay.h"
 
 #include <QKeyEvent>
@@ -64,20 +66,27 @@ bool KeyboardPlay::keyPress(const QKeyEvent &event)
     if (std::holds_alternative<std::monostate>(key))
         return true;
     if (const auto *step = std::get_if<CursorStep>(&key)) {
-        m_division.moveCursor(*step);
+        if (m_browseRows > 0)
+            m_browseCursor = MoveCursor(m_browseCursor, *step, m_browseRows - 1);
+        else
+            m_division.moveCursor(*step);
         cursorMoved();
     } else if (const auto *jump = std::get_if<BoardJump>(&key)) {
         switch (*jump) {
         case BoardJump::RowStart:
         case BoardJump::RowEnd:
-            m_division.cursorToRowEdge(*jump == BoardJump::RowEnd);
+            if (m_browseRows > 0)
+                browsedRowEdge(*jump == BoardJump::RowEnd);
+            else
+                m_division.cursorToRowEdge(*jump == BoardJump::RowEnd);
             break;
         case BoardJump::NextCell: {
-            const BoardCursor before = m_division.cursor();
-            m_division.cursorToNextCell();
-            // Already there, the cursor does not move and a screen reader would say nothing.
-            if (m_division.cursor().Row == before.Row
-                && m_division.cursor().Column == before.Column) {
+            const BoardCursor before = cursor();
+            if (m_division.running())
+                m_division.cursorToNextCell();
+            // Already there, or nothing left to write, the cursor does not move and a screen
+            // reader would say nothing.
+            if (cursor().Row == before.Row && cursor().Column == before.Column) {
                 m_window.speak(whereWords());
                 return true;
             }
@@ -88,8 +97,8 @@ bool KeyboardPlay::keyPress(const QKeyEvent &event)
             return true;
         }
         cursorMoved();
-    } else if (m_division.cursor().Row != m_division.statementRow()) {
-        // The statement row is read, never written on.
+    } else if (m_division.running() && m_division.cursor().Row != m_division.statementRow()) {
+        // The statement row is read, never written on; so is a division that is over.
         m_window.placeDigitAt(std::get<int>(key), m_division.cursor().Row,
                               m_division.cursor().Column);
     }
@@ -99,7 +108,37 @@ bool KeyboardPlay::keyPress(const QKeyEvent &event)
 void KeyboardPlay::start()
 {
     m_solutionShown = false;
+    m_browseRows = 0;
     cursorMoved();
+}
+
+void KeyboardPlay::browse(int rows)
+{
+    if (m_browseRows == 0)
+        m_browseCursor = m_division.cursor();
+    m_browseRows = rows;
+    m_browseCursor.Row = std::min(m_browseCursor.Row, rows - 1);
+    cursorMoved();
+}
+
+BoardCursor KeyboardPlay::cursor() const
+{
+    return m_browseRows > 0 ? m_browseCursor : m_division.cursor();
+}
+
+void KeyboardPlay::browsedRowEdge(bool last)
+{
+    // A saved division keeps only its cells' words: the row's first or last cell that holds more
+    // than an empty cell's word, as Home and End reach the division's cells on the board.
+    const QString empty = QString::fromStdString(m_cellWords.Empty);
+    for (int i = CursorLeftColumn; i <= CursorRightColumn; ++i) {
+        const int column = last ? CursorRightColumn - (i - CursorLeftColumn) : i;
+        const QString words = m_window.cellWords(m_browseCursor.Row, column);
+        if (!words.isEmpty() && words != empty) {
+            m_browseCursor.Column = column;
+            return;
+        }
+    }
 }
 
 void KeyboardPlay::placementJudged(const PlacementOutcome &outcome)
@@ -148,9 +187,14 @@ QString KeyboardPlay::cellName(int row, int column) const
 
 QString KeyboardPlay::whereWords() const
 {
-    const DivisionGuide &guide = m_division.guide();
-    const BoardCursor &at = m_division.cursor();
+    const BoardCursor at = cursor();
     QStringList parts {m_window.problemWords()};
+    // Over a division that is over, only the cell and its place: nothing is left to do.
+    if (!m_division.running()) {
+        parts << m_window.cellWords(at.Row, at.Column) << cellPlace(at.Row, at.Column);
+        return parts.join(QStringLiteral(". "));
+    }
+    const DivisionGuide &guide = m_division.guide();
     // The quotient digit whose work comes next, while there is some.
     if (const std::optional<BoardCell> next = guide.nextCell(m_division.exercise().CellFilled))
         parts << QString::fromStdString(
@@ -173,7 +217,7 @@ QString KeyboardPlay::cellPlace(int row, int column) const
 void KeyboardPlay::cursorMoved()
 {
     drawCursor();
-    m_window.cursorMovedTo(m_division.cursor().Row, m_division.cursor().Column);
+    m_window.cursorMovedTo(cursor().Row, cursor().Column);
 }
 
 void KeyboardPlay::showCursor()
@@ -185,7 +229,7 @@ void KeyboardPlay::showCursor()
 void KeyboardPlay::drawCursor()
 {
     if (m_cursorShown)
-        m_window.showCursorAt(m_division.cursor().Row, m_division.cursor().Column);
+        m_window.showCursorAt(cursor().Row, cursor().Column);
 }
 
 } // namespace repartix

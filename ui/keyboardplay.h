@@ -66,8 +66,16 @@ public:
     // A left division's missing digits are shown: the cells that were empty say they hold them.
     void setSolutionShown(bool shown) { m_solutionShown = shown; }
 
+    // A saved division is shown on a board of rows rows: the cursor reads it, apart from the
+    // division's own cursor, from where it stood. Paging on keeps its place.
+    void browse(int rows);
+    void stopBrowsing() { m_browseRows = 0; }
+    // The cell the keys are on: the browsed division's while one is shown.
+    BoardCursor cursor() const;
+
     // Where the cursor is, as F2 tells it: the problem, the quotient digit the division is at,
-    // the cell and its job, what is left to do in it, its place.
+    // the cell and its job, what is left to do in it, its place; over a division that is over
+    // (finished, left, or a saved one shown), the division, the cell and its place.
     QString whereWords() const;
 
     // What a written cell holds and where it is, in those words: "3 correcta", "fila 2,
@@ -79,12 +87,15 @@ private:
     void cursorMoved();
     void showCursor();
     void drawCursor(); // on screen only, once shown
+    void browsedRowEdge(bool last);
 
     Window &m_window;
     DivisionInProgress &m_division;
     bool m_cursorShown = false; // from the first key on the board, for the rest of the run
     CellWords m_cellWords;
     bool m_solutionShown = false;
+    BoardCursor m_browseCursor;
+    int m_browseRows = 0; // the browsed board's rows; 0 while no saved division is shown
 };
 
 } // namespace repartix

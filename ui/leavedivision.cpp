@@ -37,7 +37,7 @@ void Form1::leaveDivision()
     clearNote();
     hideCursorFrame();
     showSolution();
-    restBoard();
+    readOnlyBoard();
     // Said on the board, and by the screen reader, that the grey digits finish a division left.
     showNote(noteWords("aviso.dejada.tablero"), {});
     // Not finished: no picture among the finished ones and no result window; its line and its
@@ -88,7 +88,15 @@ void Form1::saveLeftDivision()
 void Form1::restBoard()
 {
     Image2->hide();
+    m_boardReadOnly = true;
     Picture1->setEnabled(false);
+}
+
+void Form1::readOnlyBoard()
+{
+    Image2->hide();
+    m_boardReadOnly = true;
+    Picture1->setEnabled(true);
 }
 
 void Form1::closeEvent(QCloseEvent *event)

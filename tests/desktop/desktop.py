@@ -2033,6 +2033,121 @@ def case_orca_notebook(desktop, args):
     print(f"Enter on the previous-division button: Orca said {said[0]}")
 
 
+def case_orca_over(desktop, args):
+    """With Orca, a division left by the way out is still heard: the arrow keys read its grey
+    solution cell by cell, a wrong digit with the right one beside it, a digit key writes nothing,
+    and F3 says the last note again; then a saved division paged to is reached with the keyboard
+    and its cells read as they were finished."""
+    main, cells, x, y = start_division(desktop)
+    # A division finished by mouse first, before Orca starts, so that there is one to page to.
+    for row, column, digit in cells:
+        desktop.click_in(main, palette_centre(digit))
+        desktop.click_in(main, cell_centre(row, column))
+    result = wait_for_result_window(desktop, main, "orca-over-result", "a division without a "
+                                    "mistake to be blue", lambda c: c[2] > 150 and c[0] < 100)
+    close_result_window(desktop, result)
+    dividend, divisor, _ = DIVISION
+    set_box(desktop, main, TEXT1, dividend)
+    set_box(desktop, main, TEXT2, divisor)
+    log = desktop.start_orca()
+
+    def spoken():
+        return [line.split("SPEECH OUTPUT:", 1)[1].strip() for line in read_text(log).splitlines()
+                if "SPEECH OUTPUT" in line]
+
+    def press(key, *words):
+        """What Orca said for one key, once it has done: its log the same for a second; words
+        that must be among it."""
+        before = len(spoken())
+        desktop.key(key)
+        # Orca echoes the key first and may speak the rest after a pause: the words expected
+        # are waited for, then Orca's log the same for a second.
+        wait_for(f"Orca to speak {words} after {key}", lambda: all(
+            any(word in line for line in spoken()[before:]) for word in words), timeout=120)
+        sizes = []
+        wait_for("Orca to speak and settle", lambda: (
+            sizes.append(os.path.getsize(log)) or len(sizes) > 10
+            and len(set(sizes[-10:])) == 1 and len(spoken()) > before), timeout=120,
+            interval=0.1)
+        said = spoken()[before:]
+        print(f"{key}: {' | '.join(said)}")
+        return said
+
+    wait_for("Orca to settle", lambda: "SPEECH OUTPUT" in read_text(log), timeout=120)
+    # Orca takes up the focused window at the first key it sees.
+    press("Shift_L")
+    press("Return", f"{dividend} entre {divisor}")
+    # 1234 : 5 = 246: a right 2, then a wrong 1 where the 4 goes, and the way out.
+    press("2", "2 correcta")
+    press("Right")
+    press("1", "1 equivocada")
+    press("Escape", "¿Dejas esta división?")
+    press("Escape", "División dejada")
+    said = press("Right", "6 solución, cociente", "fila 2, columna 13")
+    said = press("Left", "1 equivocada, 4 solución, cociente")
+    # A digit writes nothing there; the last note is heard again, not counted as help.
+    def cell_pixels(row, column):
+        shot = desktop.screenshot()
+        cx, cy = cell_centre(row, column)
+        return [desktop.pixel(shot, x + cx + dx, y + cy + dy)
+                for dx in range(-18, 19) for dy in range(-18, 19)]
+    before = cell_pixels(1, 11)
+    press("7", "7")
+    check(cell_pixels(1, 11) == before, "a digit key wrote on the left division's board")
+    press("F3", "División dejada: así se termina")
+
+    # The saved division, paged to and read, all from the keyboard: the notebook buttons come
+    # after the board and the three drawing buttons, and back.
+    for _ in range(3):
+        press("Tab")
+    press("Tab", "división anterior")
+    page = f"división 1 de 1: {dividend} entre {divisor}, sin cifras equivocadas"
+    press("Return", page)
+    for _ in range(3):
+        press("shift+Tab")
+    press("shift+Tab", "4 correcta, cociente")
+    press("Left", "2 correcta, cociente", "fila 2, columna 11")
+    lines = wait_for("the divisions in the record",
+                     lambda: len(r := record_lines(desktop)) >= 3 and r)
+    row = dict(zip(lines[0], lines[-1]))
+    check((row["cifras_mal"], row["ayudas"]) == ("1", "0"), f"the left division's line: {row}")
+
+
+def case_orca_boxes(desktop, args):
+    """With Orca, an entry box reached by Tab is heard with its whole number, selected whole,
+    never a part of it."""
+    main = start_to_main_window(desktop)
+    type_problem_and_enter(desktop, "4218", "6", enter=False)
+    log = desktop.start_orca()
+
+    def spoken():
+        return [line.split("SPEECH OUTPUT:", 1)[1].strip() for line in read_text(log).splitlines()
+                if "SPEECH OUTPUT" in line]
+
+    def press(key, *words):
+        before = len(spoken())
+        desktop.key(key)
+        wait_for(f"Orca to speak {words} after {key}", lambda: all(
+            any(word in line for line in spoken()[before:]) for word in words), timeout=120)
+        sizes = []
+        wait_for("Orca to speak and settle", lambda: (
+            sizes.append(os.path.getsize(log)) or len(sizes) > 10
+            and len(set(sizes[-10:])) == 1 and len(spoken()) > before), timeout=120,
+            interval=0.1)
+        said = spoken()[before:]
+        print(f"{key}: {' | '.join(said)}")
+        return said
+
+    wait_for("Orca to settle", lambda: "SPEECH OUTPUT" in read_text(log), timeout=120)
+    press("Shift_L")
+    for key, number in (("shift+Tab", "4218"), ("Tab", "6"), ("shift+Tab", "4218")):
+        said = press(key, f"{number} ")
+        # Whatever of the number is said selected is the whole number.
+        for line in said:
+            for part in re.findall(r"(\d*) (?:seleccionado|selected)", line):
+                check(part == number, f"after {key} Orca said {line}")
+
+
 def case_pupils(desktop, args):
     """A class list of three names: the title window shows them as buttons, the second is chosen
     with Tab and Enter, and a division finished goes into the record under that name and into a
@@ -2110,6 +2225,8 @@ CASES = {
     "englishlayout": (case_english_layout, {"accessibility": True}),
     "notebookreader": (case_notebook_reader, {"accessibility": True}),
     "orcanotebook": (case_orca_notebook, {"accessibility": True}),
+    "orcaover": (case_orca_over, {"accessibility": True}),
+    "orcaboxes": (case_orca_boxes, {"accessibility": True}),
     "pupils": (case_pupils, {}),
 }
 

@@ -147,6 +147,8 @@ private slots:
     void notesWriteNumbersAsChildrenDo();
     void punctuationIsTheLanguages_data();
     void punctuationIsTheLanguages();
+    void quotesAreTheLanguages_data();
+    void quotesAreTheLanguages();
     void borrowTaughtInTheSetsWay_data();
     void borrowTaughtInTheSetsWay();
 };
@@ -708,6 +710,57 @@ void TstLanguageSets::punctuationIsTheLanguages()
         if (set != QLatin1String("en"))
             QVERIFY2(!capitalAfterColon.match(text).hasMatch(), qPrintable(line));
     }
+}
+
+void TstLanguageSets::quotesAreTheLanguages_data()
+{
+    QTest::addColumn<QString>("set");
+    QTest::addColumn<QString>("opening");
+    QTest::addColumn<QString>("closing");
+    // Angle quotes where the schools write them, French with a no-break space inside; English
+    // and Brazil write curved double quotes.
+    // clang-format off
+    QTest::newRow("es: angle quotes") << "es" << u"\u00ab"_qs << u"\u00bb"_qs;
+    QTest::newRow("es-419: angle quotes") << "es-419" << u"\u00ab"_qs << u"\u00bb"_qs;
+    QTest::newRow("ca: angle quotes") << "ca" << u"\u00ab"_qs << u"\u00bb"_qs;
+    QTest::newRow("gl: angle quotes") << "gl" << u"\u00ab"_qs << u"\u00bb"_qs;
+    QTest::newRow("eu: angle quotes") << "eu" << u"\u00ab"_qs << u"\u00bb"_qs;
+    QTest::newRow("it: angle quotes") << "it" << u"\u00ab"_qs << u"\u00bb"_qs;
+    QTest::newRow("pt: angle quotes") << "pt" << u"\u00ab"_qs << u"\u00bb"_qs;
+    QTest::newRow("fr: angle quotes with no-break spaces inside") << "fr" << u"\u00ab\u00a0"_qs << u"\u00a0\u00bb"_qs;
+    QTest::newRow("pt-BR: curved double quotes") << "pt-BR" << u"\u201c"_qs << u"\u201d"_qs;
+    QTest::newRow("en: curved double quotes") << "en" << u"\u201c"_qs << u"\u201d"_qs;
+    // clang-format on
+}
+
+void TstLanguageSets::quotesAreTheLanguages()
+{
+    QFETCH(QString, set);
+    QFETCH(QString, opening);
+    QFETCH(QString, closing);
+    const QString folder = set == QLatin1String("es") ? Shipped : Shipped + u'/' + set;
+    const QStringList files = QDir(folder).entryList({"*.txt"}, QDir::Files, QDir::Name);
+    QVERIFY(files.contains("explicaciones.txt"));
+    qsizetype quoted = 0;
+    // Every line, the translators' comments too: a translator copies their quotes.
+    for (const QString &name : files) {
+        const std::optional<QStringList> lines = utf8Lines(folder + u'/' + name);
+        QVERIFY2(lines, qPrintable(name));
+        for (const QString &line : *lines) {
+            const QString where = name + QStringLiteral(": ") + line;
+            QVERIFY2(!line.contains(u'"'), qPrintable(where));
+            // Each pair opened and closed, and no other language's marks.
+            QString rest = line;
+            const qsizetype opened = rest.count(opening);
+            QCOMPARE(opened, rest.count(closing));
+            quoted += opened;
+            rest.remove(opening).remove(closing);
+            for (const QChar mark : {u'\u00ab', u'\u00bb', u'\u201c', u'\u201d', u'\u201e'})
+                QVERIFY2(!rest.contains(mark), qPrintable(where));
+        }
+    }
+    // The notebook's example of the kinds of mistake is quoted in every set.
+    QVERIFY(quoted > 0);
 }
 
 namespace {

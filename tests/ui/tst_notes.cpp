@@ -104,6 +104,8 @@ private slots:
     void signsAreSpokenInTheSetsWords_data();
     void signsAreSpokenInTheSetsWords();
     void fourthHelpSpeaksTheWorkedStepAgain();
+    void lastNoteSaidAgainWithoutHelp_data();
+    void lastNoteSaidAgainWithoutHelp();
     void noteNeverCoversAWrittenDigit_data();
     void noteNeverCoversAWrittenDigit();
     void textsFile_data();
@@ -404,6 +406,67 @@ void TestNotes::fourthHelpSpeaksTheWorkedStepAgain()
     const QList<QByteArray> line = record.readAll().split('\n').at(1).split(',');
     QCOMPARE(line.at(15), QByteArray("4")); // ayudas
     QCOMPARE(line.at(16), QByteArray("2")); // pasos_resueltos
+}
+
+void TestNotes::lastNoteSaidAgainWithoutHelp_data()
+{
+    QTest::addColumn<QString>("steps"); // on 452 : 7, as "row column digit" triples or "leave"
+    QTest::addColumn<QString>("said"); // after F3
+    const QString none = QStringLiteral("Aún no hay ninguna nota.");
+    // clang-format off
+    QTest::newRow("before any note, that there is none") << "" << none;
+    QTest::newRow("after a wrong digit, its note") << "1 10 5" << Question;
+    QTest::newRow("once a right digit took the note away, the same note")
+        << "1 10 5 1 10 6" << Question;
+    QTest::newRow("a note with signs, in words as it was spoken")
+        << "1 10 6 1 1 4" << "¿Cuánto va de 6 por 7 a 45?";
+    QTest::newRow("a division left, the note that says so")
+        << "1 10 5 leave" << "División dejada: así se termina";
+    // clang-format on
+}
+
+void TestNotes::lastNoteSaidAgainWithoutHelp()
+{
+    QFETCH(QString, steps);
+    QFETCH(QString, said);
+    MainWindow window;
+    window.start(QStringLiteral("452"), QStringLiteral("7"));
+    const QStringList words = steps.split(u' ', Qt::SkipEmptyParts);
+    for (qsizetype i = 0; i < words.size();) {
+        if (words.at(i) == QLatin1String("leave")) {
+            QTest::keyClick(window.board(), Qt::Key_Escape);
+            QTest::keyClick(window.board(), Qt::Key_Escape);
+            ++i;
+            continue;
+        }
+        write(window, words.at(i).toInt(), words.at(i + 1).toInt(), words.at(i + 2).toInt());
+        i += 3;
+    }
+    auto *spoken = window.control<QWidget>(QStringLiteral("SpokenWords"));
+    QVERIFY(spoken);
+    const QString noteBefore = window.board()->overlayNote().text;
+    const Exercise before = window.exercise();
+
+    QTest::keyClick(window.board(), Qt::Key_F3);
+    QVERIFY(spoken->isVisible());
+    QCOMPARE(spoken->accessibleName(), said);
+    // Said again, twice as well: nothing else changes, on the board or in the counts.
+    QTest::keyClick(window.board(), Qt::Key_F3);
+    QCOMPARE(spoken->accessibleName(), said);
+    QCOMPARE(window.board()->overlayNote().text, noteBefore);
+    QCOMPARE(window.exercise().ErrorCount, before.ErrorCount);
+    QCOMPARE(window.exercise().CellsFilled, before.CellsFilled);
+
+    // The record counts no help for it.
+    if (window.form.inDivision()) {
+        QTest::keyClick(window.board(), Qt::Key_Escape);
+        QTest::keyClick(window.board(), Qt::Key_Escape);
+    }
+    QVERIFY(window.waitUntilSaved());
+    QFile record(window.dataHome->recordFile());
+    QVERIFY(record.open(QIODevice::ReadOnly));
+    const QList<QByteArray> line = record.readAll().split('\n').at(1).split(',');
+    QCOMPARE(line.at(15), QByteArray("0")); // ayudas
 }
 
 void TestNotes::noteNeverCoversAWrittenDigit_data()

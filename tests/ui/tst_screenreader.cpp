@@ -32,6 +32,10 @@ private slots:
     void enterPressesThePictureButtonWithTheKeyboard();
     void browsedDivisionIsReadAsItWasFinished_data();
     void browsedDivisionIsReadAsItWasFinished();
+    void divisionOverIsReadFromTheKeyboard_data();
+    void divisionOverIsReadFromTheKeyboard();
+    void entryBoxIsReadWithItsWholeNumber_data();
+    void entryBoxIsReadWithItsWholeNumber();
 };
 
 namespace {
@@ -97,6 +101,12 @@ void typeOnBoard(QWidget *board, const QString &keys)
             break;
         case '>':
             QTest::keyClick(board, Qt::Key_Right);
+            break;
+        case 'H':
+            QTest::keyClick(board, Qt::Key_Home);
+            break;
+        case 'E':
+            QTest::keyClick(board, Qt::Key_End);
             break;
         default:
             QTest::keyClick(board, Qt::Key(Qt::Key_0 + key.digitValue()));
@@ -533,6 +543,133 @@ void TestScreenReader::browsedDivisionIsReadAsItWasFinished()
     QTest::mouseClick(window.command1(0), Qt::LeftButton);
     QVERIFY(!announcement->isVisible());
     QVERIFY(face(window.board())->text(QAccessible::Description) != spoken);
+}
+
+void TestScreenReader::divisionOverIsReadFromTheKeyboard_data()
+{
+    QTest::addColumn<bool>("browsed"); // a saved division shown, else one just left
+    QTest::addColumn<QStringList>("heard"); // the focused cell after each of the keys "HvE<<"
+    // 9876 : 7 with a right 1 and a wrong 5 where the 4 goes: left there, or corrected,
+    // finished and paged back to.
+    QTest::newRow("a division left: its grey solution, the wrong digit with the right one")
+        << false
+        << QStringList {"fila 1, columna 1: 9, dividendo", "fila 2, columna 1: 2 solución, resto",
+                        "fila 2, columna 14: 0 solución, cociente",
+                        "fila 2, columna 13: 1 solución, cociente",
+                        "fila 2, columna 12: 5 equivocada, 4 solución, cociente"};
+    QTest::newRow("a saved division shown: its cells as they were finished")
+        << true
+        << QStringList {"fila 1, columna 1: 9, dividendo", "fila 2, columna 1: 2 correcta, resto",
+                        "fila 2, columna 14: 0 correcta, cociente",
+                        "fila 2, columna 13: 1 correcta, cociente",
+                        "fila 2, columna 12: 4 corregida, cociente"};
+}
+
+void TestScreenReader::divisionOverIsReadFromTheKeyboard()
+{
+    QFETCH(bool, browsed);
+    QFETCH(QStringList, heard);
+    MainWindow window;
+    QVERIFY(QTest::qWaitForWindowActive(&window.form));
+    if (browsed) {
+        window.start(QStringLiteral("845"), QStringLiteral("13"));
+        window.solve();
+    }
+    window.start(QStringLiteral("9876"), QStringLiteral("7"));
+    typeOnBoard(window.board(), QStringLiteral("1>5"));
+    if (browsed) {
+        typeOnBoard(window.board(), QStringLiteral("4"));
+        window.solve();
+        QVERIFY(window.waitUntilSaved());
+        QTRY_COMPARE(window.form.savedDivisions().browseList().size(), 2);
+        QTest::mouseClick(window.command1(3), Qt::LeftButton);
+        QCOMPARE(face(window.board())->text(QAccessible::Description),
+                 QStringLiteral("división 2 de 2: 9876 entre 7, 1 cifra equivocada"));
+    } else {
+        QTest::keyClick(window.board(), Qt::Key_Escape);
+        QTest::keyClick(window.board(), Qt::Key_Escape);
+    }
+    QVERIFY(!window.form.inDivision());
+
+    // Reached by Tab, as during a division: the board after the start button.
+    window.command2()->setFocus();
+    QTRY_VERIFY(window.command2()->hasFocus());
+    QTest::keyClick(window.command2(), Qt::Key_Tab);
+    QTRY_VERIFY(window.board()->hasFocus());
+    QVERIFY(!focusedCell(window.board()).isEmpty());
+
+    // Up to the problem's row from wherever the cursor stood, then along the division.
+    typeOnBoard(window.board(), QStringLiteral("^^^^^^^^^^^^"));
+    QStringList read;
+    for (const QChar key : QStringLiteral("HvE<<")) {
+        typeOnBoard(window.board(), key);
+        read << focusedCell(window.board());
+    }
+    QCOMPARE(read, heard);
+
+    // A digit writes nothing, counts nothing and judges nothing; the cell reads as before.
+    const QImage before = window.board()->image();
+    const Exercise counted = window.exercise();
+    window.sounds.played.clear();
+    typeOnBoard(window.board(), QStringLiteral("7"));
+    QCOMPARE(window.board()->image(), before);
+    QCOMPARE(window.exercise().ErrorCount, counted.ErrorCount);
+    QCOMPARE(window.exercise().CellsFilled, counted.CellsFilled);
+    QCOMPARE(window.sounds.played, QStringList());
+    QVERIFY(checkedDigits(window) != QStringList {QStringLiteral("7")});
+    QCOMPARE(focusedCell(window.board()), heard.constLast());
+    QVERIFY(!window.form.inDivision());
+}
+
+void TestScreenReader::entryBoxIsReadWithItsWholeNumber_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("number");
+    QTest::newRow("the dividend box, four digits") << "Text1"
+                                                   << "4218";
+    QTest::newRow("the divisor box, one digit") << "Text2"
+                                                << "6";
+    QTest::newRow("the dividend box, eight digits") << "Text1"
+                                                    << "98765432";
+}
+
+void TestScreenReader::entryBoxIsReadWithItsWholeNumber()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, number);
+    MainWindow window;
+    QVERIFY(QTest::qWaitForWindowActive(&window.form));
+    auto *entry = window.control<QLineEdit>(box);
+    QVERIFY(entry);
+    entry->setText(number);
+    // Reached by Tab, the box selects its number.
+    entry->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(entry->hasFocus());
+    QAccessibleInterface *read = face(entry);
+    QCOMPARE(read->role(), QAccessible::EditableText);
+    QCOMPARE(read->text(QAccessible::Value), number);
+    QAccessibleTextInterface *text = read->textInterface();
+    QVERIFY(text);
+    QCOMPARE(text->characterCount(), number.size());
+    QCOMPARE(text->selectionCount(), 1);
+    int start = -1;
+    int end = -1;
+    text->selection(0, &start, &end);
+    QCOMPARE(text->text(start, end), number);
+    // A screen reader reads a line by its attribute runs, joined as Orca joins them: from each
+    // run's start to the last run's end. The runs hold the whole number.
+    int runsStart = -1;
+    int runsEnd = -1;
+    for (int offset = 0; offset < text->characterCount();) {
+        int runStart = 0;
+        int runEnd = 0;
+        text->attributes(offset, &runStart, &runEnd);
+        if (runsStart < 0)
+            runsStart = std::max(runStart, offset);
+        runsEnd = runEnd;
+        offset = std::max(runEnd, offset + 1);
+    }
+    QCOMPARE(text->text(runsStart, runsEnd), number);
 }
 
 QTEST_MAIN(TestScreenReader)

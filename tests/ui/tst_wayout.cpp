@@ -247,12 +247,19 @@ void TestWayOut::secondPressLeavesTheDivision()
         QVERIFY2(showsSolutionDigit(window.boardCell(cell.Row, cell.Column)),
                  QByteArray::number(cell.Row) + ", " + QByteArray::number(cell.Column));
     }
-    // The buttons back as after a finished division; the board takes no more presses.
+    // The buttons back as after a finished division; the board is read from the keyboard but
+    // takes no more presses.
     QVERIFY(window.command2()->isEnabled());
     QVERIFY(window.command1(3)->isEnabled());
     QVERIFY(window.text1()->isEnabled());
-    QVERIFY(!window.board()->isEnabled());
+    QVERIFY(window.board()->isEnabled());
     QVERIFY(!window.pointer()->isVisible());
+    const QImage left = window.board()->image();
+    window.pick(2);
+    window.press(2, 1);
+    window.press(1, 12);
+    QCOMPARE(window.board()->image(), left);
+    QCOMPARE(window.exercise().ErrorCount, 1);
 
     // The line goes the way a finished one does, and says the division was left, without a
     // picture's name.

@@ -87,7 +87,7 @@ write_lines "$out/explicaciones.txt" \
     "resta.descomposicion.presta=A {ta} no se li pot treure {ba}: demanem 1 a la xifra de l'esquerra, {tc} - {ba} = {x}." \
     "resta.descomposicion.llevada=El {t} ha deixat 1 i ara és {ta}. {paso}" \
     "resta.descomposicion.olvido=Falta el préstec: el {t} ha deixat 1 i ara és {ta}. {paso}" \
-    "# Restes escrites: la resta de cada pas; el producte: pregunta, raó per parts des de les unitats ({c} xifra del divisor, {p} = q x c, {l} el que me'n porto, {s} = p + l; una part després de la primera comença per \"; \"), pas resolt." \
+    "# Restes escrites: la resta de cada pas; el producte: pregunta, raó per parts des de les unitats ({c} xifra del divisor, {p} = q x c, {l} el que me'n porto, {s} = p + l; una part després de la primera comença per «; »), pas resolt." \
     "producto.pregunta=Quant fa {q} x {d}?" \
     "producto.parte={q} x {c} = {p}" \
     "producto.sigue=; {q} x {c} = {p}" \
@@ -106,12 +106,14 @@ write_lines "$out/explicaciones.txt" \
     "# Caselles buides quan totes les files ja tenen la seva última xifra." \
     "faltan={n, plural, one {Falta una xifra per escriure: està marcada.} other {Falten # xifres per escriure: estan marcades.}}" \
     "faltan.ceros=Els zeros del davant també s'escriuen." \
-    "# Botó d'ajuda (tecla F1 o ?): text del botó, el seu consell i l'ajuda amb la divisió acabada." \
+    "# Botó d'ajuda (tecla F1 o ?): text del botó, el seu consell i l'ajuda amb la divisió acabada; F3 repeteix l'última nota i no compta." \
     "ayuda.fin=La divisió ja està acabada." \
     "ayuda.boton=?" \
     "ayuda.consejo=Què faig ara? (F1)" \
+    "ayuda.repetir=F3: tornar a sentir l'última nota, sense que compti com a ajuda" \
+    "ayuda.sinnota=Encara no hi ha cap nota." \
     "ayuda.lista=La divisió següent de la llista del mestre (ejercicios/lista.txt)" \
-    "# Tipus d'error, per al quadern: \"2 en restar, 1 quocient massa gran\"." \
+    "# Tipus d'error, per al quadern: «2 en restar, 1 quocient massa gran»." \
     "tipo.grande={n, plural, one {# quocient massa gran} other {# quocients massa grans}}" \
     "tipo.pequeno={n, plural, one {# quocient massa petit} other {# quocients massa petits}}" \
     "tipo.cero={n, plural, one {# zero oblidat al quocient} other {# zeros oblidats al quocient}}" \

@@ -87,7 +87,7 @@ write_lines "$out/explicaciones.txt" \
     "resta.descomposicion.presta={ta} − {ba} will not go: exchange 1 ten from the digit on the left, {tc} − {ba} = {x}." \
     "resta.descomposicion.llevada=The {t} gave 1 away in the exchange and is now {ta}. {paso}" \
     "resta.descomposicion.olvido=The borrow was forgotten: the {t} gave 1 away and is now {ta}. {paso}" \
-    "# Written subtractions: each step's subtraction; the product: question, reason in parts from the units ({c} a digit of the divisor, {p} = q x c, {l} the carry, {s} = p + l; a part after the first starts with \"; \"), worked step." \
+    "# Written subtractions: each step's subtraction; the product: question, reason in parts from the units ({c} a digit of the divisor, {p} = q x c, {l} the carry, {s} = p + l; a part after the first starts with “; ”), worked step." \
     "producto.pregunta=What is {q} × {d}?" \
     "producto.parte={q} × {c} = {p}" \
     "producto.sigue=; {q} × {c} = {p}" \
@@ -106,12 +106,14 @@ write_lines "$out/explicaciones.txt" \
     "# Empty squares once every row has its last digit." \
     "faltan={n, plural, one {One digit still to write: it is marked.} other {# digits still to write: they are marked.}}" \
     "faltan.ceros=Leading zeros are written too." \
-    "# Help button (F1 key or ?): the button's text, its tooltip, and the help once the division is complete." \
+    "# Help button (F1 key or ?): the button's text, its tooltip, and the help once the division is complete; F3 says the last note again and is not counted." \
     "ayuda.fin=The division is already complete." \
     "ayuda.boton=?" \
     "ayuda.consejo=What do I do now? (F1)" \
+    "ayuda.repetir=F3: hear the last note again, not counted as help" \
+    "ayuda.sinnota=No note yet." \
     "ayuda.lista=The next division of the teacher's list (ejercicios/lista.txt)" \
-    "# Kinds of mistake, for the notebook: \"2 when subtracting, 1 quotient too big\"." \
+    "# Kinds of mistake, for the notebook: “2 when subtracting, 1 quotient too big”." \
     "tipo.grande={n, plural, one {# quotient too big} other {# quotients too big}}" \
     "tipo.pequeno={n, plural, one {# quotient too small} other {# quotients too small}}" \
     "tipo.cero={n, plural, one {# zero left out of the quotient} other {# zeros left out of the quotient}}" \

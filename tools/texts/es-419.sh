@@ -87,7 +87,7 @@ write_lines "$out/explicaciones.txt" \
     "resta.descomposicion.presta=A {ta} no se le puede restar {ba}: le pedimos 1 prestado al vecino de la izquierda, {tc} - {ba} = {x}." \
     "resta.descomposicion.llevada=El {t} prestó 1 y ahora es {ta}. {paso}" \
     "resta.descomposicion.olvido=Falta el préstamo: el {t} prestó 1 y ahora es {ta}. {paso}" \
-    "# Restas escritas: la resta de cada paso; el producto: pregunta, razón por partes desde las unidades ({c} cifra del divisor, {p} = q x c, {l} lo que se lleva, {s} = p + l; una parte tras la primera empieza por \"; \"), paso resuelto." \
+    "# Restas escritas: la resta de cada paso; el producto: pregunta, razón por partes desde las unidades ({c} cifra del divisor, {p} = q x c, {l} lo que se lleva, {s} = p + l; una parte tras la primera empieza por «; »), paso resuelto." \
     "producto.pregunta=¿Cuánto es {q} x {d}?" \
     "producto.parte={q} x {c} = {p}" \
     "producto.sigue=; {q} x {c} = {p}" \
@@ -106,12 +106,14 @@ write_lines "$out/explicaciones.txt" \
     "# Casillas vacías cuando todas las filas ya tienen su última cifra." \
     "faltan={n, plural, one {Te falta escribir una cifra: está marcada.} other {Te faltan # cifras por escribir: están marcadas.}}" \
     "faltan.ceros=Los ceros de adelante también se escriben." \
-    "# Botón de ayuda (tecla F1 o ?): texto del botón, su consejo y la ayuda con la división terminada." \
+    "# Botón de ayuda (tecla F1 o ?): texto del botón, su consejo y la ayuda con la división terminada; F3 repite la última nota y no cuenta." \
     "ayuda.fin=La división ya está completa." \
     "ayuda.boton=?" \
     "ayuda.consejo=¿Qué hago ahora? (F1)" \
+    "ayuda.repetir=F3: escuchar otra vez la última nota, sin que cuente como ayuda" \
+    "ayuda.sinnota=Todavía no hay ninguna nota." \
     "ayuda.lista=La siguiente división de la lista del maestro (ejercicios/lista.txt)" \
-    "# Tipos de error, para el cuaderno: \"2 al restar, 1 cociente demasiado grande\"." \
+    "# Tipos de error, para el cuaderno: «2 al restar, 1 cociente demasiado grande»." \
     "tipo.grande={n, plural, one {# cociente demasiado grande} other {# cocientes demasiado grandes}}" \
     "tipo.pequeno={n, plural, one {# cociente demasiado pequeño} other {# cocientes demasiado pequeños}}" \
     "tipo.cero={n, plural, one {# cero olvidado en el cociente} other {# ceros olvidados en el cociente}}" \

@@ -87,7 +87,7 @@ write_lines "$out/explicaciones.txt" \
     "resta.descomposicion.presta={ta} - {ba} ezin da: ezkerreko zifrari 1 eskatzen diogu, {tc} - {ba} = {x}." \
     "resta.descomposicion.llevada={t} zenbakiak 1 utzi du, eta orain {ta} da. {paso}" \
     "resta.descomposicion.olvido=Mailegua falta da: {t} zenbakiak 1 utzi du, eta orain {ta} da. {paso}" \
-    "# Kenketa idatziak: urrats bakoitzeko kenketa; biderketa: galdera, arrazoia zatika unitateetatik ({c} zatitzailearen zifra, {p} = q x c, {l} eramandakoa, {s} = p + l; lehenaren ondorengo zatia \"; \" hasten da), urrats ebatzia." \
+    "# Kenketa idatziak: urrats bakoitzeko kenketa; biderketa: galdera, arrazoia zatika unitateetatik ({c} zatitzailearen zifra, {p} = q x c, {l} eramandakoa, {s} = p + l; lehenaren ondorengo zatia «; » hasten da), urrats ebatzia." \
     "producto.pregunta=Zenbat da {q} x {d}?" \
     "producto.parte={q} x {c} = {p}" \
     "producto.sigue=; {q} x {c} = {p}" \
@@ -106,12 +106,14 @@ write_lines "$out/explicaciones.txt" \
     "# Lauki hutsak, errenkada guztiek azken zifra dutenean." \
     "faltan={n, plural, one {Zifra bat falta da idazteko: markatuta dago.} other {# zifra falta dira idazteko: markatuta daude.}}" \
     "faltan.ceros=Aurreko zeroak ere idazten dira." \
-    "# Laguntza botoia (F1 tekla edo ?): botoiaren testua, haren aholkua eta laguntza zatiketa amaitutakoan." \
+    "# Laguntza botoia (F1 tekla edo ?): botoiaren testua, haren aholkua eta laguntza zatiketa amaitutakoan; F3 teklak azken oharra errepikatzen du eta ez da laguntzatzat hartzen." \
     "ayuda.fin=Zatiketa osatuta dago." \
     "ayuda.boton=?" \
     "ayuda.consejo=Zer egin behar dut orain? (F1)" \
+    "ayuda.repetir=F3: azken oharra berriro entzun, laguntzatzat hartu gabe" \
+    "ayuda.sinnota=Oraindik ez dago oharrik." \
     "ayuda.lista=Irakaslearen zerrendako hurrengo zatiketa (ejercicios/lista.txt)" \
-    "# Akats motak, koadernorako: \"2 kentzean, 1 zatidura handiegia\"." \
+    "# Akats motak, koadernorako: «2 kentzean, 1 zatidura handiegia»." \
     "tipo.grande={n, plural, one {# zatidura handiegia} other {# zatidura handiegi}}" \
     "tipo.pequeno={n, plural, one {# zatidura txikiegia} other {# zatidura txikiegi}}" \
     "tipo.cero={n, plural, one {zatiduran ahaztutako # zeroa} other {zatiduran ahaztutako # zero}}" \

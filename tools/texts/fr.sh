@@ -88,7 +88,7 @@ write_lines "$out/explicaciones.txt" \
     "resta.descomposicion.presta={ta} - {ba}, on ne peut pas : on emprunte 1 au chiffre de gauche, {tc} - {ba} = {x}." \
     "resta.descomposicion.llevada=Le {t} a prêté 1, il vaut maintenant {ta}. {paso}" \
     "resta.descomposicion.olvido=L'emprunt est oublié : le {t} a prêté 1, il vaut maintenant {ta}. {paso}" \
-    "# Soustractions écrites : la soustraction de chaque étape ; le produit : question, raison par parties depuis les unités ({c} chiffre du diviseur, {p} = q x c, {l} la retenue, {s} = p + l ; une partie après la première commence par « ; »), étape résolue." \
+    "# Soustractions écrites : la soustraction de chaque étape ; le produit : question, raison par parties depuis les unités ({c} chiffre du diviseur, {p} = q x c, {l} la retenue, {s} = p + l ; une partie après la première commence par « ; »), étape résolue." \
     "producto.pregunta=Combien font {q} x {d} ?" \
     "producto.parte={q} x {c} = {p}" \
     "producto.sigue= ; {q} x {c} = {p}" \
@@ -107,10 +107,12 @@ write_lines "$out/explicaciones.txt" \
     "# Cases vides quand toutes les lignes ont déjà leur dernier chiffre." \
     "faltan={n, plural, one {Il reste un chiffre à écrire : il est marqué.} other {Il reste # chiffres à écrire : ils sont marqués.}}" \
     "faltan.ceros=Les zéros devant s'écrivent aussi." \
-    "# Bouton d'aide (touche F1 ou ?) : texte du bouton, son info-bulle et l'aide quand la division est finie." \
+    "# Bouton d'aide (touche F1 ou ?) : texte du bouton, son info-bulle et l'aide quand la division est finie ; F3 redit la dernière note et ne compte pas." \
     "ayuda.fin=La division est terminée." \
     "ayuda.boton=?" \
     "ayuda.consejo=Qu'est-ce que je fais maintenant ? (F1)" \
+    "ayuda.repetir=F3 : réentendre la dernière note, sans que cela compte comme aide" \
+    "ayuda.sinnota=Il n'y a pas encore de note." \
     "ayuda.lista=La division suivante de la liste de l'enseignant (ejercicios/lista.txt)" \
     "# Types d'erreur, pour le cahier : « 2 en soustrayant, 1 quotient trop grand »." \
     "tipo.grande={n, plural, one {# quotient trop grand} other {# quotients trop grands}}" \

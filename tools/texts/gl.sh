@@ -87,7 +87,7 @@ write_lines "$out/explicaciones.txt" \
     "resta.descomposicion.presta=A {ta} non se lle pode quitar {ba}: pedimos 1 á cifra da esquerda, {tc} - {ba} = {x}." \
     "resta.descomposicion.llevada=O {t} prestou 1 e agora é {ta}. {paso}" \
     "resta.descomposicion.olvido=Falta o préstamo: o {t} prestou 1 e agora é {ta}. {paso}" \
-    "# Restas escritas: a resta de cada paso; o produto: pregunta, razón por partes desde as unidades ({c} cifra do divisor, {p} = q x c, {l} o que se leva, {s} = p + l; unha parte tras a primeira comeza por \"; \"), paso resolto." \
+    "# Restas escritas: a resta de cada paso; o produto: pregunta, razón por partes desde as unidades ({c} cifra do divisor, {p} = q x c, {l} o que se leva, {s} = p + l; unha parte tras a primeira comeza por «; »), paso resolto." \
     "producto.pregunta=Canto é {q} x {d}?" \
     "producto.parte={q} x {c} = {p}" \
     "producto.sigue=; {q} x {c} = {p}" \
@@ -106,12 +106,14 @@ write_lines "$out/explicaciones.txt" \
     "# Cadros baleiros cando todas as filas teñen xa a súa última cifra." \
     "faltan={n, plural, one {Falta unha cifra por escribir: está marcada.} other {Faltan # cifras por escribir: están marcadas.}}" \
     "faltan.ceros=Os ceros de diante tamén se escriben." \
-    "# Botón de axuda (tecla F1 ou ?): texto do botón, o seu consello e a axuda coa división rematada." \
+    "# Botón de axuda (tecla F1 ou ?): texto do botón, o seu consello e a axuda coa división rematada; F3 repite a última nota e non conta." \
     "ayuda.fin=A división xa está completa." \
     "ayuda.boton=?" \
     "ayuda.consejo=Que fago agora? (F1)" \
+    "ayuda.repetir=F3: escoitar outra vez a última nota, sen que conte como axuda" \
+    "ayuda.sinnota=Aínda non hai ningunha nota." \
     "ayuda.lista=A seguinte división da lista do mestre (ejercicios/lista.txt)" \
-    "# Tipos de erro, para o caderno: \"2 ao restar, 1 cociente grande de máis\"." \
+    "# Tipos de erro, para o caderno: «2 ao restar, 1 cociente grande de máis»." \
     "tipo.grande={n, plural, one {# cociente grande de máis} other {# cocientes grandes de máis}}" \
     "tipo.pequeno={n, plural, one {# cociente pequeno de máis} other {# cocientes pequenos de máis}}" \
     "tipo.cero={n, plural, one {# cero esquecido no cociente} other {# ceros esquecidos no cociente}}" \

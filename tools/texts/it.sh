@@ -87,7 +87,7 @@ write_lines "$out/explicaciones.txt" \
     "resta.descomposicion.presta={ta} - {ba} non si può: prendo 1 in prestito dalla cifra a sinistra, {tc} - {ba} = {x}." \
     "resta.descomposicion.llevada=Il {t} ha dato 1 in prestito e ora è {ta}. {paso}" \
     "resta.descomposicion.olvido=Manca il prestito: il {t} ha dato 1 e ora è {ta}. {paso}" \
-    "# Sottrazioni scritte: la sottrazione di ogni passo; il prodotto: domanda, ragione per parti dalle unità ({c} cifra del divisore, {p} = q x c, {l} il riporto, {s} = p + l; una parte dopo la prima comincia con \"; \"), passo risolto." \
+    "# Sottrazioni scritte: la sottrazione di ogni passo; il prodotto: domanda, ragione per parti dalle unità ({c} cifra del divisore, {p} = q x c, {l} il riporto, {s} = p + l; una parte dopo la prima comincia con «; »), passo risolto." \
     "producto.pregunta=Quanto fa {q} x {d}?" \
     "producto.parte={q} x {c} = {p}" \
     "producto.sigue=; {q} x {c} = {p}" \
@@ -106,12 +106,14 @@ write_lines "$out/explicaciones.txt" \
     "# Caselle vuote quando tutte le righe hanno già la loro ultima cifra." \
     "faltan={n, plural, one {Manca una cifra da scrivere: è segnata.} other {Mancano # cifre da scrivere: sono segnate.}}" \
     "faltan.ceros=Anche gli zeri davanti si scrivono." \
-    "# Pulsante di aiuto (tasto F1 o ?): testo del pulsante, il suo suggerimento e l'aiuto a divisione finita." \
+    "# Pulsante di aiuto (tasto F1 o ?): testo del pulsante, il suo suggerimento e l'aiuto a divisione finita; F3 ripete l'ultima nota e non conta." \
     "ayuda.fin=La divisione è già finita." \
     "ayuda.boton=?" \
     "ayuda.consejo=Che cosa faccio adesso? (F1)" \
+    "ayuda.repetir=F3: riascoltare l'ultima nota, senza che conti come aiuto" \
+    "ayuda.sinnota=Non c'è ancora nessuna nota." \
     "ayuda.lista=La divisione successiva della lista dell'insegnante (ejercicios/lista.txt)" \
-    "# Tipi di errore, per il quaderno: \"2 nella sottrazione, 1 quoziente troppo grande\"." \
+    "# Tipi di errore, per il quaderno: «2 nella sottrazione, 1 quoziente troppo grande»." \
     "tipo.grande={n, plural, one {# quoziente troppo grande} other {# quozienti troppo grandi}}" \
     "tipo.pequeno={n, plural, one {# quoziente troppo piccolo} other {# quozienti troppo piccoli}}" \
     "tipo.cero={n, plural, one {# zero dimenticato nel quoziente} other {# zeri dimenticati nel quoziente}}" \

@@ -87,7 +87,7 @@ write_lines "$out/explicaciones.txt" \
     "resta.descomposicion.presta=De {ta} não dá para tirar {ba}: o vizinho da esquerda empresta 1, {tc} - {ba} = {x}." \
     "resta.descomposicion.llevada=O {t} emprestou 1 e agora é {ta}. {paso}" \
     "resta.descomposicion.olvido=Faltou o empréstimo: o {t} emprestou 1 e agora é {ta}. {paso}" \
-    "# Subtrações escritas: a subtração de cada passo; o produto: pergunta, razão por partes desde as unidades ({c} algarismo do divisor, {p} = q x c, {l} o que vai um, {s} = p + l; uma parte depois da primeira começa por \"; \"), passo resolvido." \
+    "# Subtrações escritas: a subtração de cada passo; o produto: pergunta, razão por partes desde as unidades ({c} algarismo do divisor, {p} = q x c, {l} o que vai um, {s} = p + l; uma parte depois da primeira começa por “; ”), passo resolvido." \
     "producto.pregunta=Quanto é {q} x {d}?" \
     "producto.parte={q} x {c} = {p}" \
     "producto.sigue=; {q} x {c} = {p}" \
@@ -106,12 +106,14 @@ write_lines "$out/explicaciones.txt" \
     "# Quadradinhos vazios quando todas as linhas já têm o último algarismo." \
     "faltan={n, plural, one {Falta escrever um algarismo: ele está marcado.} other {Faltam # algarismos para escrever: eles estão marcados.}}" \
     "faltan.ceros=Os zeros à esquerda também se escrevem." \
-    "# Botão de ajuda (tecla F1 ou ?): texto do botão, a dica dele e a ajuda com a divisão terminada." \
+    "# Botão de ajuda (tecla F1 ou ?): texto do botão, a dica dele e a ajuda com a divisão terminada; F3 repete a última nota e não conta." \
     "ayuda.fin=A divisão já está completa." \
     "ayuda.boton=?" \
     "ayuda.consejo=O que eu faço agora? (F1)" \
+    "ayuda.repetir=F3: ouvir de novo a última nota, sem contar como ajuda" \
+    "ayuda.sinnota=Ainda não há nenhuma nota." \
     "ayuda.lista=A próxima divisão da lista do professor (ejercicios/lista.txt)" \
-    "# Tipos de erro, para o caderno: \"2 na subtração, 1 quociente grande demais\"." \
+    "# Tipos de erro, para o caderno: “2 na subtração, 1 quociente grande demais”." \
     "tipo.grande={n, plural, one {# quociente grande demais} other {# quocientes grandes demais}}" \
     "tipo.pequeno={n, plural, one {# quociente pequeno demais} other {# quocientes pequenos demais}}" \
     "tipo.cero={n, plural, one {# zero esquecido no quociente} other {# zeros esquecidos no quociente}}" \

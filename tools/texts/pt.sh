@@ -87,7 +87,7 @@ write_lines "$out/explicaciones.txt" \
     "resta.descomposicion.presta=De {ta} não se pode tirar {ba}: pedimos 1 ao algarismo da esquerda, {tc} - {ba} = {x}." \
     "resta.descomposicion.llevada=O {t} emprestou 1 e agora é {ta}. {paso}" \
     "resta.descomposicion.olvido=Falta o empréstimo: o {t} emprestou 1 e agora é {ta}. {paso}" \
-    "# Subtrações escritas: a subtração de cada passo; o produto: pergunta, razão por partes desde as unidades ({c} algarismo do divisor, {p} = q x c, {l} o que vai, {s} = p + l; uma parte depois da primeira começa por \"; \"), passo resolvido." \
+    "# Subtrações escritas: a subtração de cada passo; o produto: pergunta, razão por partes desde as unidades ({c} algarismo do divisor, {p} = q x c, {l} o que vai, {s} = p + l; uma parte depois da primeira começa por «; »), passo resolvido." \
     "producto.pregunta=Quanto é {q} x {d}?" \
     "producto.parte={q} x {c} = {p}" \
     "producto.sigue=; {q} x {c} = {p}" \
@@ -106,12 +106,14 @@ write_lines "$out/explicaciones.txt" \
     "# Quadradinhos vazios quando todas as linhas já têm o seu último algarismo." \
     "faltan={n, plural, one {Falta escrever um algarismo: está assinalado.} other {Faltam # algarismos por escrever: estão assinalados.}}" \
     "faltan.ceros=Os zeros à esquerda também se escrevem." \
-    "# Botão de ajuda (tecla F1 ou ?): texto do botão, a sua dica e a ajuda com a divisão acabada." \
+    "# Botão de ajuda (tecla F1 ou ?): texto do botão, a sua dica e a ajuda com a divisão acabada; F3 repete a última nota e não conta." \
     "ayuda.fin=A divisão já está completa." \
     "ayuda.boton=?" \
     "ayuda.consejo=E agora, o que faço? (F1)" \
+    "ayuda.repetir=F3: ouvir outra vez a última nota, sem contar como ajuda" \
+    "ayuda.sinnota=Ainda não há nenhuma nota." \
     "ayuda.lista=A divisão seguinte da lista do professor (ejercicios/lista.txt)" \
-    "# Tipos de erro, para o caderno: \"2 a subtrair, 1 quociente grande demais\"." \
+    "# Tipos de erro, para o caderno: «2 a subtrair, 1 quociente grande demais»." \
     "tipo.grande={n, plural, one {# quociente grande demais} other {# quocientes grandes demais}}" \
     "tipo.pequeno={n, plural, one {# quociente pequeno demais} other {# quocientes pequenos demais}}" \
     "tipo.cero={n, plural, one {# zero esquecido no quociente} other {# zeros esquecidos no quociente}}" \
