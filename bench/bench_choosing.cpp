@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Choosing a pupil's problems, started by repartix_bench: reading a record of 100,000 lines (a
 // class of 25 pupils, the three methods, every tenth line with a forgotten zero) as the program
-// does at its start, and one choice of a problem that practises a step. Medians of runs, wall
-// time. Reports "key value" lines: record_read_ns, record_bytes, choice_ns.
+// does at its start, and one choice of a problem that practises a step; then the same record read
+// for the notebook's chart of a pupil's last weeks, as the writer does at a run's first division.
+// "--lines N" writes a record of N lines instead. Medians of runs, wall time. Reports "key value"
+// lines: record_read_ns, record_bytes, choice_ns, choice_max_ns, weeks_read_ns, weeks_peak_kb.
 #include "bench/clock.h"
 #include "bench/probe.h"
 #include "core/recordline.h"
@@ -31,7 +33,11 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     using namespace repartix;
 
-    constexpr int Lines = 100'000;
+    int Lines = 100'000;
+    const QStringList arguments = app.arguments();
+    if (const qsizetype at = arguments.indexOf(QStringLiteral("--lines"));
+        at >= 0 && at + 1 < arguments.size())
+        Lines = std::max(1, arguments.at(at + 1).toInt());
     QTemporaryDir folder;
     {
         QFile record(folder.filePath(DivisionRecord::FileName));
@@ -91,5 +97,17 @@ int main(int argc, char **argv)
     bench::report("record_bytes", QFile(folder.filePath(DivisionRecord::FileName)).size());
     bench::report("choice_ns", median(choices));
     bench::report("choice_max_ns", *std::max_element(choices.begin(), choices.end()));
+
+    std::vector<std::int64_t> weekReads;
+    std::int64_t counted = 0;
+    for (int run = 0; run < 5; ++run) {
+        const std::int64_t start = bench::monotonicNs();
+        counted = ReadPupilWeeks(folder.path(), "Pupil 3", {2026, 12, 28}).counted();
+        weekReads.push_back(bench::monotonicNs() - start);
+    }
+    if (counted == 0)
+        return 1;
+    bench::report("weeks_read_ns", median(weekReads));
+    bench::report("weeks_peak_kb", bench::peakResidentKb());
     return 0;
 }

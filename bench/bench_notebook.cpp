@@ -74,6 +74,11 @@ int main(int argc, char **argv)
     constexpr int Divisions = 302; // two past the 300th, for the median around it
     QTemporaryDir folder;
     repartix::Notebook notebook(folder.path());
+    // Eight weeks of a pupil's record on the first page, as a run with a record has.
+    repartix::NotebookWeeks weeks {{}, true};
+    for (int w = 0; w < repartix::PupilWeeks::Shown; ++w)
+        weeks.weeks.push_back({repartix::DayNumber({2026, 10, 19}) + 7 * w, 20 + w, 1, 10 + w});
+    notebook.setWeeks(weeks);
     std::vector<std::int64_t> ns;
     for (int i = 0; i < Divisions; ++i) {
         const QImage picture = board(i);

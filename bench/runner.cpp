@@ -546,6 +546,8 @@ int main(int argc, char *argv[])
              verdict(choice < 1e6));
     printRow("  slowest of 1000 choices (ms)",
              ms(double(choosing.value(QStringLiteral("choice_max_ns"))), 3), QString(), "");
+    printRow("the same record read for the notebook's weeks, on the writer (ms)",
+             ms(double(choosing.value(QStringLiteral("weeks_read_ns")))), QString(), "");
     const double oversizedPeak = median(oversizedPeaks);
     printRow("  with 5700 x 5700 digit GIFs (MiB)", mib(oversizedPeak),
              QStringLiteral("<= 1.5 x main = %1").arg(mib(1.5 * mainPeak)),

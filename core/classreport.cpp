@@ -273,4 +273,42 @@ ClassReport ClassReportBuilder::finish() const
     return report;
 }
 
+namespace {
+
+ReportOptions recentWeeks(std::string pupil, CivilDate today, int count)
+{
+    const std::int64_t monday = WeekStart(DayNumber(today));
+    const int weeks = std::clamp(count, 1, ClassReportBuilder::MaxWeeks);
+    // To the week's Sunday: a line of later today, or of the rest of the week, still counts.
+    return {DateOfDay(monday - 7 * (weeks - 1)), DateOfDay(monday + 6), std::move(pupil)};
+}
+
+} // namespace
+
+PupilWeeks::PupilWeeks(std::string pupil, CivilDate today, int count)
+    : m_builder(recentWeeks(std::move(pupil), today, count))
+{ }
+
+void PupilWeeks::add(const RecordEntry &entry)
+{
+    // The fallback is the empty pupil, so that the lines without one are the empty pupil's.
+    m_builder.add(entry, {});
+}
+
+std::vector<WeekFigures> PupilWeeks::weeks() const
+{
+    const ClassReport report = m_builder.finish();
+    if (!report.pupils.empty())
+        return report.pupils.front().weeks;
+    std::vector<WeekFigures> none;
+    for (const std::int64_t monday : report.weeks)
+        none.push_back(WeekFigures {monday});
+    return none;
+}
+
+std::int64_t PupilWeeks::counted() const
+{
+    return m_builder.finish().entriesUsed;
+}
+
 } // namespace repartix

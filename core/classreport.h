@@ -153,4 +153,26 @@ private:
     std::int64_t m_undated = 0;
 };
 
+// One pupil's last weeks, for the notebook's chart: the weeks up to the one of today, counted
+// line by line as the class report counts them. The pupil is the alumno of the lines; an empty
+// one takes the lines without a pupil. Every method counts: a child who changes method is still
+// the same child getting better or not.
+class PupilWeeks
+{
+public:
+    static constexpr int Shown = 8;
+
+    PupilWeeks(std::string pupil, CivilDate today, int count = Shown);
+
+    void add(const RecordEntry &entry);
+
+    // count weeks, oldest first, a week without a division at zero.
+    std::vector<WeekFigures> weeks() const;
+    // Divisions of the pupil in those weeks.
+    std::int64_t counted() const;
+
+private:
+    ClassReportBuilder m_builder;
+};
+
 } // namespace repartix

@@ -13,13 +13,13 @@ namespace {
 
 constexpr std::string_view LineEnd = "\r\n";
 
-// Whole seconds, halves rounded up; a clock that went back counts as no time.
-std::int64_t roundedSeconds(std::int64_t milliseconds)
+} // namespace
+
+// Halves rounded up; a clock that went back counts as no time.
+std::int64_t RoundedSeconds(std::int64_t milliseconds)
 {
     return milliseconds <= 0 ? 0 : (milliseconds + 500) / 1000;
 }
-
-} // namespace
 
 std::string FormatDateTime(const LocalDateTime &moment)
 {
@@ -90,7 +90,7 @@ std::string RecordLine(const FinishedDivision &division)
         result ? std::to_string(result->remainder) : std::string(),
         std::to_string(division.digitsToWrite),
         std::to_string(division.wrongDigits),
-        std::to_string(roundedSeconds(division.millisecondsTaken)),
+        std::to_string(RoundedSeconds(division.millisecondsTaken)),
         CsvField(division.pictureName),
         std::to_string(division.mistakes[0]),
         std::to_string(division.mistakes[1]),

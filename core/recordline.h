@@ -20,10 +20,14 @@ struct LocalDateTime
     int minute = 0; // 0..59
     int second = 0; // 0..60
     int utcOffsetSeconds = 0; // local time minus UTC, -18 h..+18 h
+    friend bool operator==(const LocalDateTime &, const LocalDateTime &) = default;
 };
 
 // "2026-12-13T11:20:05+01:00": ISO 8601 with the offset always written, "+00:00" for UTC.
 std::string FormatDateTime(const LocalDateTime &moment);
+
+// Whole seconds as the record writes a duration: rounded, never below 0.
+std::int64_t RoundedSeconds(std::int64_t milliseconds);
 
 // "2026-12-13" and "23:12:36", the local date and time apart: a spreadsheet reads these as a
 // date and a time, where it leaves the ISO 8601 moment with its offset as text.

@@ -99,6 +99,25 @@ bool isHeader(const std::vector<std::string> &fields)
 
 } // namespace
 
+RecordEntry EntryOf(const FinishedDivision &division)
+{
+    RecordEntry entry;
+    entry.finishedAt = division.finishedAt;
+    entry.dividend = division.dividend;
+    entry.divisor = division.divisor;
+    entry.digitsToWrite = division.digitsToWrite;
+    entry.wrongDigits = division.wrongDigits;
+    entry.seconds = RoundedSeconds(division.millisecondsTaken);
+    entry.mistakes = division.mistakes;
+    entry.helpAsked = division.helpAsked;
+    entry.workedSteps = division.workedSteps;
+    entry.left = division.left;
+    entry.method = division.method;
+    entry.pupil = division.pupil;
+    entry.practice = division.practice;
+    return entry;
+}
+
 RecordReader::RecordReader(EntrySink sink)
     : m_sink(std::move(sink)), m_columns(mapColumns(ownColumnNames()))
 { }

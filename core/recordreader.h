@@ -33,7 +33,12 @@ struct RecordEntry
     bool knownMethod = true; // false for a metodo that names no method
     std::string pupil; // alumno; empty without one
     std::string practice; // practica; empty for a random, typed or listed problem
+    friend bool operator==(const RecordEntry &, const RecordEntry &) = default;
 };
+
+// The entry the division's line reads back as: a division of this run counted as its line
+// would be, whether or not the line is in the file yet.
+RecordEntry EntryOf(const FinishedDivision &division);
 
 // Reads a record as its bytes come, line by line by RFC 4180 (quoted fields may hold commas,
 // quotes and line ends), never keeping more than one line. A line is a header when it names the

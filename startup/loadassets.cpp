@@ -220,8 +220,9 @@ void readNotebookWords(const LanguageSet &language, NotebookWords &words)
     if (!lines)
         return;
     QString *const texts[]
-        = {&words.Title,        &words.Heading,    &words.Finished,  &words.WithoutMistakes,
-           &words.ChartCaption, &words.FinishedAt, &words.DateLocale};
+        = {&words.Title,        &words.Heading,    &words.Finished,     &words.WithoutMistakes,
+           &words.ChartCaption, &words.FinishedAt, &words.DateLocale,   &words.WeeksCaption,
+           &words.WeekOf,       &words.WeekShare,  &words.SharePattern, &words.NoEarlierWeeks};
     const QStringList missing = fillWords(*lines, texts);
     if (!missing.isEmpty())
         reportProblem(

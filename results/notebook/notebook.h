@@ -5,6 +5,8 @@
 
 #include <QDateTime>
 #include <QString>
+#include <optional>
+#include <utility>
 
 namespace repartix {
 
@@ -29,6 +31,9 @@ public:
 
     // The division goes into the next notebook written; its block is drawn here, once.
     void add(const NotebookDivision &division);
+
+    // The pupil's last weeks, charted on the first page from the next write on.
+    void setWeeks(std::optional<NotebookWeeks> weeks) { m_pdf.setWeeks(std::move(weeks)); }
 
     // Writes every division added so far, the first page dated by made. True when written.
     bool write(const QDateTime &made);

@@ -160,8 +160,77 @@ QString methodLine(const QList<Counted> &divisions, const NoteTexts &texts)
                     names.join(QStringLiteral(", ")));
 }
 
+// The pupil's last weeks in black and white: a bar a week, outlined, as tall as its divisions,
+// with their number over it, the part of them without a wrong digit filled black; under the base
+// line the day each week starts and the share without a wrong digit, each row with its head.
+void drawWeeks(QPainter &painter, const QRectF &area, const std::vector<WeekFigures> &weeks,
+               const NotebookWords &words)
+{
+    const double captionBottom
+        = line(painter, area.left(), area.top(), words.WeeksCaption, font(11));
+    if (weeks.empty())
+        return;
+    const QFont labels = font(8);
+    const QFont heads = font(8, true);
+    const QFontMetricsF metrics(labels, painter.device());
+    const QFontMetricsF headMetrics(heads, painter.device());
+    const double labelHeight = metrics.height();
+    const double headWidth = std::max(headMetrics.horizontalAdvance(words.WeekOf),
+                                      headMetrics.horizontalAdvance(words.WeekShare))
+        + mm(3);
+    const double rowsTop = area.bottom() - 2 * labelHeight;
+    const QRectF plot(area.left() + headWidth, captionBottom + mm(2) + labelHeight,
+                      area.width() - headWidth,
+                      rowsTop - mm(1) - captionBottom - mm(2) - labelHeight);
+    int most = 1;
+    for (const WeekFigures &week : weeks)
+        most = std::max(most, week.done);
+
+    const double slot = plot.width() / double(weeks.size());
+    const double barWidth = std::min(slot * 0.55, mm(12));
+    const QLocale locale(words.DateLocale);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    for (std::size_t i = 0; i < weeks.size(); ++i) {
+        const WeekFigures &week = weeks[i];
+        const double centre = plot.left() + slot * (double(i) + 0.5);
+        const double height = plot.height() * week.done / most;
+        const QRectF bar(centre - barWidth / 2, plot.bottom() - height, barWidth, height);
+        if (week.done > 0) {
+            const double cleanHeight = plot.height() * week.clean / most;
+            painter.fillRect(QRectF(bar.left(), plot.bottom() - cleanHeight, barWidth, cleanHeight),
+                             QColor(Ink));
+            painter.setPen(QPen(QColor(Ink), mm(0.3)));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRect(bar);
+        }
+        painter.setFont(labels);
+        painter.setPen(QColor(Ink));
+        const QRectF cell(centre - slot / 2, 0, slot, labelHeight);
+        painter.drawText(cell.translated(0, bar.top() - labelHeight - mm(0.5)), Qt::AlignCenter,
+                         QString::number(week.done));
+        const CivilDate monday = DateOfDay(week.monday);
+        painter.drawText(
+            cell.translated(0, rowsTop), Qt::AlignCenter,
+            locale.toString(QDate(monday.year, monday.month, monday.day), QStringLiteral("d MMM")));
+        const QString share = week.done == 0
+            ? QStringLiteral("\u2013")
+            : QString(words.SharePattern)
+                  .replace(QStringLiteral("{n}"),
+                           QString::number(std::lround(100.0 * week.clean / week.done)));
+        painter.drawText(cell.translated(0, rowsTop + labelHeight), Qt::AlignCenter, share);
+    }
+    painter.setPen(QPen(QColor(Ink), mm(0.2)));
+    painter.drawLine(QPointF(plot.left(), plot.bottom()), QPointF(plot.right(), plot.bottom()));
+    painter.setFont(heads);
+    const QRectF head(area.left(), rowsTop, headWidth - mm(2), labelHeight);
+    painter.drawText(head, Qt::AlignLeft | Qt::AlignVCenter, words.WeekOf);
+    painter.drawText(head.translated(0, labelHeight), Qt::AlignLeft | Qt::AlignVCenter,
+                     words.WeekShare);
+}
+
 void drawFirstPage(QPainter &painter, const QRectF &page, const QList<Counted> &divisions,
-                   const QDateTime &made, const NotebookWords &words, const NoteTexts &texts)
+                   const QDateTime &made, const NotebookWords &words, const NoteTexts &texts,
+                   const std::optional<NotebookWeeks> &weeks)
 {
     double y = page.top();
     y = line(painter, page.left(), y, QStringLiteral("Repartix"), font(30, true));
@@ -207,10 +276,24 @@ void drawFirstPage(QPainter &painter, const QRectF &page, const QList<Counted> &
              font(14));
     painter.setFont(font(12));
     painter.setPen(QColor(Ink));
+    QRectF summaryBounds;
     painter.drawText(
         QRectF(page.left(), y + mm(1), page.width(), mm(40)),
         Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-        QString::fromStdString(summary.empty() ? NoteText(texts, "cuaderno.sinfallos") : summary));
+        QString::fromStdString(summary.empty() ? NoteText(texts, "cuaderno.sinfallos") : summary),
+        &summaryBounds);
+
+    // The band of the pupil's last weeks, above the footer.
+    if (!weeks)
+        return;
+    y = summaryBounds.bottom() + mm(10);
+    if (!weeks->earlier) {
+        line(painter, page.left(), y, words.NoEarlierWeeks, font(11));
+        return;
+    }
+    const double bottom = page.bottom() - mm(8);
+    drawWeeks(painter, QRectF(page.left(), y, page.width(), std::min(mm(50), bottom - y)),
+              weeks->weeks, words);
 }
 
 // A cell-sized square of a board picture, its pixels doubled.
@@ -362,6 +445,7 @@ struct NotebookPdf::Kept
     NotebookWords words;
     NoteTexts texts;
     QList<Counted> divisions;
+    std::optional<NotebookWeeks> weeks;
     QList<int> blocks; // each division's form among the pieces
     PdfPieces pieces;
     QByteArray mediaBox;
@@ -387,6 +471,11 @@ int NotebookPdf::count() const
 int NotebookPdf::drawings() const
 {
     return m_kept->drawings;
+}
+
+void NotebookPdf::setWeeks(std::optional<NotebookWeeks> weeks)
+{
+    m_kept->weeks = std::move(weeks);
 }
 
 bool NotebookPdf::add(const NotebookDivision &division)
@@ -419,7 +508,7 @@ bool NotebookPdf::write(const QDateTime &made, QIODevice &device)
         return false;
     ++kept.drawings;
     const std::optional<PdfForm> first = drawnPage([&](QPainter &painter, const QRectF &page) {
-        drawFirstPage(painter, page, kept.divisions, made, kept.words, kept.texts);
+        drawFirstPage(painter, page, kept.divisions, made, kept.words, kept.texts, kept.weeks);
         // The footer is written with the pages: its number of pages changes with each new one.
         const QFontMetricsF footer(font(9), painter.device());
         constexpr double PointsPerDot = 72.0 / Dpi;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/classreport.h"
 #include "core/notetexts.h"
 
 #include <QDateTime>
@@ -9,6 +10,8 @@
 #include <QString>
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <vector>
 
 class QIODevice;
 
@@ -42,11 +45,30 @@ struct NotebookWords
         = QStringLiteral("Cifras equivocadas en cada división, en el orden en que se hicieron");
     QString FinishedAt = QStringLiteral("Terminada a las");
     QString DateLocale = QStringLiteral("es_ES"); // the language and country of the date
+    // The chart of the pupil's last weeks: its caption, the head of the row of the weeks' first
+    // days and of the row of their shares without a wrong digit, the form of a share ({n} the
+    // whole percent), and the one line that replaces the chart when the record holds nothing
+    // earlier.
+    QString WeeksCaption = QStringLiteral(
+        "Divisiones de cada semana; en negro, las que no tuvieron ninguna cifra equivocada");
+    QString WeekOf = QStringLiteral("Semana del");
+    QString WeekShare = QStringLiteral("Sin fallos");
+    QString SharePattern = QStringLiteral("{n}\u00a0%");
+    QString NoEarlierWeeks = QStringLiteral("Aún no hay divisiones anteriores en el registro.");
     // The language set's code, whose plural rules the counts follow (not a line of the file).
     QString Language = QStringLiteral("es");
     // The pupil the notebook is for, under the heading of the first page (not a line of the
     // file); empty for none.
     QString Pupil;
+};
+
+// The pupil's last weeks, for the first page's chart.
+struct NotebookWeeks
+{
+    std::vector<WeekFigures> weeks; // oldest first, this run's divisions among them
+    // Whether the record held divisions of theirs in those weeks before this run: without any the
+    // chart would only repeat the page's own counts, and one line says so instead.
+    bool earlier = false;
 };
 
 // Divisions a page after the first.
@@ -72,6 +94,9 @@ public:
     // notebook then cannot be written.
     bool add(const NotebookDivision &division);
     int count() const;
+
+    // The weeks the next first pages chart; none (the start) leaves the chart out, and its line.
+    void setWeeks(std::optional<NotebookWeeks> weeks);
 
     // The whole notebook into the open device, its first page dated by made. False when the
     // device did not take it or a division could not be drawn.

@@ -5,6 +5,7 @@
 #include "platform/support/countforms.h"
 #include "platform/support/diagnostics.h"
 #include "results/notebook/notebook.h"
+#include "results/record/pupilhistory.h"
 #include "results/window/resulttexts.h"
 
 #include <QPointer>
@@ -74,6 +75,10 @@ struct DivisionSaver::Shared
     RecordWriter record;
     Notebook notebook;
     std::optional<QStringList> resultTexts; // the worker's, read from the set at its first page
+    // The pupil's last weeks for the notebook's chart: the record read once, at the first
+    // division, then this run's divisions added as they come.
+    std::optional<PupilWeeks> weeks;
+    bool weeksEarlier = false; // the record held some of theirs in those weeks
     std::function<void(const SavedPicture &)> pictureBack; // queued to the window's thread
 
     std::mutex mutex;
@@ -153,7 +158,23 @@ void DivisionSaver::Shared::takeWaiting()
 
         if (!mayGo(Step::Record))
             return;
-        record.append(recordLine(work, picture.name));
+        // Before this run's first line goes in, so that the file holds none of this run's and
+        // each division of it is counted once, from here, whether or not its line reaches the
+        // file. Off the window's thread; the picture is already through.
+        if (!weeks) {
+            const QDate today = work.finished.date();
+            weeks = ReadPupilWeeks(places.recordFolder, places.notebookWords.Pupil.toStdString(),
+                                   {today.year(), today.month(), today.day()}, [this] {
+                                       std::lock_guard lock(mutex);
+                                       return !abandoned;
+                                   });
+            weeksEarlier = weeks->counted() > 0;
+            if (!mayGo(Step::Record))
+                return;
+        }
+        const FinishedDivision line = recordLine(work, picture.name);
+        record.append(line);
+        weeks->add(EntryOf(line));
         {
             std::lock_guard lock(mutex);
             recordWaiting = record.waitingLines();
@@ -171,6 +192,8 @@ void DivisionSaver::Shared::takeWaiting()
             more = !waiting.empty();
         }
         // Divisions that came during this one go into one notebook, written after the last.
+        if (!more)
+            notebook.setWeeks(NotebookWeeks {weeks->weeks(), weeksEarlier});
         const bool written = !more && notebook.write(work.finished);
 
         std::lock_guard lock(mutex);

@@ -136,6 +136,8 @@ private slots:
     void lastDivisionsAreTheLatestWhateverTheOrderRead();
     void anOpenPeriodSpansTheLinesRead();
     void garbageNamesStopAtTheLimit();
+    void aPupilsOwnWeeksForTheNotebook_data();
+    void aPupilsOwnWeeksForTheNotebook();
 };
 
 void TstClassReport::calendar_data()
@@ -416,6 +418,85 @@ void TstClassReport::garbageNamesStopAtTheLimit()
     const ClassReport report = builder.finish();
     QCOMPARE(report.pupils.size(), ClassReportBuilder::MaxPupils);
     QCOMPARE(report.entriesOutside, 50);
+}
+
+void TstClassReport::aPupilsOwnWeeksForTheNotebook_data()
+{
+    QTest::addColumn<QString>("pupil");
+    QTest::addColumn<int>("todayDay"); // of December 2026
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QList<int>>("done");
+    QTest::addColumn<QList<int>>("clean");
+
+    // The record below: Ana's lines among Bruno's and the lines without a pupil; weeks start on
+    // Mondays 16, 23 and 30 November, 7 and 14 December.
+    QTest::newRow("her own lines a week, a week without any among them")
+        << "Ana" << 10 << 4 << QList {1, 2, 0, 4} << QList {1, 1, 0, 2};
+    QTest::newRow("the week's Sunday is the week's own, the next Monday a new week")
+        << "Ana" << 13 << 2 << QList {0, 4} << QList {0, 2};
+    QTest::newRow("today on the next Monday: the line of that day is in")
+        << "Ana" << 14 << 3 << QList {0, 4, 1} << QList {0, 2, 0};
+    QTest::newRow("another pupil's lines are theirs alone")
+        << "Bruno" << 10 << 4 << QList {0, 0, 0, 3} << QList {0, 0, 0, 3};
+    QTest::newRow("without a pupil, the lines that name none")
+        << "" << 10 << 4 << QList {0, 0, 0, 2} << QList {0, 0, 0, 1};
+    QTest::newRow("a pupil without lines has every week, empty")
+        << "Carla" << 10 << 3 << QList {0, 0, 0} << QList {0, 0, 0};
+}
+
+void TstClassReport::aPupilsOwnWeeksForTheNotebook()
+{
+    QFETCH(QString, pupil);
+    QFETCH(int, todayDay);
+    QFETCH(int, count);
+    QFETCH(QList<int>, done);
+    QFETCH(QList<int>, clean);
+
+    const auto line = [](int month, int day, std::string name, int wrong = 0, bool left = false) {
+        RecordEntry entry = entryOn(DayNumber({2026, month, day}), 0, std::move(name));
+        entry.wrongDigits = wrong;
+        entry.mistakes[static_cast<int>(MistakeKind::BroughtDown)] = wrong;
+        entry.left = left;
+        return entry;
+    };
+    RecordEntry undated = line(12, 8, "Ana");
+    undated.finishedAt.reset();
+    const std::vector<RecordEntry> record {
+        line(11, 1, "Ana"), // long before
+        line(11, 18, "Ana"),
+        line(11, 23, "Ana"),
+        line(11, 25, "Ana", 2),
+        line(12, 7, "Bruno"),
+        line(12, 8, "Ana"),
+        line(12, 8, ""),
+        line(12, 9, "Ana", 1),
+        line(12, 9, "", 3),
+        line(12, 9, "Bruno"),
+        line(12, 10, "Ana", 0, true),
+        undated,
+        line(12, 11, "Bruno"),
+        line(12, 13, "Ana"),
+        line(12, 14, "Ana", 1),
+    };
+    PupilWeeks weeks(pupil.toStdString(), {2026, 12, todayDay}, count);
+    for (const RecordEntry &entry : record)
+        weeks.add(entry);
+
+    const std::vector<WeekFigures> series = weeks.weeks();
+    QCOMPARE(int(series.size()), count);
+    const std::int64_t thisMonday = WeekStart(DayNumber({2026, 12, todayDay}));
+    QList<int> doneGot;
+    QList<int> cleanGot;
+    int total = 0;
+    for (std::size_t w = 0; w < series.size(); ++w) {
+        QCOMPARE(series[w].monday, thisMonday - 7 * std::int64_t(series.size() - 1 - w));
+        doneGot.append(series[w].done);
+        cleanGot.append(series[w].clean);
+        total += series[w].done;
+    }
+    QCOMPARE(doneGot, done);
+    QCOMPARE(cleanGot, clean);
+    QCOMPARE(weeks.counted(), total);
 }
 
 QTEST_APPLESS_MAIN(TstClassReport)

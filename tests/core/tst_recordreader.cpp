@@ -136,6 +136,8 @@ void TstRecordReader::aLineTheProgramWroteReadsBackWhole()
         QCOMPARE(entry.left, division.left);
         QCOMPARE(entry.method, division.method);
         QVERIFY(entry.knownMethod);
+        // What the writer counts of a division before its line is read back.
+        QVERIFY(entry == EntryOf(division));
     }
 }
 

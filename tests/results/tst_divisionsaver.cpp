@@ -17,6 +17,7 @@
 #include <optional>
 #include <sched.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
 
@@ -306,6 +307,73 @@ private slots:
         }
         // The first is through its picture and line, and said to be.
         QVERIFY2(said.contains("9876 : 7 is saved and recorded"), said.constData());
+    }
+
+    void theNotebookChartsTheRecordAndThisRun_data()
+    {
+        QTest::addColumn<QString>("record"); // "lines", "none" or "pipe"
+        QTest::addColumn<QStringList>("shown"); // on the first page
+        QTest::addColumn<QStringList>("absent");
+
+        // The weeks of 30 November and 7 December: 1 of 4 clean, then 2 of 3 with this run's
+        // two divisions (a line read twice would make it 3 of 5, 60 %).
+        QTest::newRow("earlier lines and this run's divisions, each counted once")
+            << "lines" << QStringList {"Semana del", "30 nov", "7 dic", "25 %", "67 %"}
+            << QStringList {"Aún no hay divisiones anteriores", "60 %"};
+        QTest::newRow("no record yet: one line, no chart")
+            << "none" << QStringList {"Aún no hay divisiones anteriores en el registro."}
+            << QStringList {"Semana del"};
+        QTest::newRow("a pipe in the record's place is not waited on: as no record")
+            << "pipe" << QStringList {"Aún no hay divisiones anteriores en el registro."}
+            << QStringList {"Semana del"};
+    }
+
+    void theNotebookChartsTheRecordAndThisRun()
+    {
+        QFETCH(QString, record);
+        QFETCH(QStringList, shown);
+        QFETCH(QStringList, absent);
+        Folders folders;
+        if (record == QLatin1String("lines")) {
+            QByteArray lines = QByteArray::fromStdString(RecordHeader());
+            const auto add = [&lines](int month, int day, int wrongDigits, const char *pupil) {
+                FinishedDivision division;
+                division.finishedAt = {2026, month, day, 9, 0, 0, 3600};
+                division.dividend = "845";
+                division.divisor = "13";
+                division.wrongDigits = wrongDigits;
+                division.pupil = pupil;
+                lines += QByteArray::fromStdString(RecordLine(division));
+            };
+            add(12, 1, 0, "");
+            add(12, 2, 1, "");
+            add(12, 2, 1, "");
+            add(12, 3, 2, "");
+            add(12, 4, 0, "Bruno"); // another pupil's
+            add(12, 8, 0, "");
+            QFile file(folders.recordFile());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write(lines), lines.size());
+        } else if (record == QLatin1String("pipe")) {
+            QVERIFY(::mkfifo(QFile::encodeName(folders.recordFile()).constData(), 0600) == 0);
+        }
+        MessageCapture messages;
+        {
+            DivisionSaver saver(folders.places(), 0, this, {});
+            saver.save(work(QStringLiteral("845"), QStringLiteral("13"), 10));
+            FinishedWork wrong = work(QStringLiteral("9876"), QStringLiteral("7"), 20);
+            wrong.ErrorCount = 2;
+            saver.save(wrong);
+            QVERIFY(saver.finish(std::chrono::steady_clock::now() + std::chrono::seconds(30)));
+        }
+        const QString firstPage
+            = pdfText(folders.pictures + QStringLiteral("/cuaderno.pdf")).split(u'\f').value(0);
+        // pdftotext gives the no-break space of "25 %" as one.
+        const QString text = QString(firstPage).replace(QChar(0xa0), u' ').simplified();
+        for (const QString &expected : std::as_const(shown))
+            QVERIFY2(text.contains(expected), qPrintable(expected + u'\n' + text));
+        for (const QString &unexpected : std::as_const(absent))
+            QVERIFY2(!text.contains(unexpected), qPrintable(unexpected + u'\n' + text));
     }
 };
 

@@ -156,8 +156,9 @@ private slots:
         // word of help then.
         QCOMPARE(second.notes,
                  QStringLiteral("3 al restar, 2 al multiplicar; 1 paso resuelto visto"));
-        const NotebookDivision clean = notebookPage(
-            work(QStringLiteral("48"), QStringLiteral("12"), 0, {}), LanguageSet(folder.path()), {});
+        const NotebookDivision clean
+            = notebookPage(work(QStringLiteral("48"), QStringLiteral("12"), 0, {}),
+                           LanguageSet(folder.path()), {});
         QCOMPARE(clean.notes, QString());
 
         {
@@ -436,6 +437,68 @@ private slots:
                 QVERIFY2(marks.at(i).height < 10, qPrintable(which)); // a mark on the base line
             }
         }
+    }
+
+    void weeksChartHasABarPerWeekWithDivisions_data()
+    {
+        QTest::addColumn<QList<int>>("done"); // eight weeks, oldest first
+        QTest::addColumn<QList<int>>("clean");
+        QTest::addColumn<bool>("earlier");
+        QTest::addColumn<int>("bars");
+
+        QTest::newRow("weeks without divisions among them have no bar")
+            << QList {0, 4, 4, 2, 0, 4, 4, 4} << QList {0, 2, 3, 2, 0, 3, 4, 2} << true << 6;
+        QTest::newRow("one week of the record")
+            << QList {0, 0, 0, 0, 0, 0, 0, 3} << QList {0, 0, 0, 0, 0, 0, 0, 3} << true << 1;
+        QTest::newRow("nothing earlier in the record: the line, no bar")
+            << QList {0, 0, 0, 0, 0, 0, 0, 2} << QList {0, 0, 0, 0, 0, 0, 0, 1} << false << 0;
+    }
+
+    // The band at the page's foot read as a person reads it: the black bars from left to right.
+    void weeksChartHasABarPerWeekWithDivisions()
+    {
+        QFETCH(QList<int>, done);
+        QFETCH(QList<int>, clean);
+        QFETCH(bool, earlier);
+        QFETCH(int, bars);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        NotebookWeeks weeks {{}, earlier};
+        for (qsizetype w = 0; w < done.size(); ++w) {
+            WeekFigures week {DayNumber({2026, 10, 19}) + 7 * w, done.at(w), 0, clean.at(w)};
+            weeks.weeks.push_back(week);
+        }
+        {
+            Notebook notebook(folder.path());
+            notebook.add(division(QStringLiteral("125 : 5"), 1, QStringLiteral("texto")));
+            notebook.setWeeks(weeks);
+            QVERIFY(notebook.write(Made));
+        }
+        const QString path = folder.filePath(QStringLiteral("cuaderno.pdf"));
+        const QString text = pdfText(path).split(u'\f').value(0).simplified();
+        const NotebookWords words;
+        QCOMPARE(text.contains(words.NoEarlierWeeks), !earlier);
+        for (const QString &label :
+             {words.WeekOf, words.WeekShare, QStringLiteral("19 oct"), QStringLiteral("7 dic")})
+            QVERIFY2(text.contains(label) == earlier, qPrintable(label + u'\n' + text));
+
+        // Columns of the page's lower part with much black: a bar's filled part (here at least half
+        // the tallest bar) or its sides; the letters of a column add up to less.
+        const QImage page = pdfPage(path, 1, 100);
+        QVERIFY(!page.isNull());
+        int found = 0;
+        bool inBar = false;
+        for (int x = 0; x < page.width(); ++x) {
+            int black = 0;
+            for (int y = page.height() * 60 / 100; y < page.height() * 95 / 100; ++y) {
+                const QRgb c = page.pixel(x, y);
+                black += qRed(c) < 60 && qGreen(c) < 60 && qBlue(c) < 60;
+            }
+            const bool bar = black > 40;
+            found += bar && !inBar;
+            inBar = bar;
+        }
+        QCOMPARE(found, bars);
     }
 
     void notebookThatCannotBeWrittenIsReported_data()

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <numeric>
 #include <sys/stat.h>
 
 using namespace repartix;
@@ -28,6 +29,15 @@ std::string forgottenZero(const std::string &pupil, DivisionMethod method)
     return RecordLine(division);
 }
 
+// A line of a record whose header is reorderedHeader.
+QByteArray reorderedLine(const char *pupil, const char *at, int wrongDigits)
+{
+    return QByteArray(pupil) + ',' + at + ",845,13," + QByteArray::number(wrongDigits)
+        + ",terminada\r\n";
+}
+
+constexpr const char *ReorderedHeader = "alumno,fecha_hora,dividendo,divisor,cifras_mal,estado\r\n";
+
 } // namespace
 
 class TstPupilHistory : public QObject
@@ -38,6 +48,8 @@ private slots:
     void theirOwnLinesChooseTheirProblems_data();
     void theirOwnLinesChooseTheirProblems();
     void aPipeInTheRecordsPlaceIsNotRead();
+    void theirWeeksForTheNotebook_data();
+    void theirWeeksForTheNotebook();
 };
 
 void TstPupilHistory::theirOwnLinesChooseTheirProblems_data()
@@ -94,6 +106,78 @@ void TstPupilHistory::aPipeInTheRecordsPlaceIsNotRead()
     const ProblemChooser chooser = ReadPupilHistory(folder.path(), "Ana");
     QVERIFY(!chooser.nextPractice(DivisionMethod::Abbreviated));
     QVERIFY(!messages.take().isEmpty());
+    QCOMPARE(ReadPupilWeeks(folder.path(), "Ana", {2026, 12, 10}).counted(), 0);
+    QVERIFY(!messages.take().isEmpty());
+}
+
+void TstPupilHistory::theirWeeksForTheNotebook_data()
+{
+    QTest::addColumn<QByteArray>("record");
+    QTest::addColumn<QString>("pupil");
+    QTest::addColumn<qint64>("tailBytes"); // 0: the whole record
+    QTest::addColumn<bool>("goOn");
+    QTest::addColumn<QList<int>>("done"); // the last three of the eight weeks to 10 December
+    QTest::addColumn<QList<int>>("clean");
+
+    QByteArray mixed = ReorderedHeader;
+    mixed += reorderedLine("Ana", "2026-11-24T10:00:00+01:00", 0);
+    mixed += reorderedLine("Luis", "2026-11-24T10:01:00+01:00", 0);
+    mixed += reorderedLine("", "2026-12-01T10:00:00+01:00", 2);
+    mixed += reorderedLine("Ana", "2026-12-08T10:00:00+01:00", 1);
+    mixed += reorderedLine("Ana", "2026-12-09T10:00:00+01:00", 0);
+    mixed += "garbage\r\n\x01\xff\r\n";
+    QTest::newRow("her lines among others', by the header's names, garbage passed over")
+        << mixed << "Ana" << qint64(0) << true << QList {1, 0, 2} << QList {1, 0, 1};
+    QTest::newRow("without a pupil, the lines that name none")
+        << mixed << "" << qint64(0) << true << QList {0, 1, 0} << QList {0, 0, 0};
+    QTest::newRow("stopped before the first piece, nothing counted")
+        << mixed << "Ana" << qint64(0) << false << QList {0, 0, 0} << QList {0, 0, 0};
+    QTest::newRow("no record yet")
+        << QByteArray() << "Ana" << qint64(0) << true << QList {0, 0, 0} << QList {0, 0, 0};
+
+    // Past the tail: a week of old lines that would count if read, then the last lines, the
+    // tail starting inside the first of those.
+    QByteArray longer = ReorderedHeader;
+    for (int i = 0; i < 2000; ++i)
+        longer += reorderedLine("Ana", "2026-11-25T10:00:00+01:00", 0);
+    const QByteArray last = reorderedLine("Ana", "2026-12-09T11:00:00+01:00", 0);
+    for (int i = 0; i < 4; ++i)
+        longer += last;
+    QTest::newRow("a long record: its header and the whole lines of its tail")
+        << longer << "Ana" << qint64(last.size() * 3 + 5) << true << QList {0, 0, 3}
+        << QList {0, 0, 3};
+}
+
+void TstPupilHistory::theirWeeksForTheNotebook()
+{
+    QFETCH(QByteArray, record);
+    QFETCH(QString, pupil);
+    QFETCH(qint64, tailBytes);
+    QFETCH(bool, goOn);
+    QFETCH(QList<int>, done);
+    QFETCH(QList<int>, clean);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    if (!record.isEmpty()) {
+        QFile file(folder.filePath(DivisionRecord::FileName));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(record), record.size());
+    }
+    const PupilWeeks weeks = ReadPupilWeeks(
+        folder.path(), pupil.toStdString(), {2026, 12, 10}, [goOn] { return goOn; },
+        tailBytes > 0 ? tailBytes : MaxRecordBytesRead);
+    const std::vector<WeekFigures> series = weeks.weeks();
+    QCOMPARE(int(series.size()), PupilWeeks::Shown);
+    QCOMPARE(series.back().monday, DayNumber({2026, 12, 7}));
+    QList<int> doneGot;
+    QList<int> cleanGot;
+    for (std::size_t w = series.size() - 3; w < series.size(); ++w) {
+        doneGot.append(series[w].done);
+        cleanGot.append(series[w].clean);
+    }
+    QCOMPARE(doneGot, done);
+    QCOMPARE(cleanGot, clean);
+    QCOMPARE(weeks.counted(), std::accumulate(done.cbegin(), done.cend(), 0));
 }
 
 QTEST_GUILESS_MAIN(TstPupilHistory)

@@ -81,9 +81,14 @@ private slots:
             << "file"
             << "Repartix: division notebook\r\nDivision notebook\r\nDivisions finished:\r\n"
                "Without a wrong digit:\r\nWrong digits in each division\r\nFinished at\r\nen_GB\r\n"
-            << QStringList {"Division notebook", "Divisions finished: 1",
-                            "Without a wrong digit: 1", "Wrong digits in each division",
-                            "Finished at"}
+               "Divisions each week\r\nWeek of\r\nNo wrong digit\r\n{n}%\r\n"
+               "Nothing earlier in the record.\r\n"
+            << QStringList {"Division notebook",
+                            "Divisions finished: 1",
+                            "Without a wrong digit: 1",
+                            "Wrong digits in each division",
+                            "Finished at",
+                            "Nothing earlier in the record."}
             << "Repartix: division notebook"
             << "en_GB" << QByteArray();
         QTest::newRow("missing lines keep their Spanish, and are named")
@@ -94,11 +99,14 @@ private slots:
                             "Terminada a las"}
             << "Repartix: division notebook"
             << "es_ES"
-            << QByteArray("cuaderno.txt: lines 3, 5, 6, 7 missing or empty; kept in Spanish");
+            << QByteArray(
+                   "cuaderno.txt: lines 3, 5, 6, 7, 8, 9, 10, 11, 12 missing or empty; kept in "
+                   "Spanish");
         QTest::newRow("without the file the notebook is in Spanish, and says so")
             << "none" << QString()
             << QStringList {"Cuaderno de divisiones", "Divisiones terminadas: 1",
-                            "Sin ninguna cifra equivocada: 1", "Terminada a las"}
+                            "Sin ninguna cifra equivocada: 1", "Terminada a las",
+                            "Aún no hay divisiones anteriores en el registro."}
             << "Repartix: cuaderno de divisiones"
             << "es_ES" << QByteArray("cuaderno.txt: missing; the notebook is written in Spanish");
         QTest::newRow("a folder in the file's place: as missing, said once")

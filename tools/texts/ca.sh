@@ -52,7 +52,12 @@ write_lines "$out/cuaderno.txt" \
     "Sense cap xifra equivocada:" \
     "Xifres equivocades a cada divisió, en l'ordre en què s'han fet" \
     "Acabada a les" \
-    "ca_ES"
+    "ca_ES" \
+    "Divisions de cada setmana; en negre, les que no van tenir cap xifra equivocada" \
+    "Setmana del" \
+    "Sense errors" \
+    "{n} %" \
+    "Encara no hi ha divisions anteriors al registre."
 
 # The notes that explain a wrong digit, key=text, the numbers in braces as in the Spanish.
 write_lines "$out/explicaciones.txt" \

@@ -52,7 +52,12 @@ write_lines "$out/cuaderno.txt" \
     "With no wrong digit:" \
     "Wrong digits in each division, in the order they were done" \
     "Finished at" \
-    "en_GB"
+    "en_GB" \
+    "Divisions each week; in black, those with no wrong digit" \
+    "Week of" \
+    "No wrong digit" \
+    "{n}%" \
+    "No earlier divisions in the record yet."
 
 # The notes that explain a wrong digit, key=text, the numbers in braces as in the Spanish.
 write_lines "$out/explicaciones.txt" \

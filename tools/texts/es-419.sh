@@ -52,7 +52,12 @@ write_lines "$out/cuaderno.txt" \
     "Sin ninguna cifra incorrecta:" \
     "Cifras incorrectas en cada división, en el orden en que se hicieron" \
     "Terminada a las" \
-    "es_419"
+    "es_419" \
+    "Divisiones de cada semana; en negro, las que no tuvieron ninguna cifra incorrecta" \
+    "Semana del" \
+    "Sin errores" \
+    "{n} %" \
+    "Todavía no hay divisiones anteriores en el registro."
 
 # The notes that explain a wrong digit, key=text, the numbers in braces as in the Spanish.
 write_lines "$out/explicaciones.txt" \

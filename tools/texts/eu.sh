@@ -52,7 +52,12 @@ write_lines "$out/cuaderno.txt" \
     "Zifra okerrik gabe:" \
     "Zifra okerrak zatiketa bakoitzean, egin ziren ordenan" \
     "Amaiera-ordua:" \
-    "eu_ES"
+    "eu_ES" \
+    "Aste bakoitzeko zatiketak; beltzez, zifra okerrik gabekoak" \
+    "Astearen hasiera" \
+    "Akatsik gabe" \
+    "% {n}" \
+    "Oraindik ez dago aurreko zatiketarik erregistroan."
 
 # The notes that explain a wrong digit, key=text, the numbers in braces as in the Spanish.
 write_lines "$out/explicaciones.txt" \

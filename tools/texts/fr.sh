@@ -53,7 +53,12 @@ write_lines "$out/cuaderno.txt" \
     "Sans aucun chiffre faux :" \
     "Chiffres faux dans chaque division, dans l'ordre où elles ont été faites" \
     "Terminée à" \
-    "fr_FR"
+    "fr_FR" \
+    "Divisions de chaque semaine ; en noir, celles sans aucun chiffre faux" \
+    "Semaine du" \
+    "Sans erreur" \
+    "{n} %" \
+    "Pas encore de divisions antérieures dans le registre."
 
 # The notes that explain a wrong digit, key=text, the numbers in braces as in the Spanish.
 write_lines "$out/explicaciones.txt" \

@@ -52,7 +52,12 @@ write_lines "$out/cuaderno.txt" \
     "Sen ningunha cifra errada:" \
     "Cifras erradas en cada división, na orde en que se fixeron" \
     "Rematada ás" \
-    "gl_ES"
+    "gl_ES" \
+    "Divisións de cada semana; en negro, as que non tiveron ningunha cifra errada" \
+    "Semana do" \
+    "Sen erros" \
+    "{n} %" \
+    "Aínda non hai divisións anteriores no rexistro."
 
 # The notes that explain a wrong digit, key=text, the numbers in braces as in the Spanish.
 write_lines "$out/explicaciones.txt" \

@@ -52,7 +52,12 @@ write_lines "$out/cuaderno.txt" \
     "Senza nessuna cifra sbagliata:" \
     "Cifre sbagliate in ogni divisione, nell'ordine in cui sono state fatte" \
     "Finita alle" \
-    "it_IT"
+    "it_IT" \
+    "Divisioni di ogni settimana; in nero, quelle senza nessuna cifra sbagliata" \
+    "Settimana del" \
+    "Senza errori" \
+    "{n}%" \
+    "Non ci sono ancora divisioni precedenti nel registro."
 
 # The notes that explain a wrong digit, key=text, the numbers in braces as in the Spanish.
 write_lines "$out/explicaciones.txt" \

@@ -52,7 +52,12 @@ write_lines "$out/cuaderno.txt" \
     "Sem nenhum algarismo errado:" \
     "Algarismos errados em cada divisão, pela ordem em que foram feitas" \
     "Terminada às" \
-    "pt_PT"
+    "pt_PT" \
+    "Divisões de cada semana; a preto, as que não tiveram nenhum algarismo errado" \
+    "Semana de" \
+    "Sem erros" \
+    "{n}%" \
+    "Ainda não há divisões anteriores no registo."
 
 # The notes that explain a wrong digit, key=text, the numbers in braces as in the Spanish.
 write_lines "$out/explicaciones.txt" \
