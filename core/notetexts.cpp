@@ -546,13 +546,13 @@ std::string SignsInWords(std::string_view shown, const SignWords &words)
     const std::pair<std::string_view, const std::string *> signs[] {
         {"x", &words.Times},  {"\xC3\x97", &words.Times},
         {"-", &words.Minus},  {"\xE2\x88\x92", &words.Minus},
-        {"=", &words.Equals},
+        {"=", &words.Equals}, {":", &words.Divided},
     };
     std::string spoken;
     spoken.reserve(shown.size() + 16);
     for (std::size_t at = 0; at < shown.size();) {
-        // A sign with a space and a digit on each side; a letter x in a word, a hyphen or a "="
-        // elsewhere stays.
+        // A sign with a space and a digit on each side; a letter x in a word, a hyphen, a "=" or
+        // a colon elsewhere stays (a time, "10:30", or French's no-break space before a colon).
         const std::string *word = nullptr;
         std::size_t length = 1;
         if (at >= 2 && shown[at - 1] == ' ' && isDigit(shown[at - 2])) {

@@ -92,12 +92,13 @@ struct SignWords
     std::string Times; // "por"
     std::string Minus; // "menos"
     std::string Equals; // "es"
+    std::string Divided {}; // "entre": the division's colon, "845 : 13"
 };
 
-// The note as a screen reader should say it: each x, ×, -, − or = that stands alone between two
-// numbers ("6 x 13 = 78") becomes its word ("6 por 13 es 78"), since a speech synthesiser reads
-// an x as a letter, drops a minus and may say the printed signs in its own language. A sign whose
-// word is empty stays.
+// The note as a screen reader should say it: each x, ×, -, −, = or : that stands alone between
+// two numbers ("6 x 13 = 78", "845 : 13") becomes its word ("6 por 13 es 78", "845 entre 13"),
+// since a speech synthesiser reads an x as a letter, drops a minus, says a colon as a pause and
+// may say the printed signs in its own language. A sign whose word is empty stays.
 std::string SignsInWords(std::string_view shown, const SignWords &words);
 
 } // namespace repartix

@@ -168,7 +168,7 @@ QString Form1::spokenWords(const QString &shown) const
     return QString::fromStdString(
         SignsInWords(shown.toStdString(),
                      SignWords {words.Times.toStdString(), words.Minus.toStdString(),
-                                words.Equals.toStdString()}));
+                                words.Equals.toStdString(), words.Between.toStdString()}));
 }
 
 } // namespace repartix

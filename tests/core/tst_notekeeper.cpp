@@ -536,7 +536,8 @@ void TstNoteKeeper::signsBetweenNumbersInWords_data()
     QTest::newRow("minus in a question") << "¿Cuánto es 84 - 78?" << "¿Cuánto es 84 menos 78?";
     QTest::newRow("a product in parts") << "6 x 3 = 18; 6 x 1 = 6 y 1, 7" << "6 por 3 es 18; 6 por 1 es 6 y 1, 7";
     QTest::newRow("an x, a hyphen or a = not between numbers stays") << "x 2 - a, 3 = b - 4 -" << "x 2 - a, 3 = b - 4 -";
-    QTest::newRow("a colon between numbers is not one of them") << "empieza 9 : 2" << "empieza 9 : 2";
+    QTest::newRow("the division's colon between numbers") << "empieza 9 : 2" << "empieza 9 entre 2";
+    QTest::newRow("a colon in a time, after a word or before a no-break space stays") << "a las 10:30, fila 2: 3 y 1\u00a0: 4" << "a las 10:30, fila 2: 3 y 1\u00a0: 4";
     QTest::newRow("the printed times and minus signs") << "6 \u00d7 13 = 78 and 84 \u2212 78 = 6" << "6 por 13 es 78 and 84 menos 78 es 6";
     QTest::newRow("a printed sign not between numbers stays") << "\u00d7 2 \u2212 a" << "\u00d7 2 \u2212 a";
     // clang-format on
@@ -546,7 +547,7 @@ void TstNoteKeeper::signsBetweenNumbersInWords()
 {
     QFETCH(QString, shown);
     QFETCH(QString, spoken);
-    QCOMPARE(QString::fromStdString(SignsInWords(shown.toStdString(), {"por", "menos", "es"})),
+    QCOMPARE(QString::fromStdString(SignsInWords(shown.toStdString(), {"por", "menos", "es", "entre"})),
              spoken);
 }
 

@@ -44,7 +44,7 @@ write_lines "$out/accesible.txt" \
     "fois" \
     "moins" \
     "égale" \
-    "division {i} sur {t} : {D} divisé par {d}, {n, plural, =0 {aucun chiffre faux} one {# chiffre faux} other {# chiffres faux}}"
+    "division {i} sur {t} : {D} divisé par {d}, {n, plural, =0 {aucun chiffre faux} one {# chiffre faux} other {# chiffres faux}}"
 
 write_lines "$out/cuaderno.txt" \
     "Repartix : cahier de divisions" \
