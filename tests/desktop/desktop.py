@@ -2033,6 +2033,32 @@ def case_orca_notebook(desktop, args):
     print(f"Enter on the previous-division button: Orca said {said[0]}")
 
 
+def orca_keys(desktop, log):
+    """Once Orca has spoken its first words: a key press that returns what Orca said for it,
+    having waited for the words given to be among it, then for Orca's log to stay the same for a
+    second (Orca echoes the key first and may speak the rest after a pause)."""
+    def spoken():
+        return [line.split("SPEECH OUTPUT:", 1)[1].strip() for line in read_text(log).splitlines()
+                if "SPEECH OUTPUT" in line]
+
+    def press(key, *words):
+        before = len(spoken())
+        desktop.key(key)
+        wait_for(f"Orca to speak {words} after {key}", lambda: all(
+            any(word in line for line in spoken()[before:]) for word in words), timeout=120)
+        sizes = []
+        wait_for("Orca to speak and settle", lambda: (
+            sizes.append(os.path.getsize(log)) or len(sizes) > 10
+            and len(set(sizes[-10:])) == 1 and len(spoken()) > before), timeout=120,
+            interval=0.1)
+        said = spoken()[before:]
+        print(f"{key}: {' | '.join(said)}")
+        return said
+
+    wait_for("Orca to settle", lambda: "SPEECH OUTPUT" in read_text(log), timeout=120)
+    return press
+
+
 def case_orca_over(desktop, args):
     """With Orca, a division left by the way out is still heard: the arrow keys read its grey
     solution cell by cell, a wrong digit with the right one beside it, a digit key writes nothing,
@@ -2049,31 +2075,7 @@ def case_orca_over(desktop, args):
     dividend, divisor, _ = DIVISION
     set_box(desktop, main, TEXT1, dividend)
     set_box(desktop, main, TEXT2, divisor)
-    log = desktop.start_orca()
-
-    def spoken():
-        return [line.split("SPEECH OUTPUT:", 1)[1].strip() for line in read_text(log).splitlines()
-                if "SPEECH OUTPUT" in line]
-
-    def press(key, *words):
-        """What Orca said for one key, once it has done: its log the same for a second; words
-        that must be among it."""
-        before = len(spoken())
-        desktop.key(key)
-        # Orca echoes the key first and may speak the rest after a pause: the words expected
-        # are waited for, then Orca's log the same for a second.
-        wait_for(f"Orca to speak {words} after {key}", lambda: all(
-            any(word in line for line in spoken()[before:]) for word in words), timeout=120)
-        sizes = []
-        wait_for("Orca to speak and settle", lambda: (
-            sizes.append(os.path.getsize(log)) or len(sizes) > 10
-            and len(set(sizes[-10:])) == 1 and len(spoken()) > before), timeout=120,
-            interval=0.1)
-        said = spoken()[before:]
-        print(f"{key}: {' | '.join(said)}")
-        return said
-
-    wait_for("Orca to settle", lambda: "SPEECH OUTPUT" in read_text(log), timeout=120)
+    press = orca_keys(desktop, desktop.start_orca())
     # Orca takes up the focused window at the first key it sees.
     press("Shift_L")
     press("Return", f"{dividend} entre {divisor}")
@@ -2118,27 +2120,7 @@ def case_orca_boxes(desktop, args):
     never a part of it."""
     main = start_to_main_window(desktop)
     type_problem_and_enter(desktop, "4218", "6", enter=False)
-    log = desktop.start_orca()
-
-    def spoken():
-        return [line.split("SPEECH OUTPUT:", 1)[1].strip() for line in read_text(log).splitlines()
-                if "SPEECH OUTPUT" in line]
-
-    def press(key, *words):
-        before = len(spoken())
-        desktop.key(key)
-        wait_for(f"Orca to speak {words} after {key}", lambda: all(
-            any(word in line for line in spoken()[before:]) for word in words), timeout=120)
-        sizes = []
-        wait_for("Orca to speak and settle", lambda: (
-            sizes.append(os.path.getsize(log)) or len(sizes) > 10
-            and len(set(sizes[-10:])) == 1 and len(spoken()) > before), timeout=120,
-            interval=0.1)
-        said = spoken()[before:]
-        print(f"{key}: {' | '.join(said)}")
-        return said
-
-    wait_for("Orca to settle", lambda: "SPEECH OUTPUT" in read_text(log), timeout=120)
+    press = orca_keys(desktop, desktop.start_orca())
     press("Shift_L")
     for key, number in (("shift+Tab", "4218"), ("Tab", "6"), ("shift+Tab", "4218")):
         said = press(key, f"{number} ")
