@@ -38,6 +38,15 @@ QByteArray reorderedLine(const char *pupil, const char *at, int wrongDigits)
 
 constexpr const char *ReorderedHeader = "alumno,fecha_hora,dividendo,divisor,cifras_mal,estado\r\n";
 
+// The record a case reads, in its own folder; an empty one is no file at all.
+bool writeRecord(const QTemporaryDir &folder, const QByteArray &record)
+{
+    if (record.isEmpty())
+        return true;
+    QFile file(folder.filePath(DivisionRecord::FileName));
+    return file.open(QIODevice::WriteOnly) && file.write(record) == record.size();
+}
+
 } // namespace
 
 class TstPupilHistory : public QObject
@@ -83,11 +92,7 @@ void TstPupilHistory::theirOwnLinesChooseTheirProblems()
     QFETCH(QByteArray, reported);
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
-    if (!record.isEmpty()) {
-        QFile file(folder.filePath(DivisionRecord::FileName));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        QCOMPARE(file.write(record), record.size());
-    }
+    QVERIFY(writeRecord(folder, record));
     MessageCapture messages;
     const ProblemChooser chooser = ReadPupilHistory(folder.path(), pupil.toStdString());
     QCOMPARE(chooser.nextPractice(DivisionMethod::Abbreviated) == Practice::Zero, practisesZeros);
@@ -158,11 +163,7 @@ void TstPupilHistory::theirWeeksForTheNotebook()
     QFETCH(QList<int>, clean);
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
-    if (!record.isEmpty()) {
-        QFile file(folder.filePath(DivisionRecord::FileName));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        QCOMPARE(file.write(record), record.size());
-    }
+    QVERIFY(writeRecord(folder, record));
     const PupilWeeks weeks = ReadPupilWeeks(
         folder.path(), pupil.toStdString(), {2026, 12, 10}, [goOn] { return goOn; },
         tailBytes > 0 ? tailBytes : MaxRecordBytesRead);
