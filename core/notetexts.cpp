@@ -122,6 +122,9 @@ const NoteTexts &BuiltInNoteTexts()
         {"titulo.gratuito", "Software gratuito"},
         {"titulo.resolucion", "Resolución mínima 800x600"},
         {"titulo.equipo", "Hecho por el equipo de Repartix"},
+        // The title window's name for a screen reader when it shows the class list.
+        {"titulo.alumnos",
+         "Repartix: elige tu nombre con el tabulador o las flechas, y pulsa Intro"},
         // The English layout's own words, before the common keys of the same name.
         // The factors in the order of every other note: the quotient digit first.
         {"english.cociente.paso", "{q} x {d} = {qd} y {P} - {qd} = {r}: es un {q}."},

@@ -47,8 +47,13 @@ void Program::start()
     m_notes = ReadNoteTexts(m_language);
     m_form3->setWords(TitleWords(*m_notes));
     if (!m_pupil) {
-        m_form3->setPupils(LoadPupilList(m_language.programFolder()),
-                           [this](const QString &name) { m_pupil = name; });
+        const QStringList pupils = LoadPupilList(m_language.programFolder());
+        m_form3->setPupils(pupils, [this](const QString &name) { m_pupil = name; });
+        // With names on it, the window is not passed by any key: it asks for a name.
+        if (!pupils.isEmpty()) {
+            m_titleName = QString::fromStdString(NoteText(*m_notes, "titulo.alumnos"));
+            m_form3->setAccessibleName(m_titleName);
+        }
     }
     m_form3->installEventFilter(this);
     m_form3->Form_Load();
@@ -88,7 +93,8 @@ void Program::prepareMainWindow()
     LoadedAssets assets
         = LoadAssets(m_language, std::move(notes), m_method, qGuiApp->devicePixelRatio());
     if (m_form3)
-        m_form3->setAccessibleName(assets.Accessible.TitleWindow);
+        m_form3->setAccessibleName(m_titleName.isEmpty() ? assets.Accessible.TitleWindow
+                                                         : m_titleName);
     m_form1->LoadAssets(std::move(assets));
     prepareHiddenWindow(*m_form1);
 }

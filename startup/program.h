@@ -83,6 +83,8 @@ private:
     bool m_choosing = true;
     // Read for the title window, then handed to the main window's assets.
     std::optional<NoteTexts> m_notes;
+    // The title window's name while it shows the class list; empty: the language set's own.
+    QString m_titleName;
     std::unique_ptr<SoundCues> m_sounds;
     QPointer<Form3> m_form3;
     std::unique_ptr<Form1> m_form1;

@@ -632,6 +632,13 @@ void TestStartup::pupilsChosenOnTheTitleWindow()
     QPointer<Form3> title(program.titleWindow());
     QVERIFY(QTest::qWaitForWindowActive(title));
     QCOMPARE(title->pupilButtons().size(), pupils);
+    // A screen reader is told to choose a name, before and after the main window is prepared
+    // behind the title, never to press any key.
+    const QString askForName
+        = u"Repartix: elige tu nombre con el tabulador o las flechas, y pulsa Intro"_qs;
+    QCOMPARE(title->accessibleName(), askForName);
+    QTRY_VERIFY(program.mainWindow());
+    QCOMPARE(title->accessibleName(), askForName);
 
     for (const int key : keys) {
         QVERIFY(title);

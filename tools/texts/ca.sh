@@ -155,6 +155,7 @@ write_lines "$out/explicaciones.txt" \
     "titulo.gratuito=Programari gratuït" \
     "titulo.resolucion=Resolució mínima 800x600" \
     "titulo.equipo=Fet per l'equip de Repartix" \
+    "titulo.alumnos=Repartix: tria el teu nom amb el tabulador o les fletxes, i prem Retorn" \
     "# Mètode english (el de les escoles de parla anglesa: el divisor a l'esquerra, el quocient damunt del dividend): notes amb les seves paraules; el nom del mètode al quadern." \
     "english.cociente.paso={q} x {d} = {qd} i {P} - {qd} = {r}: és un {q}." \
     "english.restas.pregunta=Resta: {P} - {qd}" \

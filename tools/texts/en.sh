@@ -155,6 +155,7 @@ write_lines "$out/explicaciones.txt" \
     "titulo.gratuito=Free software" \
     "titulo.resolucion=Minimum resolution 800x600" \
     "titulo.equipo=Made by the Repartix team" \
+    "titulo.alumnos=Repartix: choose your name with Tab or the arrow keys, and press Enter" \
     "# Method english (as English-speaking schools write it: the divisor left of the bracket, the quotient above the dividend): notes in its words; its name in the notebook." \
     "english.cociente.paso={q} × {d} = {qd} and {P} − {qd} = {r}: it is {q}." \
     "english.restas.pregunta=Subtract: {P} − {qd}" \

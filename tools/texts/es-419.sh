@@ -155,6 +155,7 @@ write_lines "$out/explicaciones.txt" \
     "titulo.gratuito=Software gratuito" \
     "titulo.resolucion=Resolución mínima 800x600" \
     "titulo.equipo=Hecho por el equipo de Repartix" \
+    "titulo.alumnos=Repartix: elige tu nombre con el tabulador o las flechas, y presiona Enter" \
     "# Método english (el de las escuelas de habla inglesa: el divisor a la izquierda, el cociente arriba del dividendo): notas con sus palabras; el nombre del método en el cuaderno." \
     "english.cociente.paso={q} x {d} = {qd} y {P} - {qd} = {r}: es un {q}." \
     "english.restas.pregunta=Resta: {P} - {qd}" \

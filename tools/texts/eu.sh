@@ -155,6 +155,7 @@ write_lines "$out/explicaciones.txt" \
     "titulo.gratuito=Doako softwarea" \
     "titulo.resolucion=Gutxieneko bereizmena: 800x600" \
     "titulo.equipo=Repartix taldeak egina" \
+    "titulo.alumnos=Repartix: aukeratu zure izena tabuladorearekin edo geziekin, eta sakatu Sartu" \
     "# english metodoa (ingelesez hitz egiten duten eskoletakoa: zatitzailea ezkerrean, zatidura zatikizunaren gainean): bere hitzetako oharrak; metodoaren izena koadernoan." \
     "english.cociente.paso={q} x {d} = {qd} eta {P} - {qd} = {r}: {q} da." \
     "english.restas.pregunta=Kendu: {P} - {qd}" \

@@ -156,6 +156,7 @@ write_lines "$out/explicaciones.txt" \
     "titulo.gratuito=Logiciel gratuit" \
     "titulo.resolucion=Résolution minimale 800x600" \
     "titulo.equipo=Fait par l'équipe de Repartix" \
+    "titulo.alumnos=Repartix : choisis ton nom avec la tabulation ou les flèches, et appuie sur Entrée" \
     "# Méthode english (celle des écoles anglophones : le diviseur à gauche, le quotient au-dessus du dividende) : notes avec leurs mots ; le nom de la méthode dans le cahier." \
     "english.cociente.paso={q} x {d} = {qd} et {P} - {qd} = {r} : c'est {q}." \
     "english.restas.pregunta=Soustrais : {P} - {qd}" \

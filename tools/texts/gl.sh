@@ -155,6 +155,7 @@ write_lines "$out/explicaciones.txt" \
     "titulo.gratuito=Software gratuíto" \
     "titulo.resolucion=Resolución mínima 800x600" \
     "titulo.equipo=Feito polo equipo de Repartix" \
+    "titulo.alumnos=Repartix: escolle o teu nome co tabulador ou as frechas, e preme Intro" \
     "# Método english (o das escolas de fala inglesa: o divisor á esquerda, o cociente enriba do dividendo): notas coas súas palabras; o nome do método no caderno." \
     "english.cociente.paso={q} x {d} = {qd} e {P} - {qd} = {r}: é un {q}." \
     "english.restas.pregunta=Resta: {P} - {qd}" \

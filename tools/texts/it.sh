@@ -155,6 +155,7 @@ write_lines "$out/explicaciones.txt" \
     "titulo.gratuito=Software gratuito" \
     "titulo.resolucion=Risoluzione minima 800x600" \
     "titulo.equipo=Realizzato dal team di Repartix" \
+    "titulo.alumnos=Repartix: scegli il tuo nome con il tasto Tab o le frecce, e premi Invio" \
     "# Metodo english (quello delle scuole di lingua inglese: il divisore a sinistra, il quoziente sopra il dividendo): note con le loro parole; il nome del metodo nel quaderno." \
     "english.cociente.paso={q} x {d} = {qd} e {P} - {qd} = {r}: è {q}." \
     "english.restas.pregunta=Sottrai: {P} - {qd}" \

@@ -155,6 +155,7 @@ write_lines "$out/explicaciones.txt" \
     "titulo.gratuito=Software gratuito" \
     "titulo.resolucion=Resolução mínima 800x600" \
     "titulo.equipo=Feito pela equipe do Repartix" \
+    "titulo.alumnos=Repartix: escolha o seu nome com o Tab ou as setas, e aperte Enter" \
     "# Método english (o das escolas de língua inglesa: o divisor à esquerda, o quociente em cima do dividendo): notas com as palavras delas; o nome do método no caderno." \
     "english.cociente.paso={q} x {d} = {qd} e {P} - {qd} = {r}: é {q}." \
     "english.restas.pregunta=Subtraia: {P} - {qd}" \

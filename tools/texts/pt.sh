@@ -155,6 +155,7 @@ write_lines "$out/explicaciones.txt" \
     "titulo.gratuito=Software gratuito" \
     "titulo.resolucion=Resolução mínima 800x600" \
     "titulo.equipo=Feito pela equipa do Repartix" \
+    "titulo.alumnos=Repartix: escolhe o teu nome com o tabulador ou as setas, e carrega em Enter" \
     "# Método english (o das escolas de língua inglesa: o divisor à esquerda, o quociente por cima do dividendo): notas com as suas palavras; o nome do método no caderno." \
     "english.cociente.paso={q} x {d} = {qd} e {P} - {qd} = {r}: é {q}." \
     "english.restas.pregunta=Subtrai: {P} - {qd}" \
