@@ -4,6 +4,7 @@
 
 #include "board/board.h"
 #include "platform/support/countforms.h"
+#include "platform/support/paper.h"
 #include "results/notebook/pdfpieces.h"
 
 #include <QBuffer>
@@ -22,7 +23,7 @@ namespace repartix {
 
 namespace {
 
-constexpr int Dpi = 300;
+constexpr int Dpi = paper::Dpi;
 // The board's pixels are doubled, so the 720 x 360 board prints 122 mm wide at 300 dots an inch
 // with every pixel edge as sharp as on the screen. It goes into the file in cell-sized squares
 // (see BoardTiles), whose seams fall on the grid lines.
@@ -35,17 +36,8 @@ constexpr QRgb Praise = BracketBlue;
 constexpr QRgb Mistakes = qRgb(192, 0, 0);
 constexpr QRgb Faint = qRgb(160, 160, 160);
 
-double mm(double millimetres)
-{
-    return millimetres * Dpi / 25.4;
-}
-
-QFont font(double points, bool bold = false)
-{
-    QFont f(QStringLiteral("Arial"), -1, bold ? QFont::Bold : QFont::Normal);
-    f.setPointSizeF(points);
-    return f;
-}
+using paper::font;
+using paper::mm;
 
 // One line of text with its top at y; returns the y under it.
 double line(QPainter &painter, double x, double y, const QString &text, const QFont &f,

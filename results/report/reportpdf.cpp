@@ -2,6 +2,8 @@
 // The pages of the class report. Lengths are in the writer's dots (300 an inch) unless named mm.
 #include "results/report/reportpdf.h"
 
+#include "platform/support/paper.h"
+
 #include <QBuffer>
 #include <QFontMetricsF>
 #include <QPageLayout>
@@ -17,7 +19,7 @@ namespace repartix {
 
 namespace {
 
-constexpr int Dpi = 300;
+constexpr int Dpi = paper::Dpi;
 constexpr QRgb Ink = qRgb(0, 0, 0);
 constexpr QRgb Faint = qRgb(150, 150, 150);
 
@@ -78,17 +80,8 @@ constexpr std::array<Qt::BrushStyle, MistakeKindCount> KindPatterns {
     Qt::SolidPattern,     Qt::BDiagPattern, Qt::Dense5Pattern, Qt::FDiagPattern,
     Qt::DiagCrossPattern, Qt::HorPattern,   Qt::VerPattern};
 
-double mm(double millimetres)
-{
-    return millimetres * Dpi / 25.4;
-}
-
-QFont font(double points, bool bold = false)
-{
-    QFont f(QStringLiteral("Arial"), -1, bold ? QFont::Bold : QFont::Normal);
-    f.setPointSizeF(points);
-    return f;
-}
+using paper::font;
+using paper::mm;
 
 // A name from a record, shown as the characters it holds, without controls that would draw as
 // boxes or turn the line around.
