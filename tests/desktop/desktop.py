@@ -1745,25 +1745,7 @@ def case_orca_division(desktop, args):
     problem = f"{dividend} entre {divisor}"
     type_problem_and_enter(desktop, dividend, divisor, enter=False)
     log = desktop.start_orca()
-
-    def spoken():
-        return [line.split("SPEECH OUTPUT:", 1)[1].strip() for line in read_text(log).splitlines()
-                if "SPEECH OUTPUT" in line]
-
-    def press(key):
-        """What Orca said for one key, once it has done: its log the same for a second."""
-        before = len(spoken())
-        desktop.key(key)
-        sizes = []
-        wait_for("Orca to speak and settle", lambda: (
-            sizes.append(os.path.getsize(log)) or len(sizes) > 10
-            and len(set(sizes[-10:])) == 1 and len(spoken()) > before), timeout=120,
-            interval=0.1)
-        said = spoken()[before:]
-        print(f"{key}: {len(said)} utterances: {' | '.join(said)}")
-        return said
-
-    wait_for("Orca to settle", lambda: "SPEECH OUTPUT" in read_text(log), timeout=120)
+    press = orca_keys(desktop, log)
     # Orca takes up the window it finds focused only at the first key it sees; focus events the
     # program sends before then are queued and replayed after it has presented the focus itself,
     # so the board would be heard twice. A child's Orca has long done so: a key the entry box
@@ -2052,7 +2034,7 @@ def orca_keys(desktop, log):
             and len(set(sizes[-10:])) == 1 and len(spoken()) > before), timeout=120,
             interval=0.1)
         said = spoken()[before:]
-        print(f"{key}: {' | '.join(said)}")
+        print(f"{key}: {len(said)} utterances: {' | '.join(said)}")
         return said
 
     wait_for("Orca to settle", lambda: "SPEECH OUTPUT" in read_text(log), timeout=120)
