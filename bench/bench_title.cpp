@@ -107,10 +107,9 @@ struct Controls
     // return of its handler: the cell is painted into the board's image by then.
     std::int64_t timedPress(Cell cell) const
     {
-        const Exercise &exercise = form.exercise();
         const GridGeometry &grid = form.gridGeometry();
-        const QPointF centreTwips(exercise.CellX[cell.row][cell.column] + grid.CellWidth / 2.0,
-                                  exercise.CellY[cell.row][cell.column] + grid.CellHeight / 2.0);
+        const QPointF centreTwips((cell.column + 0.5) * grid.CellWidth,
+                                  (cell.row + 0.5) * grid.CellHeight);
         const QPointF local = centreTwips / 15.0;
         QMouseEvent press(QEvent::MouseButtonPress, local, board->mapToGlobal(local),
                           Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);

@@ -47,7 +47,7 @@ class Board
 {
 public:
     // Image8 holds the Statement-style pictures, element k showing digit k.
-    Board(BoardControls controls, Exercise &exercise, const std::array<QImage, 10> &Image8);
+    Board(BoardControls controls, const std::array<QImage, 10> &Image8);
 
     // Once at start-up: whole cells, the cell-sized carriers, CellX/CellY, centred in the frame.
     void SetUpGrid();
@@ -86,11 +86,9 @@ public:
     // part of one. ClearBoard and ClearWorkRows forget them.
     void DrawRules(const std::vector<BoardRule> &rules);
 
-    // Resets the exercise tables and paints every cell blank, then rules the board, which also
-    // trims the rows to the board's height.
+    // Paints every cell blank and forgets the rules, then rules the board, which also trims the
+    // rows to the board's height. The division's tables are the core's to clear.
     void ClearBoard();
-    // The painting half of ClearBoard alone, for tables the core has already cleared.
-    void PaintClearBoard();
     // The statement row from the entry texts: blank and rule, then the Statement digits.
     void DrawDividend(const QString &text);
     void DrawDivisor(const QString &text);
@@ -112,6 +110,10 @@ public:
     void BlankStatementRow();
 
     const GridGeometry &geometry() const { return m_geometry; }
+    // Left and top edges of every cell the board shows (and of the row and column past them),
+    // twips from the board's corner; 0 for cells beyond.
+    const CellTable<std::int16_t> &CellX() const { return m_CellX; }
+    const CellTable<std::int16_t> &CellY() const { return m_CellY; }
 
 private:
     void drawStatementText(const QString &text, int firstColumn);
@@ -127,7 +129,8 @@ private:
     void fillCellPlaces();
 
     BoardControls m_controls;
-    Exercise &m_exercise;
+    CellTable<std::int16_t> m_CellX {};
+    CellTable<std::int16_t> m_CellY {};
     const std::array<QImage, 10> &m_Image8;
     GridGeometry m_geometry;
     std::vector<BoardRule> m_rules; // drawn under the products written so far

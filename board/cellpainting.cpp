@@ -11,8 +11,8 @@ void Board::PaintBlankCell(int row, int column)
     if (!insideTables(row, column))
         return;
     const ImageControl &blank = m_controls.Image3;
-    const int x = m_exercise.CellX[row][column];
-    const int y = m_exercise.CellY[row][column];
+    const int x = m_CellX[row][column];
+    const int y = m_CellY[row][column];
     m_controls.Picture1.PaintPicture(blank.picture(), x, y, blank.Width(), blank.Height(),
                                      RasterOp::SrcCopy);
     // The squared paper stays under every digit: the lines the blank covered are ruled again at
@@ -26,8 +26,8 @@ void Board::PaintDigit(const QImage &picture, const ImageControl &carrier, int r
 {
     if (!insideTables(row, column))
         return;
-    const int x = m_exercise.CellX[row][column];
-    const int y = m_exercise.CellY[row][column];
+    const int x = m_CellX[row][column];
+    const int y = m_CellY[row][column];
     m_controls.Picture1.PaintPicture(picture, x, y, carrier.Width(), carrier.Height(),
                                      RasterOp::SrcAnd);
     keepBracket(x, y, carrier.Width(), carrier.Height());
@@ -40,8 +40,8 @@ void Board::PaintCorrection(const QImage &wrong, const QImage &right, const Imag
     if (!insideTables(row, column))
         return;
     PaintBlankCell(row, column);
-    const int x = m_exercise.CellX[row][column];
-    const int y = m_exercise.CellY[row][column];
+    const int x = m_CellX[row][column];
+    const int y = m_CellY[row][column];
     const int width = carrier.Width();
     const int height = carrier.Height();
     // Two fifths of the cell for the child's digit, the right one from a third in: the pictures'
@@ -54,12 +54,6 @@ void Board::PaintCorrection(const QImage &wrong, const QImage &right, const Imag
 }
 
 void Board::ClearBoard()
-{
-    repartix::ClearBoard(m_exercise, [](int, int) {});
-    PaintClearBoard();
-}
-
-void Board::PaintClearBoard()
 {
     m_rules.clear();
     for (int row = 0; row < TableSize; ++row)

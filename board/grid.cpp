@@ -10,8 +10,8 @@
 
 namespace repartix {
 
-Board::Board(BoardControls controls, Exercise &exercise, const std::array<QImage, 10> &Image8)
-    : m_controls(controls), m_exercise(exercise), m_Image8(Image8)
+Board::Board(BoardControls controls, const std::array<QImage, 10> &Image8)
+    : m_controls(controls), m_Image8(Image8)
 { }
 
 void Board::SetUpGrid()
@@ -43,8 +43,8 @@ void Board::fillCellPlaces()
     const GridGeometry &g = m_geometry;
     for (int row = 0; row <= g.RowCount && row < TableSize; ++row) {
         for (int column = 0; column <= g.ColumnCount && column < TableSize; ++column) {
-            m_exercise.CellX[row][column] = static_cast<std::int16_t>(g.CellWidth * column);
-            m_exercise.CellY[row][column] = static_cast<std::int16_t>(g.CellHeight * row);
+            m_CellX[row][column] = static_cast<std::int16_t>(g.CellWidth * column);
+            m_CellY[row][column] = static_cast<std::int16_t>(g.CellHeight * row);
         }
     }
 }

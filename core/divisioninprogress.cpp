@@ -13,6 +13,14 @@ void DivisionInProgress::setNoteTexts(NoteTexts texts, CountForms forms)
     m_notes = NoteKeeper(std::move(texts), std::move(forms));
 }
 
+void DivisionInProgress::load()
+{
+    ClearBoard(m_exercise, [](int, int) {});
+    m_exercise.CellsToFill = 0;
+    m_exercise.DividendExtraDigits = 4;
+    m_exercise.DivisorDigits = 1;
+}
+
 ExerciseProblem DivisionInProgress::start(std::string_view dividend, std::string_view divisor,
                                           const RandomDraw &random)
 {
@@ -118,6 +126,35 @@ bool DivisionInProgress::cursorToNextCell()
         return false;
     const std::optional<BoardCell> next = guide().nextCell(m_exercise.CellFilled);
     return next && placeCursor(next->Row, next->Column);
+}
+
+std::string DivisionInProgress::refusalKey(std::string_view dividend,
+                                           std::string_view divisor) const
+{
+    const ProblemRefusal why = RefusalOf(dividend, divisor);
+    if (why != ProblemRefusal::None || FitsBoard(dividend, divisor, m_method))
+        return std::string(RefusalKey(why));
+    std::string own = std::string(MethodName(m_method)) + '.' + std::string(TooManyRowsKey);
+    if (!NoteText(m_notes.texts(), own).empty())
+        return own;
+    return std::string(TooManyRowsKey);
+}
+
+std::vector<DivisionInProgress::SolutionCell> DivisionInProgress::solutionToShow() const
+{
+    std::vector<SolutionCell> cells;
+    const DivisionGuide &way = guide();
+    for (int row = 0; row < TableSize; ++row) {
+        for (int column = 0; column < TableSize; ++column) {
+            const std::uint8_t digit = way.expected(row, column);
+            const std::uint8_t written = m_marks[row][column].Digit;
+            if (digit == NoDigit || m_exercise.CellFilled[row][column]
+                || (written == NoDigit && way.isOptional(row, column)))
+                continue;
+            cells.push_back({row, column, digit, written});
+        }
+    }
+    return cells;
 }
 
 } // namespace repartix

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace repartix {
 
@@ -61,6 +62,24 @@ public:
     // The division started last as it stands: at its end, what it ended as.
     DivisionSummary summary() const;
 
+    // The note key saying why the start button would not start these texts in the method: the
+    // refusal's, or the board's rows, said the method's own way where its texts have one ("restas.
+    // aviso.demasiadas_filas"). Empty when they start.
+    std::string refusalKey(std::string_view dividend, std::string_view divisor) const;
+
+    // After the way out, the cells the light solution fills: those the method requires, in the
+    // way the child took (the school's at a quotient 0 still open), and the optional ones the
+    // child wrote a wrong digit in. A right or corrected digit stays and is not among them; an
+    // optional cell left empty stays empty.
+    struct SolutionCell
+    {
+        int Row = 0;
+        int Column = 0;
+        std::uint8_t Digit = NoDigit; // the right digit
+        std::uint8_t Written = NoDigit; // the wrong digit the child left there, or NoDigit
+    };
+    std::vector<SolutionCell> solutionToShow() const;
+
     // Help: the note about the cell the method writes next (notes().note()), the cursor sent
     // there; true when the cursor went. Nothing at all when no division runs.
     bool help();
@@ -90,8 +109,17 @@ public:
     // The notes' texts, for the words of a language set, and the forms of its counts.
     void setNoteTexts(NoteTexts texts, CountForms forms = {});
 
+    // The window's load: no division, every table empty, a random problem of 1 + 4 digits by 1.
+    void load();
+    // The palette's digit, the one every press writes from now on.
+    void selectDigit(std::uint8_t digit) { m_exercise.SelectedDigit = digit; }
+    // The buttons that draw a longer random number, back to the shortest after the longest: true
+    // when they went back, so that the longest number's cells are to be blanked.
+    bool cycleDividendDigits() { return CycleDividendDigits(m_exercise.DividendExtraDigits); }
+    bool cycleDivisorDigits() { return CycleDivisorDigits(m_exercise.DivisorDigits); }
+
     bool running() const { return m_running; }
-    Exercise &exercise() { return m_exercise; }
+    // Read only: every change goes through the functions above.
     const Exercise &exercise() const { return m_exercise; }
     const NoteKeeper &notes() const { return m_notes; }
     const BoardCursor &cursor() const { return m_cursor; }

@@ -59,8 +59,6 @@ struct Exercise
     ZeroWay Way = ZeroWay::Single;
     CellTable<bool> MarkedWrong {}; // a wrong digit was placed here in this exercise
     CellTable<bool> CellFilled {}; // the right digit is in; not counted again
-    CellTable<std::int16_t> CellX {}; // left edge of the cell on the board, twips
-    CellTable<std::int16_t> CellY {}; // top edge of the cell on the board, twips
 
     int CellsToFill = 0;
     std::uint8_t CellsFilled = 0;
@@ -78,7 +76,7 @@ struct Exercise
 // Table half of ClearBoard. Visits the cells row by row, rows 0..20 and within a row columns
 // 0..20; for each cell it resets ExpectedDigit, OptionalDigit, OtherWayDigit, MarkedWrong and
 // CellFilled, then hands the cell to paintCell(row, column) in the same visit. The division then
-// has one way; CellX, CellY and every counter stay untouched.
+// has one way; every counter stays untouched.
 template<typename CellStep> void ClearBoard(Exercise &exercise, CellStep &&paintCell)
 {
     for (int row = 0; row < TableSize; ++row) {

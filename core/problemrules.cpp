@@ -61,6 +61,27 @@ ProblemRefusal RefusalOf(std::string_view dividend, std::string_view divisor)
     return ProblemRefusal::None;
 }
 
+std::string_view RefusalKey(ProblemRefusal why)
+{
+    switch (why) {
+    case ProblemRefusal::NotTwoNumbers:
+        return "aviso.no_son_dos_numeros";
+    case ProblemRefusal::TooManyDigits:
+        return "aviso.mas_de_8_cifras";
+    case ProblemRefusal::DividendTooSmall:
+        return "aviso.dividendo_pequeno";
+    case ProblemRefusal::DivisorTooSmall:
+        return "aviso.divisor_pequeno";
+    case ProblemRefusal::DivisorNotLess:
+        return "aviso.divisor_no_menor";
+    case ProblemRefusal::MisplacedDots:
+        return "aviso.puntos";
+    case ProblemRefusal::None:
+        break;
+    }
+    return {};
+}
+
 bool FitsBoard(std::string_view dividend, std::string_view divisor, DivisionMethod method)
 {
     return RowsNeeded(dividend, divisor, method) <= MaxBoardRows;

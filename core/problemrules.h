@@ -37,6 +37,9 @@ enum class ProblemRefusal {
 // anything but digits is NotTwoNumbers.
 ProblemRefusal RefusalOf(std::string_view dividend, std::string_view divisor);
 
+// The note key that tells the child or the teacher why ("aviso.divisor_pequeno"); empty for None.
+std::string_view RefusalKey(ProblemRefusal why);
+
 // The note key of a problem the start button refuses in a method because the board would need
 // more than MaxBoardRows rows for it.
 inline constexpr std::string_view TooManyRowsKey = "aviso.demasiadas_filas";

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A saved division read back for the notebook buttons, after anything at all was put in its place.
+// A saved division read back for the browse buttons, after anything at all was put in its place.
 #include "fuzz/scratchfolder.h"
 #include "platform/storage/savefolder.h"
 

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <algorithm>
 #include <array>
+#include <chrono>
 
 static void initStartupResourceFile()
 {
@@ -65,6 +66,18 @@ void drawTitleLine(QPainter &painter, const TitleLine &line, const QString &text
     painter.strokePath(
         path, QPen(QColor(0x1a, 0x0f, 0x1f), 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.fillPath(path, line.fill);
+}
+
+// The picture with the lines over it; safe on any thread, as it paints into an image of its own.
+QImage pictureWithWords(const QImage &picture, const QStringList &words)
+{
+    QImage titled = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&titled);
+    // Drawn as the characters they are: a file's text is never markup.
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (std::size_t i = 0; i < TitleLines.size(); ++i)
+        drawTitleLine(painter, TitleLines[i], words.value(qsizetype(i)));
+    return titled;
 }
 
 } // namespace
@@ -195,11 +208,31 @@ void Form3::paintEvent(QPaintEvent *)
     // Unscaled from the top-left: what does not fit is cut off.
     QPainter painter(this);
     painter.fillRect(rect(), Qt::black);
+    if (wordsShown()) {
+        painter.drawImage(0, 0, *m_titled);
+        return;
+    }
     painter.drawImage(0, 0, m_picture);
-    // Drawn as the characters they are: a file's text is never markup.
-    painter.setRenderHint(QPainter::Antialiasing);
-    for (std::size_t i = 0; i < TitleLines.size(); ++i)
-        drawTitleLine(painter, TitleLines[i], m_words.value(qsizetype(i)));
+    drawWordsAside();
+}
+
+void Form3::drawWordsAside()
+{
+    if (m_drawing.valid()
+        && m_drawing.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        return; // the words drawn now are asked again for when they arrive
+    m_drawing = std::async(std::launch::async, [this, picture = m_picture, words = m_words] {
+        QImage titled = pictureWithWords(picture, words);
+        // Posted events die with the window, which waits for this thread before it goes.
+        QMetaObject::invokeMethod(
+            this,
+            [this, titled = std::move(titled), words] {
+                m_titled = titled;
+                m_titledWords = words;
+                update();
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 void Form3::mousePressEvent(QMouseEvent *)

@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QWidget>
 #include <functional>
+#include <future>
+#include <optional>
 
 class QPushButton;
 
@@ -40,6 +42,11 @@ public:
     void setPupils(const QStringList &names, std::function<void(const QString &)> chosen);
     const QList<QPushButton *> &pupilButtons() const { return m_pupilButtons; }
 
+    // True once the window shows its current words. The words, drawn with their rim and halo,
+    // cost several times a bare window's start: the first frame shows the picture alone and the
+    // words are drawn beside it on another thread, shown as soon as they are ready.
+    bool wordsShown() const { return m_titled && m_titledWords == m_words; }
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
@@ -47,8 +54,14 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    // The picture with the current words, drawn on another thread unless already under way.
+    void drawWordsAside();
+
     QImage m_picture;
     QStringList m_words;
+    std::optional<QImage> m_titled; // the picture with m_titledWords over it
+    QStringList m_titledWords;
+    std::future<void> m_drawing; // waited for when the window goes
     std::function<void()> m_showMainWindow;
     QList<QPushButton *> m_pupilButtons; // down each column, then the next column
     int m_pupilRows = 0;

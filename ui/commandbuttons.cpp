@@ -151,12 +151,12 @@ void Form1::Command1_Click(int Index)
         newProblem();
         break;
     case 1:
-        if (CycleDividendDigits(m_division.exercise().DividendExtraDigits))
+        if (m_division.cycleDividendDigits())
             board().BlankLongestDividend();
         newNumber(DrawnNumber::Dividend);
         break;
     case 2:
-        if (CycleDivisorDigits(m_division.exercise().DivisorDigits))
+        if (m_division.cycleDivisorDigits())
             board().BlankLongestDivisor();
         newNumber(DrawnNumber::Divisor);
         break;
@@ -243,7 +243,7 @@ void Form1::Command2_Click()
     fitBoardRows(m_division.boardRows());
     m_tallestBoardRows = std::max(m_tallestBoardRows, m_division.boardRows());
     board().SetStatementPlace(m_division.guide().statement());
-    board().PaintClearBoard();
+    board().ClearBoard();
     board().DrawDividend(Text1->text());
     board().DrawDivisor(Text2->text());
     setStatementForScreenReader(Text1->text(), Text2->text());

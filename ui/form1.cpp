@@ -23,6 +23,7 @@
 #include <QPainter>
 #include <QPalette>
 #include <QPushButton>
+#include <QValidator>
 
 namespace repartix {
 
@@ -92,6 +93,25 @@ QPushButton *pictureButton(QWidget *parent, const char *name, const char *icon, 
     return button;
 }
 
+// Whatever goes into a box by another way than the keys (the middle button's paste, the box's
+// menu, a drop) keeps only its digits, and is refused whole where it would make more than eight.
+class DigitsOnly : public QValidator
+{
+public:
+    using QValidator::QValidator;
+    State validate(QString &input, int &position) const override
+    {
+        for (qsizetype i = input.size() - 1; i >= 0; --i) {
+            if (input.at(i) < QLatin1Char('0') || input.at(i) > QLatin1Char('9')) {
+                input.remove(i, 1);
+                if (i < position)
+                    --position;
+            }
+        }
+        return input.size() > qsizetype(MaxDigits) ? Invalid : Acceptable;
+    }
+};
+
 QLineEdit *entryBox(QWidget *parent, const char *name, const char *text, int left, int width)
 {
     auto *box = new QLineEdit(QLatin1String(text), parent);
@@ -102,6 +122,7 @@ QLineEdit *entryBox(QWidget *parent, const char *name, const char *text, int lef
     font.setPointSizeF(27.75);
     box->setFont(font);
     box->setMaxLength(int(MaxDigits));
+    box->setValidator(new DigitsOnly(box));
     // Greyed during a division, the boxes still show the problem the child is working on: the
     // style's light grey on grey (some 1.6:1) is too faint for a child with low vision to read.
     QPalette colours = box->palette();
@@ -167,8 +188,7 @@ Form1::Form1(LanguageSet language, SoundCues &sounds, QWidget *parent)
 
     createControls();
     m_board = std::make_unique<Board>(
-        BoardControls {*Picture1, *Picture2, *Image2, *Image3, *Image5, *Image7},
-        m_division.exercise(), Image8);
+        BoardControls {*Picture1, *Picture2, *Image2, *Image3, *Image5, *Image7}, Image8);
     setResultPresenter({});
 }
 
@@ -198,7 +218,7 @@ void Form1::setDivisionMethod(DivisionMethod method)
     if (!m_division.running() && m_board) {
         board().SetStatementPlace(StatementPlaceOf(
             method, static_cast<int>(std::max<qsizetype>(1, Text2->text().size()))));
-        board().PaintClearBoard();
+        board().ClearBoard();
     }
 }
 
@@ -261,7 +281,7 @@ void Form1::createControls()
     Picture1->setFocusPolicy(Qt::StrongFocus);
     // Before anything asks for the board's accessible interface; sized once the grid is ruled.
     m_boardCells = new AccessibleGrid(*Picture1, 0, 0, [this](int row, int column) {
-        // A saved division shown by the notebook buttons is read as it was finished.
+        // A saved division shown by the browse buttons is read as it was finished.
         return AccessibleGrid::CellText {cellWords(row, column), m_keyboard.cellPlace(row, column)};
     });
 
@@ -303,7 +323,7 @@ void Form1::createControls()
     installBoardInput();
     createHelpControl();
 
-    // The notebook buttons as they stand on screen: the previous division, then the next.
+    // The browse buttons as they stand on screen: the previous division, then the next.
     QWidget *focusOrder[] = {Picture2,    Picture1,    Command1[0], Command1[1], Command1[2],
                              Command1[4], Command1[3], Text1,       Text2,       Command2};
     for (std::size_t i = 1; i < std::size(focusOrder); ++i)

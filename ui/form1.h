@@ -181,7 +181,7 @@ private:
     void boardWordsChanged();
     // What a screen reader reads of the division just finished, kept beside its saved picture.
     SavedDivisionFacts finishedFacts() const;
-    // The saved division the notebook buttons show: its cells in the board's table, and which
+    // The saved division the browse buttons show: its cells in the board's table, and which
     // one it is spoken ("división 2 de 3: 4218 entre 6, 2 cifras equivocadas"); none to end it.
     void showBrowsedFacts(std::optional<SavedDivisionFacts> facts);
     // A note's words as a voice should say them: the signs between numbers in words.
@@ -229,7 +229,7 @@ private:
     // After a division is left and while a saved one is shown, the board keeps the keyboard to be
     // read, cell by cell, but takes no presses and writes no digit.
     void readOnlyBoard();
-    // A note's words from the explanation texts, the numbers in braces filled in.
+    // A note's words from the note texts, the numbers in braces filled in.
     QString noteWords(std::string_view key,
                       const std::vector<std::pair<std::string_view, std::string>> &values
                       = {}) const;
@@ -262,7 +262,7 @@ private:
     ImageControl *Image7 = nullptr; // the selected digit in the Corrected style
     std::array<ImageControl *, 10> Image1 {}; // the palette, Plain style
     QWidget *m_paletteFrame = nullptr; // around the picked digit of the palette
-    QPushButton *m_helpButton = nullptr; // right of the notebook buttons
+    QPushButton *m_helpButton = nullptr; // right of the browse buttons
     SpokenNote *m_spokenNote = nullptr; // the note, spoken once as it appears
     SpokenNote *m_spokenWords = nullptr; // the problem drawn, where the cursor is
     // The hidden style arrays hold only pictures, element k showing digit k.

@@ -48,25 +48,15 @@ void Form1::leaveDivision()
 
 void Form1::showSolution()
 {
-    // The cells the method requires, in the way the child took (the school's at a quotient 0
-    // still open), and the optional ones the child wrote a wrong digit in. A right or corrected
-    // digit stays; a wrong one moves aside, struck, beside the right digit in light print, so that
-    // the whole solution reads from the board; an optional cell left empty stays empty.
-    const DivisionGuide &guide = m_division.guide();
-    const Exercise &exercise = m_division.exercise();
-    for (int row = 0; row < TableSize; ++row) {
-        for (int column = 0; column < TableSize; ++column) {
-            const std::uint8_t digit = guide.expected(row, column);
-            const std::uint8_t written = m_division.marks()[row][column].Digit;
-            if (digit == NoDigit || exercise.CellFilled[row][column]
-                || (written == NoDigit && guide.isOptional(row, column)))
-                continue;
-            if (written != NoDigit && written < Image4.size())
-                board().PaintCorrection(Image4[written], m_solution[digit], *Image2, row, column);
-            else if (written == NoDigit) {
-                board().PaintBlankCell(row, column);
-                board().PaintDigit(m_solution[digit], *Image2, row, column);
-            }
+    // A wrong digit moves aside, struck, beside the right digit in light print, so that the whole
+    // solution reads from the board.
+    for (const DivisionInProgress::SolutionCell &cell : m_division.solutionToShow()) {
+        if (cell.Written == NoDigit) {
+            board().PaintBlankCell(cell.Row, cell.Column);
+            board().PaintDigit(m_solution[cell.Digit], *Image2, cell.Row, cell.Column);
+        } else if (cell.Written < Image4.size()) {
+            board().PaintCorrection(Image4[cell.Written], m_solution[cell.Digit], *Image2, cell.Row,
+                                    cell.Column);
         }
     }
     m_keyboard.setSolutionShown(true);
@@ -119,37 +109,12 @@ QString Form1::noteWords(std::string_view key,
 
 QString Form1::refusalWords(std::string_view dividend, std::string_view divisor) const
 {
-    const ProblemRefusal why = RefusalOf(dividend, divisor);
-    if (why == ProblemRefusal::None && !FitsBoard(dividend, divisor, m_division.method())) {
-        // A method may say it its own way.
-        const std::string own
-            = std::string(MethodName(m_division.method())) + '.' + std::string(TooManyRowsKey);
-        if (!NoteText(m_division.notes().texts(), own).empty())
-            return noteWords(own);
-        return noteWords(TooManyRowsKey);
-    }
-    return refusalWords(why);
+    return noteWords(m_division.refusalKey(dividend, divisor));
 }
 
 QString Form1::refusalWords(ProblemRefusal why) const
 {
-    switch (why) {
-    case ProblemRefusal::NotTwoNumbers:
-        return noteWords("aviso.no_son_dos_numeros");
-    case ProblemRefusal::TooManyDigits:
-        return noteWords("aviso.mas_de_8_cifras");
-    case ProblemRefusal::DividendTooSmall:
-        return noteWords("aviso.dividendo_pequeno");
-    case ProblemRefusal::DivisorTooSmall:
-        return noteWords("aviso.divisor_pequeno");
-    case ProblemRefusal::DivisorNotLess:
-        return noteWords("aviso.divisor_no_menor");
-    case ProblemRefusal::MisplacedDots:
-        return noteWords("aviso.puntos");
-    case ProblemRefusal::None:
-        break;
-    }
-    return {};
+    return noteWords(RefusalKey(why));
 }
 
 } // namespace repartix

@@ -48,7 +48,7 @@ struct AccessibleTexts
     QString Times = QStringLiteral("por");
     QString Minus = QStringLiteral("menos");
     QString Equals = QStringLiteral("es");
-    // A saved division paged to with the notebook buttons: {i} its place among {t} of the run,
+    // A saved division paged to with the browse buttons: {i} its place among {t} of the run,
     // {D} and {d} its problem, {n} its wrong digits.
     QString BrowsedDivision = QStringLiteral(
         "división {i} de {t}: {D} entre {d}, {n, plural, =0 {sin cifras equivocadas} "

@@ -28,7 +28,7 @@ void Form1::Image1_Click(int Index)
     Image2->setPicture(Image1[Index]->picture());
     Image5->setPicture(Image4[Index]);
     Image7->setPicture(Image6[Index]);
-    m_division.exercise().SelectedDigit = static_cast<std::uint8_t>(Index);
+    m_division.selectDigit(static_cast<std::uint8_t>(Index));
 }
 
 void Form1::Picture1_MouseMove(QPointF twips)

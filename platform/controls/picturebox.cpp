@@ -251,7 +251,7 @@ void PictureBox::showOverlayFrame(int x, int y, int width, int height, QColor co
 void PictureBox::showOverlayNote(const QRect &areaTwips, const QString &text,
                                  const QList<QRect> &tintedTwips)
 {
-    PaperNote note;
+    DrawnNote note;
     note.text = text;
     if (!text.isEmpty())
         note.area
@@ -260,9 +260,9 @@ void PictureBox::showOverlayNote(const QRect &areaTwips, const QString &text,
         note.tints.append(twipsToPixels(cell.x(), cell.y(), cell.width(), cell.height()));
     if (note.text == m_note.text && note.area == m_note.area && note.tints == m_note.tints)
         return;
-    update(paperNoteBounds(m_note));
+    update(noteBounds(m_note));
     m_note = std::move(note);
-    update(paperNoteBounds(m_note));
+    update(noteBounds(m_note));
 }
 
 void PictureBox::paintEvent(QPaintEvent *event)
@@ -274,9 +274,9 @@ void PictureBox::paintEvent(QPaintEvent *event)
     else
         painter.drawImage(QRectF(event->rect()), m_screen,
                           QRectF(devicePixels(event->rect(), m_screen.devicePixelRatio())));
-    if (!m_note.isEmpty() && event->rect().intersects(paperNoteBounds(m_note))) {
+    if (!m_note.isEmpty() && event->rect().intersects(noteBounds(m_note))) {
         painter.setClipRect(event->rect());
-        paintPaperNote(painter, m_note);
+        paintNote(painter, m_note);
     }
     if (m_overlayRect.isEmpty() || !event->rect().intersects(m_overlayRect))
         return;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/controls/notepaper.h"
+#include "platform/controls/drawnnote.h"
 
 #include <QHash>
 #include <QImage>
@@ -60,7 +60,7 @@ public:
     // the frame: neither ever enters the image. An empty text and no cells take it away.
     void showOverlayNote(const QRect &areaTwips, const QString &text,
                          const QList<QRect> &tintedTwips);
-    const PaperNote &overlayNote() const { return m_note; } // pixels
+    const DrawnNote &overlayNote() const { return m_note; } // pixels
 
 signals:
     void mouseDown(QPointF twips);
@@ -85,7 +85,7 @@ private:
     QColor m_overlayColour;
     QColor m_overlayEdge;
     int m_overlayThickness = 0;
-    PaperNote m_note; // pixels
+    DrawnNote m_note; // pixels
     // Stretched copies of the few pictures painted over and over (blank cell, digits).
     QHash<QPair<qint64, quint64>, QImage> m_scaledCache;
 };

@@ -4,7 +4,6 @@
 #pragma once
 
 #include "board/board.h"
-#include "core/exercise.h"
 #include "platform/controls/imagecontrol.h"
 #include "platform/controls/picturebox.h"
 #include "platform/controls/twips.h"
@@ -173,9 +172,8 @@ struct BoardFixture
     ImageControl &Image3 = *new ImageControl(&Picture1);
     ImageControl &Image5 = *new ImageControl(&Picture1);
     ImageControl &Image7 = *new ImageControl(&Picture1);
-    Exercise exercise;
     std::array<QImage, 10> Image8;
-    Board board {BoardControls {Picture1, frame, Image2, Image3, Image5, Image7}, exercise, Image8};
+    Board board {BoardControls {Picture1, frame, Image2, Image3, Image5, Image7}, Image8};
 };
 
 } // namespace repartix::test

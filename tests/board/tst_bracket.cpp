@@ -199,7 +199,7 @@ private slots:
         const auto start = [&f](const QString &number, const QString &by) {
             f.board.SetStatementPlace(
                 StatementPlaceOf(DivisionMethod::English, static_cast<int>(by.size())));
-            f.board.PaintClearBoard();
+            f.board.ClearBoard();
             f.board.DrawDividend(number);
             f.board.DrawDivisor(by);
         };
@@ -258,10 +258,11 @@ private slots:
         f.board.ClearBoard();
         f.board.DrawDividend(dividend);
         f.board.DrawDivisor(divisor);
-        LayOutDivision(dividend.toStdString(), divisor.toStdString(), f.exercise);
+        Exercise exercise;
+        LayOutDivision(dividend.toStdString(), divisor.toStdString(), exercise);
         for (int row = 1; row < TableSize; ++row) {
             for (int column = 0; column < TableSize; ++column) {
-                const int digit = f.exercise.ExpectedDigit[row][column];
+                const int digit = exercise.ExpectedDigit[row][column];
                 if (digit == NoDigit)
                     continue;
                 f.board.PaintBlankCell(row, column);

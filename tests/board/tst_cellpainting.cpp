@@ -39,34 +39,19 @@ private slots:
     {
         BoardFixture f;
         f.board.SetUpGrid();
-        // Whatever the board showed: a browsed picture, digits, wiped lines, stale tables.
+        // Whatever the board showed: a browsed picture, digits, wiped lines.
         QImage browsed(720, 360, QImage::Format_RGB32);
         browsed.fill(0xff336699);
         f.Picture1.setPicture(browsed);
         f.board.PaintStatementDigit(7, 3, 4);
-        for (auto *table : {&f.exercise.MarkedWrong, &f.exercise.CellFilled}) {
-            for (auto &row : *table)
-                row.fill(true);
-        }
-        for (auto &row : f.exercise.ExpectedDigit)
-            row.fill(3);
-        const auto cellX = f.exercise.CellX;
-        const auto cellY = f.exercise.CellY;
+        const auto cellX = f.board.CellX();
+        const auto cellY = f.board.CellY();
 
         f.board.ClearBoard();
 
         QCOMPARE(sketch(f.Picture1.image()), ruledBoard());
-        for (int row = 0; row < TableSize; ++row) {
-            for (int column = 0; column < TableSize; ++column) {
-                const QByteArray where
-                    = QByteArray::number(row) + ", " + QByteArray::number(column);
-                QVERIFY2(f.exercise.ExpectedDigit[row][column] == NoDigit, where);
-                QVERIFY2(!f.exercise.MarkedWrong[row][column], where);
-                QVERIFY2(!f.exercise.CellFilled[row][column], where);
-            }
-        }
-        QVERIFY(f.exercise.CellX == cellX);
-        QVERIFY(f.exercise.CellY == cellY);
+        QVERIFY(f.board.CellX() == cellX);
+        QVERIFY(f.board.CellY() == cellY);
     }
 
     void blankCellKeepsTheGrid()

@@ -73,19 +73,20 @@ private slots:
     {
         BoardFixture f;
         f.board.SetUpGrid();
-        const Exercise &e = f.exercise;
+        const auto &CellX = f.board.CellX();
+        const auto &CellY = f.board.CellY();
         // One row and one column past the visible cells are recorded too.
-        QCOMPARE(e.CellX[9][18], 10800);
-        QCOMPARE(e.CellY[9][18], 5400);
-        QCOMPARE(e.CellX[0][19], 0);
-        QCOMPARE(e.CellY[10][0], 0);
+        QCOMPARE(CellX[9][18], 10800);
+        QCOMPARE(CellY[9][18], 5400);
+        QCOMPARE(CellX[0][19], 0);
+        QCOMPARE(CellY[10][0], 0);
         for (int row = 0; row < TableSize; ++row) {
             for (int column = 0; column < TableSize; ++column) {
                 const bool recorded = row <= 9 && column <= 18;
                 const QByteArray where
                     = QByteArray::number(row) + ", " + QByteArray::number(column);
-                QVERIFY2(e.CellX[row][column] == (recorded ? 600 * column : 0), where);
-                QVERIFY2(e.CellY[row][column] == (recorded ? 600 * row : 0), where);
+                QVERIFY2(CellX[row][column] == (recorded ? 600 * column : 0), where);
+                QVERIFY2(CellY[row][column] == (recorded ? 600 * row : 0), where);
             }
         }
     }
@@ -125,8 +126,8 @@ private slots:
         QCOMPARE(f.board.geometry().RowCount, rows);
         QCOMPARE(f.Picture1.geometry(), QRect(place, QSize(columns, rows) * CellPixels));
         const int lastColumn = std::min(columns, TableSize - 1);
-        QCOMPARE(f.exercise.CellX[rows][lastColumn], 600 * lastColumn);
-        QCOMPARE(f.exercise.CellY[rows][lastColumn], 600 * rows);
+        QCOMPARE(f.board.CellX()[rows][lastColumn], 600 * lastColumn);
+        QCOMPARE(f.board.CellY()[rows][lastColumn], 600 * rows);
         QCOMPARE(sketch(f.Picture1.image(), rows - 1, rows - 1, columns - 1, columns - 1),
                  picture(R"(
 +-
@@ -141,13 +142,13 @@ private slots:
         f.board.ClearBoard();
         const QImage image = f.Picture1.image();
         const GridGeometry geometry = f.board.geometry();
-        const auto cellX = f.exercise.CellX;
+        const auto cellX = f.board.CellX();
         const QRect place = f.Picture1.geometry();
         f.board.DrawGridLines();
         f.board.DrawGridLines();
         QCOMPARE(f.Picture1.image(), image);
         QVERIFY(sameGeometry(f.board.geometry(), geometry));
-        QVERIFY(f.exercise.CellX == cellX);
+        QVERIFY(f.board.CellX() == cellX);
         QCOMPARE(f.Picture1.geometry(), place);
     }
 

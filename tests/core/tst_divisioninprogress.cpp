@@ -4,6 +4,8 @@
 #include "core/divisioninprogress.h"
 
 #include <QTest>
+#include <array>
+#include <vector>
 
 using namespace repartix;
 
@@ -23,7 +25,7 @@ struct Division
 
     PlacementOutcome write(int row, int column, int digit)
     {
-        division.exercise().SelectedDigit = static_cast<std::uint8_t>(digit);
+        division.selectDigit(static_cast<std::uint8_t>(digit));
         return division.press(column * Cell + Cell / 2, row * Cell + Cell / 2, Cell, Cell);
     }
 
@@ -58,6 +60,9 @@ private slots:
     void nextCellIsReachedWithoutHelp();
     void summaryTellsHowItEnded_data();
     void summaryTellsHowItEnded();
+    void solutionShownAfterTheWayOut();
+    void refusalSaysWhy_data();
+    void refusalSaysWhy();
 };
 
 void TstDivisionInProgress::helpWhileTheDivisionRuns()
@@ -247,6 +252,70 @@ void TstDivisionInProgress::summaryTellsHowItEnded()
     QCOMPARE(play.division.summary().Left, ending != Ending::Finished);
     play.division.start("452", "7", [] { return 0.0; });
     QVERIFY(!play.division.summary().Left);
+}
+
+void TstDivisionInProgress::solutionShownAfterTheWayOut()
+{
+    // 452 : 7 abbreviated: 6 and 4 under the divisor, 3 then the brought-down 2 under 45, 4
+    // under 2.
+    Division play;
+    play.write(1, 10, 6);
+    play.write(1, 1, 5); // wrong: 45 - 42 is 3
+    play.division.leavePress();
+    play.division.leavePress();
+    QVERIFY(!play.division.running());
+    std::vector<std::array<int, 4>> shown;
+    for (const DivisionInProgress::SolutionCell &cell : play.division.solutionToShow())
+        shown.push_back({cell.Row, cell.Column, cell.Digit, cell.Written});
+    // The right digit written stays as it is; the wrong one is shown with the right digit.
+    const std::vector<std::array<int, 4>> expected {
+        {1, 1, 3, 5}, {1, 2, 2, NoDigit}, {1, 11, 4, NoDigit}, {2, 2, 4, NoDigit}};
+    QCOMPARE(shown, expected);
+}
+
+void TstDivisionInProgress::refusalSaysWhy_data()
+{
+    QTest::addColumn<DivisionMethod>("method");
+    QTest::addColumn<QString>("dividend");
+    QTest::addColumn<QString>("divisor");
+    QTest::addColumn<bool>("ownWords"); // the method's own words for a board too short
+    QTest::addColumn<QString>("key");
+    const auto Abbreviated = DivisionMethod::Abbreviated;
+    const auto Subtractions = DivisionMethod::Subtractions;
+    QTest::newRow("starts") << Abbreviated << "452"
+                            << "7" << false << "";
+    QTest::newRow("divisor not less") << Abbreviated << "7"
+                                      << "452" << false << "aviso.divisor_no_menor";
+    QTest::newRow("divisor 1") << Abbreviated << "452"
+                               << "1" << false << "aviso.divisor_pequeno";
+    QTest::newRow("not a number") << Abbreviated << "4x"
+                                  << "2" << false << "aviso.no_son_dos_numeros";
+    QTest::newRow("tall, abbreviated fits") << Abbreviated << "99999999"
+                                            << "9" << true << "";
+    QTest::newRow("tall in subtractions") << Subtractions << "99999999"
+                                          << "9" << false << "aviso.demasiadas_filas";
+    QTest::newRow("tall, the method's own words") << Subtractions << "99999999"
+                                                  << "9" << true << "restas.aviso.demasiadas_filas";
+    // A refusal of the numbers themselves comes before the board's rows.
+    QTest::newRow("too many digits") << Subtractions << "999999999"
+                                     << "9" << true << "aviso.mas_de_8_cifras";
+}
+
+void TstDivisionInProgress::refusalSaysWhy()
+{
+    QFETCH(DivisionMethod, method);
+    QFETCH(QString, dividend);
+    QFETCH(QString, divisor);
+    QFETCH(bool, ownWords);
+    QFETCH(QString, key);
+    NoteTexts texts {{"aviso.demasiadas_filas", "too tall"}};
+    if (ownWords)
+        texts.emplace("restas.aviso.demasiadas_filas", "too tall for written subtractions");
+    DivisionInProgress division(std::move(texts));
+    division.setMethod(method);
+    QCOMPARE(
+        QString::fromStdString(division.refusalKey(dividend.toStdString(), divisor.toStdString())),
+        key);
 }
 
 QTEST_APPLESS_MAIN(TstDivisionInProgress)

@@ -30,7 +30,6 @@ Exercise afterAnotherExercise()
     exercise.SelectedDigit = 6;
     exercise.DividendExtraDigits = 6;
     exercise.DivisorDigits = 3;
-    exercise.CellX[2][3] = 1800;
     return exercise;
 }
 
@@ -128,12 +127,11 @@ void TstExerciseStart::previousExerciseLeavesNothingBehind()
     QCOMPARE(exercise.ExpectedDigit[7][2], NoDigit);
     QCOMPARE(exercise.ExpectedDigit[1][10], 2);
 
-    // The settings of the run and the board's geometry stay.
+    // The settings of the run stay.
     const Exercise before = afterAnotherExercise();
     QCOMPARE(exercise.SelectedDigit, before.SelectedDigit);
     QCOMPARE(exercise.DividendExtraDigits, before.DividendExtraDigits);
     QCOMPARE(exercise.DivisorDigits, before.DivisorDigits);
-    QCOMPARE(exercise.CellX[2][3], before.CellX[2][3]);
 }
 
 QTEST_APPLESS_MAIN(TstExerciseStart)

@@ -71,10 +71,9 @@ std::string cellStates(const Exercise &exercise)
 bool sameExercise(const Exercise &a, const Exercise &b)
 {
     return a.ExpectedDigit == b.ExpectedDigit && a.MarkedWrong == b.MarkedWrong
-        && a.CellFilled == b.CellFilled && a.CellX == b.CellX && a.CellY == b.CellY
-        && a.CellsToFill == b.CellsToFill && a.CellsFilled == b.CellsFilled
-        && a.ErrorCount == b.ErrorCount && a.SelectedDigit == b.SelectedDigit
-        && a.ClickX == b.ClickX && a.ClickY == b.ClickY;
+        && a.CellFilled == b.CellFilled && a.CellsToFill == b.CellsToFill
+        && a.CellsFilled == b.CellsFilled && a.ErrorCount == b.ErrorCount
+        && a.SelectedDigit == b.SelectedDigit && a.ClickX == b.ClickX && a.ClickY == b.ClickY;
 }
 
 } // namespace

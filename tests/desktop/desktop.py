@@ -760,7 +760,7 @@ def case_keys(desktop, args):
     desktop.key("shift+Tab")
     desktop.type_text("6")
     expect_box(desktop, main, TEXT1, "6", "Shift+Tab from the divisor leads to the dividend")
-    # The notebook buttons in their order on screen: the previous division, then the next.
+    # The browse buttons in their order on screen: the previous division, then the next.
     desktop.key("shift+Tab")
     wait_for("the next-division button to show the focus",
              lambda: focused_button(desktop, main, COMMAND1_LEFT[3]), timeout=5)
@@ -772,16 +772,17 @@ def case_keys(desktop, args):
     expect_box(desktop, main, TEXT1, "2", "Tab, Tab from the previous-division button")
 
 
-def own_clipboard(desktop, text):
-    """Puts the text on the clipboard with xclip, whose copy in the background serves it until
-    another program takes the clipboard (or the X server ends)."""
-    feeder = subprocess.Popen(["xclip", "-selection", "clipboard", "-i"], env=desktop.base_env(),
+def own_clipboard(desktop, text, selection="clipboard"):
+    """Puts the text on the clipboard (or the primary selection, which the middle button
+    pastes) with xclip, whose copy in the background serves it until another program takes it
+    (or the X server ends)."""
+    feeder = subprocess.Popen(["xclip", "-selection", selection, "-i"], env=desktop.base_env(),
                               stdin=subprocess.PIPE, stdout=subprocess.DEVNULL,
                               stderr=subprocess.DEVNULL)
     feeder.communicate(text.encode(), timeout=30)
-    check(feeder.returncode == 0, "xclip took the clipboard")
-    wait_for("the clipboard to hold the text",
-             lambda: desktop.run(["xclip", "-o", "-selection", "clipboard"],
+    check(feeder.returncode == 0, f"xclip took the {selection} selection")
+    wait_for(f"the {selection} selection to hold the text",
+             lambda: desktop.run(["xclip", "-o", "-selection", selection],
                                  check_rc=False) == text, timeout=10)
 
 
@@ -832,6 +833,13 @@ def case_editing_keys(desktop, args):
     copied = desktop.run(["xclip", "-o", "-selection", "clipboard"], check_rc=False)
     check(copied == "123", f"Ctrl+A, Ctrl+C copied {copied!r}, expected '123'")
     print(f"Ctrl+C copied {copied!r}")
+
+    # The middle button pastes the primary selection where it is released: digits only too.
+    set_box(desktop, main, TEXT2, "")
+    own_clipboard(desktop, "x 7.5\n", selection="primary")
+    desktop.click_in(main, (twips_to_pixels(TEXT2[0] + TEXT2[1] // 2), twips_to_pixels(735 // 2)),
+                     button=2)
+    expect_box(desktop, main, TEXT2, "75", "the middle button pastes only the digits")
 
 
 # 1234 / 5: quotient 246, remainder 4; every expected digit as (row, column, digit).
@@ -1891,7 +1899,7 @@ def click_division(desktop, main, division, wrong_first=0):
 
 
 def case_notebook_reader(desktop, args):
-    """Two divisions finished, then the notebook buttons through AT-SPI: Shift+Tab from the
+    """Two divisions finished, then the browse buttons through AT-SPI: Shift+Tab from the
     dividend box reaches the next-division button, then the previous one, as they stand on
     screen; Enter on a button pages, the page is announced once, and the board's table holds
     the shown division's cells, not those of the last one written."""
@@ -1946,7 +1954,7 @@ def case_notebook_reader(desktop, args):
 def case_orca_notebook(desktop, args):
     """Orca speaks what Enter on the start button does, the note of a twice wrong digit with its
     signs in words, the result window's name with the division in full, and the page the
-    notebook buttons turn to."""
+    browse buttons turn to."""
     main = start_to_main_window(desktop)
     dividend, divisor, cells = DIVISION
     # Typed, and the start button reached, before Orca starts: Orca sees every key first.
@@ -2080,7 +2088,7 @@ def case_orca_over(desktop, args):
     check(cell_pixels(1, 11) == before, "a digit key wrote on the left division's board")
     press("F3", "División dejada: así se termina")
 
-    # The saved division, paged to and read, all from the keyboard: the notebook buttons come
+    # The saved division, paged to and read, all from the keyboard: the browse buttons come
     # after the board and the three drawing buttons, and back.
     for _ in range(3):
         press("Tab")

@@ -515,17 +515,21 @@ void TestStartup::titleWindowWordsFromTheLanguageSet()
     program.start();
     QPointer<Form3> title(program.titleWindow());
     QVERIFY(title);
-    // From its first frame.
+    // Set before its first frame.
     QCOMPARE(title->words(), words);
     QVERIFY(QTest::qWaitForWindowExposed(title));
 
-    // The words are drawn: the line of what the program is differs from the bare picture there,
-    // and from another text in its place.
+    // The words are drawn, soon after the picture: the line of what the program is differs from
+    // the bare picture there, and from another text in its place.
     const QRect line(0, 140, 568, 30);
     const QImage bare = QImage(QStringLiteral(":/startup/title.png")).copy(line);
+    QTRY_VERIFY(title->wordsShown());
     const QImage shown = title->grab().toImage().convertToFormat(bare.format()).copy(line);
     QVERIFY(shown != bare);
     title->setWords({words.at(0), QStringLiteral("x")});
+    QVERIFY(!title->wordsShown());
+    title->grab(); // the picture alone, the new words on their way
+    QTRY_VERIFY(title->wordsShown());
     QVERIFY(title->grab().toImage().convertToFormat(bare.format()).copy(line) != shown);
     title->close();
 }

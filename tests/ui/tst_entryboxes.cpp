@@ -20,6 +20,8 @@ private slots:
     void keyFilter();
     void editingKeys_data();
     void editingKeys();
+    void otherPastesKeepOnlyDigits_data();
+    void otherPastesKeepOnlyDigits();
     void boxesAreIndependent();
     void eightCharactersWhateverTheWay();
     void tabMovesTheFocusInTheDesignedOrder();
@@ -169,6 +171,40 @@ void TestEntryBoxes::editingKeys()
     }
 }
 
+void TestEntryBoxes::otherPastesKeepOnlyDigits_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("only the digits") << "1"
+                                     << "2 x 3"
+                                     << "123";
+    QTest::newRow("nothing but letters") << "12"
+                                         << "abc"
+                                         << "12";
+    // As any insertion past the box's eight characters.
+    QTest::newRow("cut at eight digits") << "1234567"
+                                         << "8a9"
+                                         << "12345678";
+}
+
+void TestEntryBoxes::otherPastesKeepOnlyDigits()
+{
+    // The box's menu, the middle button and a drop insert the text as it is, past the key
+    // filter: a box that takes no letter from a key takes none from them either.
+    QFETCH(QString, start);
+    QFETCH(QString, pasted);
+    QFETCH(QString, expected);
+    MainWindow window;
+    for (QLineEdit *box : {window.text1(), window.text2()}) {
+        box->setText(start);
+        box->end(false);
+        QGuiApplication::clipboard()->setText(pasted);
+        box->paste(); // what the menu's Paste does
+        QCOMPARE(box->text(), expected);
+    }
+}
+
 void TestEntryBoxes::boxesAreIndependent()
 {
     MainWindow window;
@@ -207,7 +243,7 @@ void TestEntryBoxes::tabMovesTheFocusInTheDesignedOrder()
     QCOMPARE(QApplication::focusWidget(), window.text2());
     tab(Qt::Key_Backtab);
     QCOMPARE(QApplication::focusWidget(), window.text1());
-    // The notebook buttons as on screen: the previous division, then the next.
+    // The browse buttons as on screen: the previous division, then the next.
     tab(Qt::Key_Backtab);
     QCOMPARE(QApplication::focusWidget(), window.command1(3));
     tab(Qt::Key_Backtab);

@@ -187,7 +187,7 @@ void TestMethods::wholeDivisionInEachMethod()
     QCOMPARE(saved.height(), rows * CellPixels);
     QCOMPARE(saved, window.board()->image().convertToFormat(saved.format()));
 
-    // After a shorter division, the notebook button shows this one whole again.
+    // After a shorter division, the browse button shows this one whole again.
     window.form.setDivisionMethod(DivisionMethod::Abbreviated);
     window.start(QStringLiteral("9"), QStringLiteral("2"));
     window.solve();

@@ -116,7 +116,7 @@ void TestNotes::threeLevelsInOneCellThenTheRightDigit()
 {
     MainWindow window;
     window.start(QStringLiteral("452"), QStringLiteral("7"));
-    const PaperNote &note = window.board()->overlayNote();
+    const DrawnNote &note = window.board()->overlayNote();
     QVERIFY(note.isEmpty());
 
     write(window, 1, 10, 7);
@@ -175,7 +175,7 @@ void TestNotes::helpShowsTheNextCellAndCountsNothing()
     };
 
     ask();
-    const PaperNote &note = window.board()->overlayNote();
+    const DrawnNote &note = window.board()->overlayNote();
     QCOMPARE(note.text, QStringLiteral("¿Cuánto va de 6 x 7 a 45?"));
     // The cursor went to that cell: a digit key now writes there.
     QCOMPARE(focusedCell(window.board()), QStringLiteral("fila 2, columna 2: vacía, resto"));
@@ -279,7 +279,7 @@ void TestNotes::noteForScreenReader()
     MainWindow window;
     window.start(QStringLiteral("452"), QStringLiteral("7"));
     // A screen reader speaks a notification as it comes into view: the times it does.
-    auto *announcement = window.control<QWidget>(QStringLiteral("NoteAnnouncement"));
+    auto *announcement = window.control<QWidget>(QStringLiteral("SpokenNote"));
     QVERIFY(announcement);
     QCOMPARE(QAccessible::queryAccessibleInterface(announcement)->role(),
              QAccessible::Notification);
@@ -365,7 +365,7 @@ void TestNotes::signsAreSpokenInTheSetsWords()
     const BoardCell first = window.form.divisionGuide().writingOrder().front();
     write(window, first.Row, first.Column, 5);
     write(window, first.Row, first.Column, 5);
-    auto *announcement = window.control<QWidget>(QStringLiteral("NoteAnnouncement"));
+    auto *announcement = window.control<QWidget>(QStringLiteral("SpokenNote"));
     QVERIFY(announcement);
     QCOMPARE(announcement->accessibleName(), spoken);
     QVERIFY(description(window.board()).endsWith(spoken));
@@ -381,7 +381,7 @@ void TestNotes::fourthHelpSpeaksTheWorkedStepAgain()
     MainWindow window;
     window.start(QStringLiteral("452"), QStringLiteral("7"));
     write(window, 1, 10, 6);
-    auto *announcement = window.control<QWidget>(QStringLiteral("NoteAnnouncement"));
+    auto *announcement = window.control<QWidget>(QStringLiteral("SpokenNote"));
     QVERIFY(announcement);
     QStringList spoken;
     ShowWatcher watcher([&] { spoken.append(announcement->accessibleName()); });
@@ -483,7 +483,7 @@ void TestNotes::noteNeverCoversAWrittenDigit()
     MainWindow window;
     window.start(QStringLiteral("452"), QStringLiteral("7"));
     write(window, cell.y(), cell.x(), 5);
-    const PaperNote &note = window.board()->overlayNote();
+    const DrawnNote &note = window.board()->overlayNote();
     QCOMPARE(note.text,
              QStringLiteral("Aquí no va ninguna cifra: la división sigue en la casilla marcada."));
     const QRect written(cell.x() * 40, cell.y() * 40, 40, 40);

@@ -516,7 +516,7 @@ void TestScreenReader::browsedDivisionIsReadAsItWasFinished()
     QVERIFY(window.waitUntilSaved());
     QTRY_COMPARE(window.form.savedDivisions().browseList().size(), 3);
 
-    auto *announcement = window.control<QWidget>(QStringLiteral("NoteAnnouncement"));
+    auto *announcement = window.control<QWidget>(QStringLiteral("SpokenNote"));
     QVERIFY(announcement);
     ShownNames heard(announcement);
     for (const QString &button : buttons)

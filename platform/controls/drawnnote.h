@@ -12,7 +12,7 @@ namespace repartix {
 
 // A note written in the board's margin, like a teacher's: dark text on pale paper, and the cells
 // it talks about marked as with a highlighter. Rectangles in pixels of the surface.
-struct PaperNote
+struct DrawnNote
 {
     QRect area; // where the note may go; its paper is as tall as the text needs
     QString text;
@@ -28,9 +28,9 @@ inline constexpr QColor NoteTint {255, 222, 120};
 inline constexpr int NoteTextPixels = 17; // above the 15 pixels a child reads with ease
 
 // The part of the surface the note covers: its paper and its tints.
-QRect paperNoteBounds(const PaperNote &note);
+QRect noteBounds(const DrawnNote &note);
 
 // Paints the tints, then the paper with the text, clipped to what painter allows.
-void paintPaperNote(QPainter &painter, const PaperNote &note);
+void paintNote(QPainter &painter, const DrawnNote &note);
 
 } // namespace repartix

@@ -38,14 +38,11 @@ void Form1::placeOnScreen()
 void Form1::Form_Load()
 {
     m_randomSource.seedFromClock();
-    Exercise &exercise = m_division.exercise();
-    exercise.DividendExtraDigits = 4;
-    exercise.DivisorDigits = 1;
-    board().SetStatementPlace(StatementPlaceOf(m_division.method(), exercise.DivisorDigits));
+    m_division.load();
+    board().SetStatementPlace(StatementPlaceOf(m_division.method(), exercise().DivisorDigits));
     board().ClearBoard();
     Image2->setPicture(Image1[0]->picture());
     Image5->setPicture(Image4[0]);
-    exercise.CellsToFill = 0;
     Picture1->setEnabled(false);
     Image2->hide();
     // A teacher's list starts in the boxes, so that the start button begins with its first

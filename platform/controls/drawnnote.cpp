@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/controls/notepaper.h"
+#include "platform/controls/drawnnote.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -20,7 +20,7 @@ QFont noteFont()
 }
 
 // The paper: the area's width, as tall as the wrapped text, never taller than the area.
-QRect paperRect(const PaperNote &note)
+QRect paperRect(const DrawnNote &note)
 {
     if (note.text.isEmpty() || note.area.isEmpty())
         return {};
@@ -33,7 +33,7 @@ QRect paperRect(const PaperNote &note)
 
 } // namespace
 
-QRect paperNoteBounds(const PaperNote &note)
+QRect noteBounds(const DrawnNote &note)
 {
     QRect bounds = paperRect(note);
     for (const QRect &tint : note.tints)
@@ -41,7 +41,7 @@ QRect paperNoteBounds(const PaperNote &note)
     return bounds;
 }
 
-void paintPaperNote(QPainter &painter, const PaperNote &note)
+void paintNote(QPainter &painter, const DrawnNote &note)
 {
     painter.save();
     painter.setCompositionMode(QPainter::CompositionMode_Multiply);

@@ -19,7 +19,7 @@ namespace repartix {
 
 namespace {
 
-// Right of the notebook buttons in the top strip, as large as they are.
+// Right of the browse buttons in the top strip, as large as they are.
 constexpr int HelpLeft = 10560;
 constexpr int HelpSize = 735;
 
@@ -47,7 +47,7 @@ void Form1::createHelpControl()
     m_helpButton->setFocusPolicy(Qt::NoFocus);
     connect(m_helpButton, &QPushButton::clicked, this, &Form1::helpRequested);
     m_spokenNote = new SpokenNote(this);
-    m_spokenNote->setObjectName(QStringLiteral("NoteAnnouncement"));
+    m_spokenNote->setObjectName(QStringLiteral("SpokenNote"));
     m_spokenWords = new SpokenNote(this);
     m_spokenWords->setObjectName(QStringLiteral("SpokenWords"));
     for (const QKeySequence &keys : {QKeySequence(Qt::Key_F1), QKeySequence(Qt::Key_Question)}) {
