@@ -545,11 +545,12 @@ std::string MistakeSummary(const MistakeCounts &counts, const NoteTexts &texts,
 std::string SignsInWords(std::string_view shown, const SignWords &words)
 {
     const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
-    // The signs as a set may write them: ASCII, or print's times and minus signs (UTF-8).
+    // The signs as a set may write them: ASCII, or print's times and minus signs (UTF-8), the
+    // times sign a middle dot where schools write one (German's "6 · 13").
     const std::pair<std::string_view, const std::string *> signs[] {
-        {"x", &words.Times},  {"\xC3\x97", &words.Times},
-        {"-", &words.Minus},  {"\xE2\x88\x92", &words.Minus},
-        {"=", &words.Equals}, {":", &words.Divided},
+        {"x", &words.Times},   {"\xC3\x97", &words.Times},     {"\xC2\xB7", &words.Times},
+        {"-", &words.Minus},   {"\xE2\x88\x92", &words.Minus}, {"=", &words.Equals},
+        {":", &words.Divided},
     };
     std::string spoken;
     spoken.reserve(shown.size() + 16);

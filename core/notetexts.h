@@ -95,7 +95,7 @@ struct SignWords
     std::string Divided {}; // "entre": the division's colon, "845 : 13"
 };
 
-// The note as a screen reader should say it: each x, ×, -, −, = or : that stands alone between
+// The note as a screen reader should say it: each x, ×, ·, -, −, = or : that stands alone between
 // two numbers ("6 x 13 = 78", "845 : 13") becomes its word ("6 por 13 es 78", "845 entre 13"),
 // since a speech synthesiser reads an x as a letter, drops a minus, says a colon as a pause and
 // may say the printed signs in its own language. A sign whose word is empty stays.

@@ -9,7 +9,7 @@ using namespace repartix;
 namespace {
 
 // The sets the program ships beside today's Spanish files.
-const QStringList ShippedSets = {"es-419", "ca", "gl", "eu", "pt", "pt-BR", "fr", "it", "en"};
+const QStringList ShippedSets = {"es-419", "ca", "gl", "eu", "pt", "pt-BR", "fr", "it", "en", "de"};
 
 std::vector<std::string> utf8List(const QString &commaSeparated)
 {
@@ -62,17 +62,22 @@ void TstLanguageChoice::chooseLanguage_data()
     QTest::newRow("Italian of Switzerland takes the Italian set") << "it-CH" << shipped << "it";
     QTest::newRow("English of the United States takes the English set")
         << "en-US" << shipped << "en";
+    QTest::newRow("German of Germany takes the German set") << "de-DE,de" << shipped << "de";
+    QTest::newRow("German of Austria takes the German set") << "de-AT" << shipped << "de";
+    QTest::newRow("German of Switzerland takes the German set") << "de-CH" << shipped << "de";
+    QTest::newRow("German in the locale's spelling takes the German set")
+        << "de_DE.UTF-8" << shipped << "de";
     QTest::newRow("the C locale is today's files") << "C" << shipped << "es";
     QTest::newRow("no desktop language at all is today's files") << "" << shipped << "es";
     QTest::newRow("a first language without a set gives way to the next")
-        << "de-DE,de,fr-FR,fr" << shipped << "fr";
+        << "nl-NL,nl,fr-FR,fr" << shipped << "fr";
     QTest::newRow("the first language with a set wins over later ones")
         << "it-IT,it,en-US,en" << shipped << "it";
     QTest::newRow("Spanish first wins over a later language with a set")
         << "es-ES,fr-FR" << shipped << "es";
-    QTest::newRow("no language with a set is today's files") << "de-DE,ja-JP" << shipped << "es";
+    QTest::newRow("no language with a set is today's files") << "nl-NL,ja-JP" << shipped << "es";
     QTest::newRow("a set a teacher added is found like a shipped one")
-        << "de-AT,de" << QStringList {"de"} << "de";
+        << "nl-BE,nl" << QStringList {"nl"} << "nl";
     QTest::newRow("no sets at all is today's files") << "fr-FR,fr" << QStringList {} << "es";
 }
 

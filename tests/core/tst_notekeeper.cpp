@@ -539,7 +539,8 @@ void TstNoteKeeper::signsBetweenNumbersInWords_data()
     QTest::newRow("the division's colon between numbers") << "empieza 9 : 2" << "empieza 9 entre 2";
     QTest::newRow("a colon in a time, after a word or before a no-break space stays") << "a las 10:30, fila 2: 3 y 1\u00a0: 4" << "a las 10:30, fila 2: 3 y 1\u00a0: 4";
     QTest::newRow("the printed times and minus signs") << "6 \u00d7 13 = 78 and 84 \u2212 78 = 6" << "6 por 13 es 78 and 84 menos 78 es 6";
-    QTest::newRow("a printed sign not between numbers stays") << "\u00d7 2 \u2212 a" << "\u00d7 2 \u2212 a";
+    QTest::newRow("the middle dot German schools write for times") << "6 \u00b7 13 = 78" << "6 por 13 es 78";
+    QTest::newRow("a printed sign not between numbers stays") << "\u00d7 2 \u2212 a \u00b7 3" << "\u00d7 2 \u2212 a \u00b7 3";
     // clang-format on
 }
 

@@ -1515,6 +1515,12 @@ def case_french_desktop(desktop, args):
     check_shows_language(desktop, "fr", desktop.make_locale("fr_FR"), ())
 
 
+def case_german_desktop(desktop, args):
+    """Under an Austrian German desktop, which has no set of its own, the start button's
+    tooltip and the result window speak the German set."""
+    check_shows_language(desktop, "de", desktop.make_locale("de_AT"), ())
+
+
 def case_catalan_option(desktop, args):
     """With --language ca the start button's tooltip and the result window speak Catalan."""
     check_shows_language(desktop, "ca", None, ("--language", "ca"))
@@ -2187,6 +2193,7 @@ CASES = {
     "texts": (case_text_encodings, {}),
     "french": (case_french_desktop, {}),
     "catalan": (case_catalan_option, {}),
+    "german": (case_german_desktop, {}),
     "screenreader": (case_screen_reader, {"accessibility": True}),
     "orca": (case_orca, {"accessibility": True}),
     "wayout": (case_way_out, {}),

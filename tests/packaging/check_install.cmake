@@ -44,7 +44,7 @@ set(asset_files
     idioma/explicaciones.txt idioma/informe.txt
     ejercicios/ejemplo.txt)
 # The language sets beside the Spanish texts, each with every file.
-foreach(language IN ITEMS es-419 ca gl eu pt pt-BR fr it en)
+foreach(language IN ITEMS es-419 ca gl eu pt pt-BR fr it en de)
     foreach(name IN ITEMS ayuda.txt mensajebienmal.txt accesible.txt cuaderno.txt explicaciones.txt
                           informe.txt)
         list(APPEND asset_files "idioma/${language}/${name}")

@@ -22,7 +22,8 @@ namespace {
 const QString Shipped = QStringLiteral(REPARTIX_ASSETS_DIR "/idioma");
 
 // Every set the program ships beside today's Spanish files, which are "es".
-const QStringList ShippedSets = {"ca", "en", "es", "es-419", "eu", "fr", "gl", "it", "pt", "pt-BR"};
+const QStringList ShippedSets
+    = {"ca", "de", "en", "es", "es-419", "eu", "fr", "gl", "it", "pt", "pt-BR"};
 
 // The lines of a shipped text file, which must be UTF-8 throughout; nothing when it is not
 // there or not UTF-8.
@@ -204,7 +205,9 @@ void TstLanguageSets::requestedLanguage_data()
                                                     << "pt-BR" << false;
     QTest::newRow("Spain's Spanish, today's files") << "es"
                                                     << "es" << false;
-    QTest::newRow("an unknown language starts in the default and lists the sets") << "de"
+    QTest::newRow("German by its name") << "de"
+                                        << "de" << false;
+    QTest::newRow("an unknown language starts in the default and lists the sets") << "nl"
                                                                                   << "es" << true;
     QTest::newRow("a region with no set of its own is unknown when asked for by name")
         << "fr-CA"
@@ -226,7 +229,8 @@ void TstLanguageSets::requestedLanguage()
              chosen);
     const QByteArray said = messages.take();
     if (listed)
-        QVERIFY2(said.contains("ca, en, es, es-419, eu, fr, gl, it, pt, pt-BR"), said.constData());
+        QVERIFY2(said.contains("ca, de, en, es, es-419, eu, fr, gl, it, pt, pt-BR"),
+                 said.constData());
     else
         QCOMPARE(said, QByteArray());
 }
@@ -264,6 +268,11 @@ void TstLanguageSets::countsTakeTheirLanguagesForm_data()
     row("Italian says 1 passo", "it", "cuaderno.pasos",
         {"0 passi risolti visti", "1 passo risolto visto", "2 passi risolti visti",
          "5 passi risolti visti"});
+    row("German says 1 Schritt, 0 and 2 Schritte", "de", "cuaderno.pasos",
+        {"0 gelöste Schritte angesehen", "1 gelösten Schritt angesehen",
+         "2 gelöste Schritte angesehen", "5 gelöste Schritte angesehen"});
+    row("German says einmal", "de", "cuaderno.ayuda",
+        {"0-mal Hilfe geholt", "einmal Hilfe geholt", "2-mal Hilfe geholt", "5-mal Hilfe geholt"});
     row("English says once", "en", "cuaderno.ayuda",
         {"help asked for 0 times", "help asked for once", "help asked for 2 times",
          "help asked for 5 times"});
@@ -443,7 +452,9 @@ void TstLanguageSets::everySetNamesItsSchoolsMethod_data()
     // The method most of the country's schools teach first; Portugal's subtract in the head too.
     for (const char *set : {"es", "es-419", "ca", "gl", "eu", "pt"})
         QTest::newRow(set) << set << DivisionMethod::Abbreviated;
-    for (const char *set : {"fr", "it", "pt-BR"})
+    // German: until the in-line German layout is there, its schools' nearest, every
+    // subtraction written.
+    for (const char *set : {"fr", "it", "pt-BR", "de"})
         QTest::newRow(set) << set << DivisionMethod::Subtractions;
     // The quotient above the dividend, the divisor left of the bracket.
     QTest::newRow("en") << "en" << DivisionMethod::English;
@@ -588,7 +599,7 @@ void TstLanguageSets::notesWriteNumbersAsChildrenDo()
     // "84 - 78 = 06": no school writes a result with a zero in front.
     static const QRegularExpression leadingZero(QStringLiteral("(?<![0-9.,])0[0-9]"));
     static const QRegularExpression product(
-        QStringLiteral("([0-9]+) (x|\u00d7) ([0-9]+) = ([0-9]+)"));
+        QStringLiteral("([0-9]+) (x|\u00d7|\u00b7) ([0-9]+) = ([0-9]+)"));
     static const QRegularExpression difference(QStringLiteral("[0-9] (-|\u2212) [0-9]"));
     // "4 x 7 = 28: 28" ends in a number that repeats what was just said.
     static const QRegularExpression bareNumber(QStringLiteral(":\\s*[0-9]+\\.?$"));
@@ -692,7 +703,7 @@ void TstLanguageSets::punctuationIsTheLanguages()
     // of the problem, "{D} : {d}", is the division's sign, not punctuation.
     static const QRegularExpression frenchSign(QStringLiteral("(?<![\u00a0\u202f])[;:!?]"));
     static const QRegularExpression divisionSign(QStringLiteral("\\{D\\} : \\{d\\}"));
-    // Only English writes a capital after a colon.
+    // English and German write a capital after a colon (German before a whole sentence).
     static const QRegularExpression capitalAfterColon(QStringLiteral(":[\\s\u00a0\u202f]+\\p{Lu}"));
     for (const QString &line : shown) {
         const QString text = line.section(u'=', 1);
@@ -707,7 +718,7 @@ void TstLanguageSets::punctuationIsTheLanguages()
                 QVERIFY2(text.count(u'!') == text.count(u'\u00a1'), qPrintable(line));
             }
         }
-        if (set != QLatin1String("en"))
+        if (set != QLatin1String("en") && set != QLatin1String("de"))
             QVERIFY2(!capitalAfterColon.match(text).hasMatch(), qPrintable(line));
     }
 }
@@ -718,7 +729,7 @@ void TstLanguageSets::quotesAreTheLanguages_data()
     QTest::addColumn<QString>("opening");
     QTest::addColumn<QString>("closing");
     // Angle quotes where the schools write them, French with a no-break space inside; English
-    // and Brazil write curved double quotes.
+    // and Brazil write curved double quotes, German low-high ones.
     // clang-format off
     QTest::newRow("es: angle quotes") << "es" << u"\u00ab"_qs << u"\u00bb"_qs;
     QTest::newRow("es-419: angle quotes") << "es-419" << u"\u00ab"_qs << u"\u00bb"_qs;
@@ -730,6 +741,7 @@ void TstLanguageSets::quotesAreTheLanguages_data()
     QTest::newRow("fr: angle quotes with no-break spaces inside") << "fr" << u"\u00ab\u00a0"_qs << u"\u00a0\u00bb"_qs;
     QTest::newRow("pt-BR: curved double quotes") << "pt-BR" << u"\u201c"_qs << u"\u201d"_qs;
     QTest::newRow("en: curved double quotes") << "en" << u"\u201c"_qs << u"\u201d"_qs;
+    QTest::newRow("de: low-high double quotes") << "de" << u"\u201e"_qs << u"\u201c"_qs;
     // clang-format on
 }
 
@@ -786,6 +798,7 @@ const std::map<QString, BorrowWords> &borrowWordsOfSets()
         {"pt-BR", {true, "empresta", "Faltou o empréstimo"}},
         {"pt", {false, "e vai 1", "Falta o 1 que ia"}},
         {"en", {true, "exchange", "borrow was forgotten"}},
+        {"de", {false, "Übertrag", "Übertrag vergessen"}},
     };
     return words;
 }
@@ -829,7 +842,10 @@ void TstLanguageSets::borrowTaughtInTheSetsWay()
     const NoteTexts texts = setTexts(set);
     QVERIFY(!texts.empty());
     const BorrowWords &words = borrowWordsOfSets().at(set);
-    const QString minus = set == QLatin1String("en") ? u"\u2212"_qs : QStringLiteral("-");
+    // English and German print the minus sign, the others a hyphen.
+    const QString minus = set == QLatin1String("en") || set == QLatin1String("de")
+        ? u"\u2212"_qs
+        : QStringLiteral("-");
     const auto equation = [&](int top, int bottom, int result) {
         return QStringLiteral("%1 %2 %3 = %4").arg(top).arg(minus).arg(bottom).arg(result);
     };

@@ -353,6 +353,9 @@ void TestNotes::signsAreSpokenInTheSetsWords_data()
     QTest::newRow("en: times, is, minus")
         << "en"
         << "5 times 13 is 65 and 84 minus 65 is 19: 13 still goes into 19 once.";
+    QTest::newRow("de: mal, minus, ist")
+        << "de"
+        << "5 mal 13 ist 65 und 84 minus 65 ist 19: 13 passt noch einmal in 19.";
 }
 
 void TestNotes::signsAreSpokenInTheSetsWords()
@@ -369,9 +372,11 @@ void TestNotes::signsAreSpokenInTheSetsWords()
     QVERIFY(announcement);
     QCOMPARE(announcement->accessibleName(), spoken);
     QVERIFY(description(window.board()).endsWith(spoken));
-    // The screen keeps the signs, the English set's those of print.
-    const QString product
-        = set == QLatin1String("en") ? u"5 \u00d7 13 = 65"_qs : QStringLiteral("5 x 13 = 65");
+    // The screen keeps the signs, the English set's those of print, the German set's the dot
+    // of its schoolbooks.
+    const QString product = set == QLatin1String("en") ? u"5 \u00d7 13 = 65"_qs
+        : set == QLatin1String("de")                   ? u"5 \u00b7 13 = 65"_qs
+                                                       : QStringLiteral("5 x 13 = 65");
     QVERIFY2(window.board()->overlayNote().text.startsWith(product),
              qPrintable(window.board()->overlayNote().text));
 }
