@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Choosing a pupil's problems, started by repartix_bench: reading a record of 100,000 lines (a
-// class of 25 pupils, the three methods, every tenth line with a forgotten zero) as the program
+// class of 25 pupils, every method in turn, every tenth line with a forgotten zero) as the program
 // does at its start, and one choice of a problem that practises a step; then the same record read
 // for the notebook's chart of a pupil's last weeks, as the writer does at a run's first division.
 // "--lines N" writes a record of N lines instead. Medians of runs, wall time. Reports "key value"
@@ -55,7 +55,7 @@ int main(int argc, char **argv)
             division.mistakes[std::size_t(MistakeKind::MissingQuotientZero)] = division.wrongDigits;
             division.millisecondsTaken = 60'000;
             division.pictureName = std::to_string(i % 300 + 1) + ".bmp";
-            division.method = AllMethods[std::size_t(i % 3)];
+            division.method = AllMethods[std::size_t(i) % AllMethods.size()];
             division.pupil = "Pupil " + std::to_string(i % 25);
             bytes += RecordLine(division);
         }

@@ -4,6 +4,7 @@
 // micro-measures on the main window. Usage: bench_title <program folder>. Prints "key value"
 // lines for the runner.
 #include "bench/probe.h"
+#include "core/divisionguide.h"
 #include "core/exercise.h"
 #include "platform/controls/imagecontrol.h"
 #include "platform/controls/picturebox.h"
@@ -217,40 +218,45 @@ void microMeasures(Form1 &form)
     reportSpread("noted_press", notedPresses);
     reportSpread("completion", completions);
 
-    // The same presses with the products and differences written: taller boards, more cells,
-    // the rules drawn under the products.
-    form.setDivisionMethod(DivisionMethod::Subtractions);
-    std::vector<std::int64_t> writtenPresses;
-    std::vector<std::int64_t> writtenNotedPresses;
-    problem = 0;
-    while (writtenPresses.size() < 400) {
-        controls.timedStart(problems[problem][0], problems[problem][1]);
-        problem = (problem + 1) % int(std::size(problems));
-        bool wrongFirst = false;
-        for (Cell cell = nextCellToFill(exercise); cell.row >= 0; cell = nextCellToFill(exercise)) {
-            const int expected = exercise.ExpectedDigit[cell.row][cell.column];
-            wrongFirst = !wrongFirst;
-            if (wrongFirst) {
-                controls.pick((expected + 1) % 10);
-                const auto [handled, painted] = controls.timedPaintedPress(cell);
-                writtenPresses.push_back(handled);
-                writtenNotedPresses.push_back(painted);
-            }
-            controls.pick(expected);
-            writtenPresses.push_back(controls.timedPress(cell));
-            resultShownAt = -1;
-            if (!exercise.CellFilled[cell.row][cell.column]) {
-                std::fprintf(stderr,
-                             "a written-subtractions press on row %d column %d did not "
-                             "fill the cell\n",
-                             cell.row, cell.column);
-                std::exit(2);
+    // The same presses in every other method: with the products and differences written,
+    // taller boards, more cells, the rules drawn under the products; the English layout and the
+    // casita with the statement on row 1 and the quotient above it. Rows "<method>_press".
+    for (const DivisionMethod method : AllMethods) {
+        if (method == DivisionMethod::Abbreviated)
+            continue;
+        form.setDivisionMethod(method);
+        std::vector<std::int64_t> methodPresses;
+        std::vector<std::int64_t> methodNotedPresses;
+        problem = 0;
+        while (methodPresses.size() < 400) {
+            controls.timedStart(problems[problem][0], problems[problem][1]);
+            problem = (problem + 1) % int(std::size(problems));
+            bool wrongFirst = false;
+            for (Cell cell = nextCellToFill(exercise); cell.row >= 0;
+                 cell = nextCellToFill(exercise)) {
+                const int expected = exercise.ExpectedDigit[cell.row][cell.column];
+                wrongFirst = !wrongFirst;
+                if (wrongFirst) {
+                    controls.pick((expected + 1) % 10);
+                    const auto [handled, painted] = controls.timedPaintedPress(cell);
+                    methodPresses.push_back(handled);
+                    methodNotedPresses.push_back(painted);
+                }
+                controls.pick(expected);
+                methodPresses.push_back(controls.timedPress(cell));
+                resultShownAt = -1;
+                if (!exercise.CellFilled[cell.row][cell.column]) {
+                    std::fprintf(stderr, "a %s press on row %d column %d did not fill the cell\n",
+                                 std::string(MethodName(method)).c_str(), cell.row, cell.column);
+                    std::exit(2);
+                }
             }
         }
+        const std::string name(MethodName(method));
+        reportSpread((name + "_press").c_str(), methodPresses);
+        reportSpread((name + "_noted_press").c_str(), methodNotedPresses);
     }
     form.setDivisionMethod(DivisionMethod::Abbreviated);
-    reportSpread("restas_press", writtenPresses);
-    reportSpread("restas_noted_press", writtenNotedPresses);
     // The start button clears the whole board (441 cells, ruled at each) and draws the problem.
     reportSpread("start", starts);
 

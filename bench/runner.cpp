@@ -9,6 +9,7 @@
 // in /proc/<pid>/stat counts in clock ticks, 10 ms, too coarse for this.) The fork and exec
 // overhead of QProcess is the same for both children, so the ratio stays fair.
 #include "bench/clock.h"
+#include "core/divisionguide.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -483,12 +484,18 @@ int main(int argc, char *argv[])
     const double notedPress = titleMedian("noted_press_median_ns");
     printRow("wrong press, note and tint painted (ms)", ms(notedPress, 3), QStringLiteral("<= 1"),
              verdict(notedPress <= 1e6));
-    const double writtenPress = titleMedian("restas_press_median_ns");
-    printRow("  written subtractions: board press (ms)", ms(writtenPress, 3),
-             QStringLiteral("<= 1"), verdict(writtenPress <= 1e6));
-    const double writtenNotedPress = titleMedian("restas_noted_press_median_ns");
-    printRow("  written subtractions: wrong press (ms)", ms(writtenNotedPress, 3),
-             QStringLiteral("<= 1"), verdict(writtenNotedPress <= 1e6));
+    // The same presses in every other method, as bench_title names them.
+    for (const repartix::DivisionMethod method : repartix::AllMethods) {
+        if (method == repartix::DivisionMethod::Abbreviated)
+            continue;
+        const std::string name(repartix::MethodName(method));
+        const double methodPress = titleMedian((name + "_press_median_ns").c_str());
+        printRow(("  " + name + ": board press (ms)").c_str(), ms(methodPress, 3),
+                 QStringLiteral("<= 1"), verdict(methodPress <= 1e6));
+        const double methodNotedPress = titleMedian((name + "_noted_press_median_ns").c_str());
+        printRow(("  " + name + ": wrong press (ms)").c_str(), ms(methodNotedPress, 3),
+                 QStringLiteral("<= 1"), verdict(methodNotedPress <= 1e6));
+    }
     printRow("start button: clear board, draw problem (ms)", ms(clear, 3), QString(), "");
     printRow("completing press -> result window shown (ms)",
              ms(titleMedian("completion_median_ns"), 3), QString(), "");

@@ -27,6 +27,8 @@ std::string_view MethodName(DivisionMethod method)
         return "restas";
     case DivisionMethod::English:
         return "english";
+    case DivisionMethod::Casita:
+        return "casita";
     }
     return "abreviado";
 }
@@ -57,14 +59,16 @@ std::optional<DivisionMethod> MethodNamed(std::string_view name)
 
 int RowsNeeded(std::string_view dividend, std::string_view divisor, DivisionMethod method)
 {
-    if (!WritesProducts(method))
-        return AbbreviatedRows;
     const std::int32_t divisorValue = valueOf(divisor);
     const std::string quotient
         = divisorValue > 0 ? std::to_string(valueOf(dividend) / divisorValue) : std::string();
-    // Each quotient digit but 0 writes a product row and a difference row; the English layout
-    // gives the quotient a row of its own above the statement.
+    // The English layout and the casita give the quotient a row of its own above the statement.
     const int topRows = ShapeOf(method).Quotient == QuotientPlace::AboveDividend ? 2 : 1;
+    // Each quotient digit writes a remainder row when only the remainders are written (the design
+    // writes one even for a 0), a product row and a difference row but for a 0 when the products
+    // are written too.
+    if (!WritesProducts(method))
+        return std::max(AbbreviatedRows, topRows + static_cast<int>(quotient.size()));
     return topRows
         + 2 * static_cast<int>(std::count_if(quotient.begin(), quotient.end(), [](char digit) {
               return digit != '0';
@@ -191,7 +195,7 @@ DivisionGuide::Way DivisionGuide::build(Writing writing) const
                 // The remainder opens the next row, its units under the last digit divided.
                 nextRow = row + 1;
                 for (int p = L - 1; p >= 0; --p) {
-                    const BoardCell cell {nextRow, last - L + 1 + p};
+                    const BoardCell cell {nextRow, offset + last - L + 1 + p};
                     place(cell,
                           {CellJob::RemainderDigit, stepIndex, static_cast<std::int8_t>(p), false},
                           step.RemainderText[static_cast<std::size_t>(p)]);

@@ -18,12 +18,17 @@ enum class DivisionMethod {
     Subtractions, // every product is written and subtracted under the number divided
     // As English-speaking schools write it: the divisor left of the bracket, the quotient above
     // the dividend, every product and difference written under it
-    English
+    English,
+    // Mexico's "casita": the statement and the quotient placed as English, only the remainders
+    // written under the dividend as the abbreviated method writes them
+    Casita
 };
-inline constexpr std::array<DivisionMethod, 3> AllMethods {
-    DivisionMethod::Abbreviated, DivisionMethod::Subtractions, DivisionMethod::English};
+inline constexpr std::array<DivisionMethod, 4> AllMethods {
+    DivisionMethod::Abbreviated, DivisionMethod::Subtractions, DivisionMethod::English,
+    DivisionMethod::Casita};
 
-// The name a language set or the command line gives the method: "abreviado", "restas", "english".
+// The name a language set or the command line gives the method: "abreviado", "restas", "english",
+// "casita".
 std::string_view MethodName(DivisionMethod method);
 std::optional<DivisionMethod> MethodNamed(std::string_view name);
 
@@ -58,6 +63,10 @@ constexpr MethodShape ShapeOf(DivisionMethod method)
                 .Bracket = BracketShape::OverDividend,
                 .Order = StatementOrder::DivisorFirst,
                 .WritesProducts = true};
+    case DivisionMethod::Casita:
+        return {.Quotient = QuotientPlace::AboveDividend,
+                .Bracket = BracketShape::OverDividend,
+                .Order = StatementOrder::DivisorFirst};
     }
     return {};
 }
@@ -70,9 +79,9 @@ constexpr bool WritesProducts(DivisionMethod method)
 
 // Where a method writes the problem and the quotient. The abbreviated and written-subtractions
 // methods put the statement on row 0 (dividend from column 0, divisor from DivisorColumn) and the
-// quotient under the divisor on row 1; the English layout puts the quotient on row 0 and the
-// statement on row 1, the divisor from column 0 and the dividend right after it. The method's
-// shape travels with it, for whoever draws the statement and the bracket.
+// quotient under the divisor on row 1; the English layout and the casita put the quotient on row 0
+// and the statement on row 1, the divisor from column 0 and the dividend right after it. The
+// method's shape travels with it, for whoever draws the statement and the bracket.
 struct StatementPlace
 {
     int Row = 0;
@@ -88,7 +97,8 @@ struct StatementPlace
 StatementPlace StatementPlaceOf(DivisionMethod method, int divisorLength);
 
 // The most rows the board shows on a small screen with a desktop panel (1366 x 768), the
-// statement row included; the abbreviated method always takes AbbreviatedRows of them.
+// statement row included; the abbreviated method always takes AbbreviatedRows of them, the casita
+// one more for the tallest divisions.
 inline constexpr int MaxBoardRows = 13;
 inline constexpr int AbbreviatedRows = 9;
 
@@ -263,9 +273,12 @@ private:
     std::size_t m_followed = 0;
 };
 
-// The rows the board needs for the problem in the method, the statement row included: the
-// abbreviated method's fixed AbbreviatedRows, or 1 + 2 per non-zero quotient digit (2 + 2 in the
-// English layout, whose quotient has a row of its own). Texts of digits with a divisor above 0.
+// The rows the board needs for the problem in the method, the statement row included. Written
+// subtractions take 1 + 2 per non-zero quotient digit (2 + 2 in the English layout, whose quotient
+// has a row of its own). A method that writes only the remainders takes a row per quotient digit
+// (the design's way, which never takes fewer than the school's) under its statement and quotient
+// rows, and never fewer than AbbreviatedRows: the abbreviated method always AbbreviatedRows, the
+// casita up to one more. Texts of digits with a divisor above 0.
 int RowsNeeded(std::string_view dividend, std::string_view divisor, DivisionMethod method);
 
 } // namespace repartix

@@ -92,4 +92,22 @@ std::string chooseLanguage(const std::vector<std::string> &desktopLanguages,
     return DefaultLanguage;
 }
 
+std::string desktopCountry(const std::vector<std::string> &desktopLanguages,
+                           const std::string &setCode)
+{
+    const std::string setLanguage = setCode.substr(0, setCode.find('-'));
+    std::string anyCountry;
+    for (const std::string &desktopLanguage : desktopLanguages) {
+        const std::string code = normalizedLanguageCode(desktopLanguage);
+        const std::size_t dash = code.find('-');
+        if (dash == std::string::npos || !allOf(std::string_view(code).substr(dash + 1), isalpha))
+            continue;
+        if (code.substr(0, dash) == setLanguage)
+            return code.substr(dash + 1);
+        if (anyCountry.empty())
+            anyCountry = code.substr(dash + 1);
+    }
+    return anyCountry;
+}
+
 } // namespace repartix

@@ -25,6 +25,13 @@ using HasLanguageSet = std::function<bool(const std::string &code)>;
 std::string chooseLanguage(const std::vector<std::string> &desktopLanguages,
                            const HasLanguageSet &hasSet);
 
+// The country the desktop's languages name, in capitals ("MX" for "es_MX.UTF-8"), for a set's
+// method: the first country among the languages of the set's language ("es" for "es-419"), else
+// the first among all of them; empty when none names a country (a region group such as "419"
+// is none).
+std::string desktopCountry(const std::vector<std::string> &desktopLanguages,
+                           const std::string &setCode);
+
 // A language code as the folders spell it: the language in small letters, a region in capitals
 // ("pt_br" -> "pt-BR"), "419" as it is; empty for anything that is not a language ("C",
 // "POSIX", "", "../x").

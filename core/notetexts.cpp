@@ -139,6 +139,17 @@ const NoteTexts &BuiltInNoteTexts()
         {"english.baja.paso", "Baja el {b}: aquí va un {b}."},
         {"english.aviso.demasiadas_filas",
          "Escrita como en las escuelas inglesas, esta división no cabe en la pizarra"},
+        // The casita's own words: where its quotient digit goes, above the dividend in the
+        // column of the last digit divided, and the dividend inside the casita.
+        {"casita.cociente.paso",
+         "{q} x {d} = {qd}, de {qd} a {P} van {r}: es un {q}, arriba de la casita, en la columna "
+         "de la última cifra del {P}."},
+        {"casita.cociente.cero.paso",
+         "El {d} no cabe en el {P}: ponemos 0 arriba de la casita, sobre la cifra que acabamos de "
+         "bajar, y bajamos la siguiente."},
+        {"casita.baja.razon",
+         "Bajamos la cifra siguiente del dividendo, el que está dentro de la casita, en la misma "
+         "columna."},
         // What a problem chosen from the pupil's record practises, at its start.
         {"practica.cero", "Para practicar: un cero dentro del cociente"},
         {"practica.estimar", "Para practicar: un divisor que engaña al calcular cada cifra"},

@@ -2,6 +2,7 @@
 #include "startup/language.h"
 
 #include "core/languagechoice.h"
+#include "core/methodchoice.h"
 #include "platform/support/diagnostics.h"
 
 #include <QApplication>
@@ -59,10 +60,15 @@ QString chooseTextLanguage(const QString &programFolder,
                                availableLanguages(programFolder).join(QStringLiteral(", "))));
         return QLatin1String(DefaultLanguage);
     }
-    std::vector<std::string> desktopLanguages;
+    return QString::fromStdString(chooseLanguage(desktopLanguages(), has));
+}
+
+std::vector<std::string> desktopLanguages()
+{
+    std::vector<std::string> languages;
     for (const QString &language : QLocale::system().uiLanguages())
-        desktopLanguages.push_back(language.toStdString());
-    return QString::fromStdString(chooseLanguage(desktopLanguages, has));
+        languages.push_back(language.toStdString());
+    return languages;
 }
 
 void installQtTexts(QApplication &application, const QString &language)
@@ -86,18 +92,17 @@ void installQtTexts(QApplication &application, const QString &language)
 }
 
 DivisionMethod chooseMethod(const LanguageSet &language, const NoteTexts &texts,
-                            const std::optional<std::string> &requested)
+                            const std::optional<std::string> &requested,
+                            const std::vector<std::string> &desktop)
 {
-    DivisionMethod method = DivisionMethod::Abbreviated;
-    if (const auto named = texts.find("metodo"); named != texts.end()) {
-        if (const std::optional<DivisionMethod> known = MethodNamed(named->second))
-            method = *known;
-        else
-            reportProblem(QStringLiteral("%1: no method \"%2\" for metodo; there are: %3")
-                              .arg(language.filePath(QStringLiteral("explicaciones.txt")),
-                                   printableValue(QString::fromStdString(named->second)),
-                                   methodNames()));
-    }
+    const SetMethod chosen
+        = ChooseSetMethod(texts, desktopCountry(desktop, language.code().toStdString()));
+    for (const UnknownMethod &unknown : chosen.Unknown)
+        reportProblem(QStringLiteral("%1: no method \"%2\" for %3; there are: %4")
+                          .arg(language.filePath(QStringLiteral("explicaciones.txt")),
+                               printableValue(QString::fromStdString(unknown.Value)),
+                               printableValue(QString::fromStdString(unknown.Key)), methodNames()));
+    const DivisionMethod method = chosen.Method;
     if (!requested)
         return method;
     if (const std::optional<DivisionMethod> known = MethodNamed(*requested))

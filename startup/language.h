@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <optional>
 #include <string>
+#include <vector>
 
 class QApplication;
 
@@ -31,12 +32,20 @@ QString chooseTextLanguage(const QString &programFolder,
 // installs them in the application.
 void installQtTexts(QApplication &application, const QString &language);
 
-// The method the run's divisions are written in. The set names the one its country's schools
-// teach first with the key "metodo" of its "explicaciones.txt" (texts, read key by key, so that a
-// set without the key has the Spanish file's; the abbreviated method where neither has it). A
-// requested name ("--method") that names a method overrides it; an unknown name, asked for or in
-// the file, lists the methods there are on standard error and is not used.
+// The desktop's languages in its order of preference (QLocale::uiLanguages, which follows
+// LANGUAGE, then LC_ALL, LC_MESSAGES and LANG), as core/languagechoice.h reads them.
+std::vector<std::string> desktopLanguages();
+
+// The method the run's divisions are written in. The set names the one its schools teach first
+// with the key "metodo" of its "explicaciones.txt", and where the countries that speak it teach
+// different ones, a country's with "metodo.<country>" ("metodo.MX=casita"), the country the
+// desktop's languages name (see desktopCountry in core/languagechoice.h). The texts are read key
+// by key, so that a set without a key has the Spanish file's; the abbreviated method where
+// neither has "metodo". A requested name ("--method") that names a method overrides them; an
+// unknown name, asked for or in the file, lists the methods there are on standard error and is
+// not used.
 DivisionMethod chooseMethod(const LanguageSet &language, const NoteTexts &texts,
-                            const std::optional<std::string> &requested);
+                            const std::optional<std::string> &requested,
+                            const std::vector<std::string> &desktop = desktopLanguages());
 
 } // namespace repartix

@@ -5,6 +5,7 @@
 #include "tests/core/boardpicture.h"
 
 #include <QTest>
+#include <algorithm>
 #include <random>
 
 using namespace repartix;
@@ -71,6 +72,22 @@ std::string writtenDivision(const DivisionGuide &guide, const std::string &divid
     });
 }
 
+// Where the casita writes what the abbreviated method writes in cell: the statement and the
+// quotient where the English layout puts them (the divisor from column 0, the dividend after it;
+// quotient digit k above the dividend's digit m - n + k), every other cell one row lower and
+// divisorLength columns further right.
+BoardCell casitaCell(BoardCell cell, int divisorLength, int dividendLength, int quotientLength)
+{
+    const int L = divisorLength;
+    if (cell.Row == 0 && cell.Column >= DivisorColumn)
+        return {1, cell.Column - DivisorColumn};
+    if (cell.Row == 0)
+        return {1, cell.Column + L};
+    if (cell.Row == 1 && cell.Column >= DivisorColumn)
+        return {0, L + dividendLength - quotientLength + cell.Column - DivisorColumn};
+    return {cell.Row + 1, cell.Column + L};
+}
+
 } // namespace
 
 class TstDivisionGuide : public QObject
@@ -96,6 +113,7 @@ private slots:
     void rulesUnderTheProductsOnceWritten();
     void rowsNeeded_data();
     void rowsNeeded();
+    void casitaIsTheAbbreviatedMethodMoved();
     void methodNames();
 };
 
@@ -104,6 +122,7 @@ void TstDivisionGuide::jobsOfEveryCell_data()
     QTest::addColumn<QString>("dividend");
     QTest::addColumn<QString>("divisor");
     QTest::addColumn<QString>("picture");
+    QTest::addColumn<QString>("method");
 
     // q quotient digit, r remainder digit, b brought-down digit, . no digit
     QTest::newRow("one-digit divisor, first group of one digit") << "9876"
@@ -113,14 +132,16 @@ rb........qqqq
 .rb
 ..rb
 ...r
-)";
+)"
+                                                                 << "abreviado";
     QTest::newRow("first group of two digits") << "1234"
                                                << "5"
                                                << R"(
 .rb.......qqq
 ..rb
 ...r
-)";
+)"
+                                               << "abreviado";
     QTest::newRow("two-digit divisor") << "98765"
                                        << "43"
                                        << R"(
@@ -128,19 +149,22 @@ rrb.......qqqq
 .rrb
 ..rrb
 ...rr
-)";
+)"
+                                       << "abreviado";
     QTest::newRow("zeros in quotient and partial dividends") << "10005"
                                                              << "25"
                                                              << R"(
 .rrb......qqq
 ..rrb
 ...rr
-)";
+)"
+                                                             << "abreviado";
     QTest::newRow("one quotient digit") << "9"
                                         << "2"
                                         << R"(
 r.........q
-)";
+)"
+                                        << "abreviado";
     QTest::newRow("four-digit divisor") << "99999999"
                                         << "1234"
                                         << R"(
@@ -149,7 +173,8 @@ rrrrb.....qqqqq
 ..rrrrb
 ...rrrrb
 ....rrrr
-)";
+)"
+                                        << "abreviado";
     QTest::newRow("eight-digit quotient reaches column 17") << "99999999"
                                                             << "2"
                                                             << R"(
@@ -161,7 +186,43 @@ rb........qqqqqqqq
 .....rb
 ......rb
 .......r
-)";
+)"
+                                                            << "abreviado";
+    // The casita: the quotient above the last digit of each number divided, the remainders one
+    // row lower and the divisor's length further right than the abbreviated method's.
+    QTest::newRow("casita, two-digit divisor") << "98765"
+                                               << "43"
+                                               << R"(...qqqq
+
+..rrb
+...rrb
+....rrb
+.....rr
+)"
+                                               << "casita";
+    QTest::newRow("casita, first group of two digits") << "1234"
+                                                       << "5"
+                                                       << R"(..qqq
+
+..rb
+...rb
+....r
+)"
+                                                       << "casita";
+    QTest::newRow("casita, eight quotient digits reach row 9") << "99999999"
+                                                               << "2"
+                                                               << R"(.qqqqqqqq
+
+.rb
+..rb
+...rb
+....rb
+.....rb
+......rb
+.......rb
+........r
+)"
+                                                               << "casita";
 }
 
 void TstDivisionGuide::jobsOfEveryCell()
@@ -169,8 +230,10 @@ void TstDivisionGuide::jobsOfEveryCell()
     QFETCH(QString, dividend);
     QFETCH(QString, divisor);
     QFETCH(QString, picture);
+    QFETCH(QString, method);
 
-    DivisionGuide guide(dividend.toStdString(), divisor.toStdString());
+    DivisionGuide guide(dividend.toStdString(), divisor.toStdString(),
+                        MethodNamed(method.toStdString()).value());
     guide.follow(ZeroWay::Design);
     const std::string actual
         = boardPicture([&](int row, int column) { return jobMark(guide.job(row, column)); });
@@ -256,20 +319,30 @@ void TstDivisionGuide::kinds_data()
     QTest::addColumn<int>("column");
     QTest::addColumn<int>("digit");
     QTest::addColumn<std::optional<MistakeKind>>("kind");
+    QTest::addColumn<QString>("method");
 
     const std::optional<MistakeKind> none;
     // clang-format off
-    QTest::newRow("5 sevens are more than 28") << "9876" << "7" << 1 << 11 << 5 << std::optional(MistakeKind::QuotientTooBig);
-    QTest::newRow("3 sevens leave 7 of 28") << "9876" << "7" << 1 << 11 << 3 << std::optional(MistakeKind::QuotientTooSmall);
-    QTest::newRow("4 is the digit") << "9876" << "7" << 1 << 11 << 4 << none;
-    QTest::newRow("1 where 4 does not fit into 0") << "8050" << "4" << 1 << 11 << 1 << std::optional(MistakeKind::MissingQuotientZero);
-    QTest::newRow("9 where the zero belongs is still the zero's kind") << "10005" << "25" << 1 << 12 << 9 << std::optional(MistakeKind::MissingQuotientZero);
-    QTest::newRow("a wrong remainder digit") << "9876" << "7" << 2 << 1 << 1 << std::optional(MistakeKind::Subtraction);
-    QTest::newRow("6 instead of the leading zero of 06") << "845" << "13" << 1 << 0 << 6 << std::optional(MistakeKind::Subtraction);
-    QTest::newRow("another digit than the one brought down") << "9876" << "7" << 2 << 2 << 6 << std::optional(MistakeKind::BroughtDown);
-    QTest::newRow("a digit under the last remainder") << "9876" << "7" << 5 << 3 << 0 << std::optional(MistakeKind::NoDigitHere);
-    QTest::newRow("a digit in the free area under the quotient") << "9876" << "7" << 2 << 12 << 4 << std::optional(MistakeKind::NoDigitHere);
-    QTest::newRow("a digit right of the quotient") << "9876" << "7" << 1 << 14 << 0 << std::optional(MistakeKind::NoDigitHere);
+    QTest::newRow("5 sevens are more than 28") << "9876" << "7" << 1 << 11 << 5 << std::optional(MistakeKind::QuotientTooBig) << "abreviado";
+    QTest::newRow("3 sevens leave 7 of 28") << "9876" << "7" << 1 << 11 << 3 << std::optional(MistakeKind::QuotientTooSmall) << "abreviado";
+    QTest::newRow("4 is the digit") << "9876" << "7" << 1 << 11 << 4 << none << "abreviado";
+    QTest::newRow("1 where 4 does not fit into 0") << "8050" << "4" << 1 << 11 << 1 << std::optional(MistakeKind::MissingQuotientZero) << "abreviado";
+    QTest::newRow("9 where the zero belongs is still the zero's kind") << "10005" << "25" << 1 << 12 << 9 << std::optional(MistakeKind::MissingQuotientZero) << "abreviado";
+    QTest::newRow("a wrong remainder digit") << "9876" << "7" << 2 << 1 << 1 << std::optional(MistakeKind::Subtraction) << "abreviado";
+    QTest::newRow("6 instead of the leading zero of 06") << "845" << "13" << 1 << 0 << 6 << std::optional(MistakeKind::Subtraction) << "abreviado";
+    QTest::newRow("another digit than the one brought down") << "9876" << "7" << 2 << 2 << 6 << std::optional(MistakeKind::BroughtDown) << "abreviado";
+    QTest::newRow("a digit under the last remainder") << "9876" << "7" << 5 << 3 << 0 << std::optional(MistakeKind::NoDigitHere) << "abreviado";
+    QTest::newRow("a digit in the free area under the quotient") << "9876" << "7" << 2 << 12 << 4 << std::optional(MistakeKind::NoDigitHere) << "abreviado";
+    QTest::newRow("a digit right of the quotient") << "9876" << "7" << 1 << 14 << 0 << std::optional(MistakeKind::NoDigitHere) << "abreviado";
+    // The casita judges the same digits in its own cells.
+    QTest::newRow("casita: 7 thirteens are more than 84") << "845" << "13" << 0 << 3 << 7 << std::optional(MistakeKind::QuotientTooBig) << "casita";
+    QTest::newRow("casita: 5 thirteens leave 19 of 84") << "845" << "13" << 0 << 3 << 5 << std::optional(MistakeKind::QuotientTooSmall) << "casita";
+    QTest::newRow("casita: the first quotient digit above the 8 instead of the 4") << "845" << "13" << 0 << 2 << 6 << std::optional(MistakeKind::NoDigitHere) << "casita";
+    QTest::newRow("casita: 6 instead of the leading zero of 065") << "845" << "13" << 2 << 2 << 6 << std::optional(MistakeKind::Subtraction) << "casita";
+    QTest::newRow("casita: another digit than the 5 brought down") << "845" << "13" << 2 << 4 << 4 << std::optional(MistakeKind::BroughtDown) << "casita";
+    QTest::newRow("casita: a digit under the divisor") << "845" << "13" << 2 << 1 << 0 << std::optional(MistakeKind::NoDigitHere) << "casita";
+    QTest::newRow("casita: 1 where 6 does not fit into 1") << "4218" << "6" << 0 << 3 << 1 << std::optional(MistakeKind::MissingQuotientZero) << "casita";
+    QTest::newRow("casita: the 0 above the 1 is the digit") << "4218" << "6" << 0 << 3 << 0 << none << "casita";
     // clang-format on
 }
 
@@ -281,8 +354,10 @@ void TstDivisionGuide::kinds()
     QFETCH(int, column);
     QFETCH(int, digit);
     QFETCH(std::optional<MistakeKind>, kind);
+    QFETCH(QString, method);
 
-    const DivisionGuide guide(dividend.toStdString(), divisor.toStdString());
+    const DivisionGuide guide(dividend.toStdString(), divisor.toStdString(),
+                              MethodNamed(method.toStdString()).value());
     QCOMPARE(guide.classify(row, column, static_cast<std::uint8_t>(digit)), kind);
 }
 
@@ -452,6 +527,12 @@ void TstDivisionGuide::cellsToTint_data()
         << "english" << "845" << "13" << 3 << 3 << "(1,2)(1,3)(2,2)(2,3)";
     QTest::newRow("English brought-down digit: the dividend digit on the statement row")
         << "english" << "845" << "13" << 3 << 4 << "(1,4)";
+    QTest::newRow("casita quotient digit: the digits divided and the divisor left of them")
+        << "casita" << "845" << "13" << 0 << 4 << "(2,2)(2,3)(2,4)(1,0)(1,1)";
+    QTest::newRow("casita remainder digit: P, its quotient digit above and the divisor")
+        << "casita" << "845" << "13" << 2 << 3 << "(1,2)(1,3)(0,3)(1,0)(1,1)";
+    QTest::newRow("casita brought-down digit: the dividend digit in the casita")
+        << "casita" << "845" << "13" << 2 << 4 << "(1,4)";
     // clang-format on
 }
 
@@ -662,6 +743,91 @@ o850
 ........o341
 )"
         << "";
+    // The casita: the English places for the statement and the quotient, the abbreviated
+    // method's remainders one row lower and the divisor's length further right.
+    QTest::newRow("845 : 13 in the casita, 065 then 00 under the dividend")
+        << "casita" << false << "845" << "13" << R"(...65
+13845
+..065
+...00
+)"
+        << "(0,3)(2,3)(2,2)(2,4)(0,4)(3,4)(3,3)";
+    QTest::newRow("4218 : 6 in the casita, the school's 018")
+        << "casita" << false << "4218" << "6" << R"(..703
+64218
+..018
+....0
+)"
+        << "(0,2)(2,2)(2,3)(0,3)(2,4)(0,4)(3,4)";
+    QTest::newRow("4218 : 6 in the casita, the design's 01 then 18")
+        << "casita" << true << "4218" << "6" << R"(..703
+64218
+..01
+...18
+....0
+)"
+        << "(0,2)(2,2)(2,3)(0,3)(3,3)(3,4)(0,4)(4,4)";
+    QTest::newRow("9876 : 7 in the casita, the school's 06 is the remainder")
+        << "casita" << false << "9876" << "7" << R"(.1410
+79876
+.28
+..07
+...06
+)"
+        << "(0,1)(2,1)(2,2)(0,2)(3,2)(3,3)(0,3)(4,3)(4,4)(0,4)";
+    QTest::newRow("9876 : 7 in the casita, the design's 6 written again")
+        << "casita" << true << "9876" << "7" << R"(.1410
+79876
+.28
+..07
+...06
+....6
+)"
+        << "(0,1)(2,1)(2,2)(0,2)(3,2)(3,3)(0,3)(4,3)(4,4)(0,4)(5,4)";
+    QTest::newRow("1000 : 8 in the casita, the first quotient digit above the 0")
+        << "casita" << false << "1000" << "8" << R"(..125
+81000
+..20
+...40
+....0
+)"
+        << "(0,2)(2,2)(2,3)(0,3)(3,3)(3,4)(0,4)(4,4)";
+    QTest::newRow("7003 : 7 in the casita, the school's three zeros beside")
+        << "casita" << false << "7003" << "7" << R"(.1000
+77003
+.0003
+)"
+        << "(0,1)(2,1)(2,2)(0,2)(2,3)(0,3)(2,4)(0,4)";
+    QTest::newRow("7003 : 7 in the casita, the design's rows down to the 3")
+        << "casita" << true << "7003" << "7" << R"(.1000
+77003
+.00
+..00
+...03
+....3
+)"
+        << "(0,1)(2,1)(2,2)(0,2)(3,2)(3,3)(0,3)(4,3)(4,4)(0,4)(5,4)";
+    QTest::newRow("99999999 : 9 in the casita, eight quotient digits down to row 9")
+        << "casita" << false << "99999999" << "9" << R"(.11111111
+999999999
+.09
+..09
+...09
+....09
+.....09
+......09
+.......09
+........0
+)"
+        << "";
+    QTest::newRow("99999999 : 1234567 in the casita, the widest: the units in column 14")
+        << "casita" << false << "99999999" << "1234567" << R"(.............81
+123456799999999
+.......01234639
+........0000072
+)"
+        << "(0,13)(2,13)(2,12)(2,11)(2,10)(2,9)(2,8)(2,7)(2,14)(0,14)(3,14)(3,13)(3,12)(3,11)(3,10)"
+           "(3,9)(3,8)";
     QTest::newRow("99999999 : 1234 with written subtractions, a four-digit divisor")
         << "restas" << false << "99999999" << "1234" << R"(99999999..1234
 9872......81037
@@ -761,6 +927,16 @@ void TstDivisionGuide::rowsNeeded_data()
         << DivisionMethod::Subtractions << "12345678" << "20" << 13 << true;
     QTest::newRow("the abbreviated method always takes its 9 rows")
         << DivisionMethod::Abbreviated << "99999999" << "2" << 9 << true;
+    QTest::newRow("the casita takes the abbreviated board for a short division")
+        << DivisionMethod::Casita << "845" << "13" << 9 << true;
+    QTest::newRow("casita: seven quotient digits fill the 9 rows")
+        << DivisionMethod::Casita << "9999999" << "9" << 9 << true;
+    QTest::newRow("casita: eight quotient digits take one row more")
+        << DivisionMethod::Casita << "99999999" << "9" << 10 << true;
+    QTest::newRow("casita: eight quotient digits with zeros take as many")
+        << DivisionMethod::Casita << "70000003" << "7" << 10 << true;
+    QTest::newRow("casita: the widest division takes the 9 rows")
+        << DivisionMethod::Casita << "99999999" << "1234567" << 9 << true;
     // clang-format on
 }
 
@@ -779,6 +955,116 @@ void TstDivisionGuide::rowsNeeded()
     QCOMPARE(CheckProblem(dividend.toStdString(), divisor.toStdString(), method), fits);
 }
 
+// Every cell the abbreviated method writes, in random divisions and in the zero-rich ones, the
+// casita writes at its moved place with the same job, digit and numbers, judges alike, and writes
+// nothing anywhere else; the writing order, the cells a note tints and the rows follow.
+void TstDivisionGuide::casitaIsTheAbbreviatedMethodMoved()
+{
+    std::mt19937 generator(845);
+    std::uniform_real_distribution<double> uniform(0.0, 1.0);
+    const RandomDraw random = [&] { return uniform(generator); };
+    const DigitStep noStep = [](int, int, int) {};
+    std::vector<std::pair<std::string, std::string>> problems {
+        {"845", "13"},           {"4218", "6"},     {"9876", "7"},     {"1000", "8"},
+        {"7003", "7"},           {"99999999", "9"}, {"70000003", "7"}, {"10000000", "2"},
+        {"99999999", "1234567"}, {"10005", "25"},   {"60006", "6"},    {"9", "2"}};
+    for (int trial = 0; trial < 400; ++trial) {
+        std::string dividend;
+        std::string divisor;
+        NewDividend(dividend, 4 + trial % 4, random, noStep);
+        NewDivisor(divisor, static_cast<std::uint8_t>(1 + trial % 4), random, noStep);
+        if (CheckProblem(dividend, divisor))
+            problems.emplace_back(dividend, divisor);
+    }
+
+    for (const auto &[dividend, divisor] : problems) {
+        DivisionGuide abbreviated(dividend, divisor);
+        DivisionGuide casita(dividend, divisor, DivisionMethod::Casita);
+        const int L = static_cast<int>(divisor.size());
+        const int m = static_cast<int>(dividend.size());
+        const int n
+            = static_cast<int>(std::to_string(std::stoi(dividend) / std::stoi(divisor)).size());
+        const auto moved = [&](BoardCell cell) { return casitaCell(cell, L, m, n); };
+        const std::string problem = dividend + " : " + divisor;
+        QVERIFY2(abbreviated.hasTwoWays() == casita.hasTwoWays(), problem.c_str());
+        QCOMPARE(casita.statement(),
+                 (StatementPlace {1,
+                                  L,
+                                  0,
+                                  0,
+                                  {QuotientPlace::AboveDividend, BracketShape::OverDividend,
+                                   StatementOrder::DivisorFirst, false}}));
+
+        for (const ZeroWay way : {ZeroWay::School, ZeroWay::Design}) {
+            abbreviated.follow(way);
+            casita.follow(way);
+            const std::string where = problem + (way == ZeroWay::Design ? ", design" : ", school");
+            CellTable<bool> written {};
+            int lowestRow = 0;
+            for (int row = 0; row < TableSize; ++row) {
+                for (int column = 0; column < TableSize; ++column) {
+                    if (abbreviated.job(row, column) == CellJob::None)
+                        continue;
+                    const BoardCell to = moved({row, column});
+                    const std::string at = where + " at (" + std::to_string(row) + ","
+                        + std::to_string(column) + ")";
+                    QVERIFY2(insideTables(to.Row, to.Column), at.c_str());
+                    written[to.Row][to.Column] = true;
+                    lowestRow = std::max(lowestRow, to.Row);
+                    const CellFacts from = abbreviated.facts(row, column);
+                    const CellFacts facts = casita.facts(to.Row, to.Column);
+                    QVERIFY2(facts.Job == from.Job && facts.Step == from.Step
+                                 && facts.Partial == from.Partial
+                                 && facts.QuotientDigit == from.QuotientDigit
+                                 && facts.RemainderText == from.RemainderText
+                                 && facts.Place == from.Place && facts.Expected == from.Expected
+                                 && facts.Optional == from.Optional
+                                 && facts.LastStep == from.LastStep,
+                             at.c_str());
+                    if (from.Job == CellJob::BroughtDownDigit)
+                        QVERIFY2(facts.SourceColumn == from.SourceColumn + L, at.c_str());
+                    for (std::uint8_t w = 0; w <= 9; ++w)
+                        QVERIFY2(casita.classify(to.Row, to.Column, w)
+                                     == abbreviated.classify(row, column, w),
+                                 at.c_str());
+                    std::vector<BoardCell> tinted = abbreviated.cellsToTint(row, column);
+                    std::transform(tinted.begin(), tinted.end(), tinted.begin(), moved);
+                    QVERIFY2(cellList(casita.cellsToTint(to.Row, to.Column)) == cellList(tinted),
+                             at.c_str());
+                }
+            }
+            for (int row = 0; row < TableSize; ++row) {
+                for (int column = 0; column < TableSize; ++column) {
+                    const std::string at = where + ": nothing else at (" + std::to_string(row) + ","
+                        + std::to_string(column) + ")";
+                    QVERIFY2(written[row][column] || casita.job(row, column) == CellJob::None,
+                             at.c_str());
+                }
+            }
+            std::vector<BoardCell> order = abbreviated.writingOrder();
+            std::transform(order.begin(), order.end(), order.begin(), moved);
+            QVERIFY2(cellList(casita.writingOrder()) == cellList(order), where.c_str());
+            // The board shows every row written on, and grows only for the design's way, the
+            // tallest.
+            if (way == ZeroWay::Design)
+                QVERIFY2(casita.rowsNeeded() == std::max(AbbreviatedRows, lowestRow + 1),
+                         where.c_str());
+            else
+                QVERIFY2(casita.rowsNeeded() > lowestRow, where.c_str());
+            QVERIFY2(FitsBoard(dividend, divisor, DivisionMethod::Casita), where.c_str());
+            // The leading zero of the first remainder, left out: the same cells are missing.
+            CellTable<bool> filled = filledFrom(casita.writingOrder());
+            CellTable<bool> filledAbbreviated = filledFrom(abbreviated.writingOrder());
+            const BoardCell second = abbreviated.writingOrder()[1];
+            filledAbbreviated[second.Row][second.Column] = false;
+            filled[moved(second).Row][moved(second).Column] = false;
+            std::vector<BoardCell> missing = abbreviated.missingCells(filledAbbreviated);
+            std::transform(missing.begin(), missing.end(), missing.begin(), moved);
+            QVERIFY2(cellList(casita.missingCells(filled)) == cellList(missing), where.c_str());
+        }
+    }
+}
+
 void TstDivisionGuide::methodNames()
 {
     for (const DivisionMethod method : AllMethods)
@@ -786,6 +1072,7 @@ void TstDivisionGuide::methodNames()
     QCOMPARE(MethodName(DivisionMethod::Subtractions), "restas");
     QCOMPARE(MethodName(DivisionMethod::Abbreviated), "abreviado");
     QCOMPARE(MethodName(DivisionMethod::English), "english");
+    QCOMPARE(MethodName(DivisionMethod::Casita), "casita");
     QVERIFY(!MethodNamed("English"));
 }
 

@@ -30,6 +30,8 @@ private slots:
     void chooseLanguage();
     void normalizedLanguageCode_data();
     void normalizedLanguageCode();
+    void desktopCountry_data();
+    void desktopCountry();
 };
 
 void TstLanguageChoice::chooseLanguage_data()
@@ -128,6 +130,60 @@ void TstLanguageChoice::normalizedLanguageCode()
     QFETCH(QString, normalized);
     QCOMPARE(QString::fromStdString(repartix::normalizedLanguageCode(code.toStdString())),
              normalized);
+}
+
+void TstLanguageChoice::desktopCountry_data()
+{
+    QTest::addColumn<QString>("desktopLanguages"); // as Qt lists them, comma-separated
+    QTest::addColumn<QString>("set");
+    QTest::addColumn<QString>("country");
+
+    QTest::newRow("Mexico from the locale's name") << "es_MX.UTF-8"
+                                                   << "es-419"
+                                                   << "MX";
+    QTest::newRow("Argentina as Qt spells it") << "es-AR"
+                                               << "es-419"
+                                               << "AR";
+    QTest::newRow("a language without a country gives way to one with it") << "es,es-PE"
+                                                                           << "es-419"
+                                                                           << "PE";
+    QTest::newRow("the set's language first, whatever comes before it") << "en-US,es-CO"
+                                                                        << "es-419"
+                                                                        << "CO";
+    QTest::newRow("another language's country when the set's names none") << "es,en-US"
+                                                                          << "es-419"
+                                                                          << "US";
+    QTest::newRow("a region group is no country") << "es-419"
+                                                  << "es-419"
+                                                  << "";
+    QTest::newRow("a region group gives way to a country") << "es_419,es_UY"
+                                                           << "es-419"
+                                                           << "UY";
+    QTest::newRow("Spain's files asked for from a Chilean desktop") << "es-CL"
+                                                                    << "es"
+                                                                    << "CL";
+    QTest::newRow("Brazil for its set") << "pt_BR.UTF-8"
+                                        << "pt-BR"
+                                        << "BR";
+    QTest::newRow("the C locale names no country") << "C"
+                                                   << "es-419"
+                                                   << "";
+    QTest::newRow("no desktop language at all") << ""
+                                                << "es-419"
+                                                << "";
+    QTest::newRow("a variant after the country") << "ca_ES@valencia"
+                                                 << "ca"
+                                                 << "ES";
+}
+
+void TstLanguageChoice::desktopCountry()
+{
+    QFETCH(QString, desktopLanguages);
+    QFETCH(QString, set);
+    QFETCH(QString, country);
+    QCOMPARE(QString::fromStdString(
+                 repartix::desktopCountry(utf8List(desktopLanguages), set.toStdString())),
+             country);
 }
 
 QTEST_APPLESS_MAIN(TstLanguageChoice)

@@ -178,6 +178,20 @@ void TstNoteKeeper::messages_data()
         << "845" << "13" << 3 << 3 << 1 << 5 << "Resta: 84 - 78" << "english";
     QTest::newRow("English layout: the digit brought down, worked step")
         << "845" << "13" << 3 << 4 << 3 << 3 << "Baja el 5: aquí va un 5." << "english";
+    QTest::newRow("casita: the quotient question in the common words")
+        << "845" << "13" << 0 << 3 << 1 << 5 << "¿Cuántas veces cabe el 13 en el 84?" << "casita";
+    QTest::newRow("casita: the quotient's worked step says where it goes")
+        << "845" << "13" << 0 << 3 << 3 << 5 << "6 x 13 = 78, de 78 a 84 van 6: es un 6, arriba de la casita, en la columna de la última cifra del 84." << "casita";
+    QTest::newRow("casita: the second quotient digit goes in the column of the digit brought down")
+        << "845" << "13" << 0 << 4 << 3 << 4 << "5 x 13 = 65, de 65 a 65 van 0: es un 5, arriba de la casita, en la columna de la última cifra del 65." << "casita";
+    QTest::newRow("casita: a missing zero goes above the digit just brought down")
+        << "4218" << "6" << 0 << 3 << 3 << 2 << "El 6 no cabe en el 1: ponemos 0 arriba de la casita, sobre la cifra que acabamos de bajar, y bajamos la siguiente." << "casita";
+    QTest::newRow("casita: a last zero in the common words")
+        << "9876" << "7" << 0 << 4 << 3 << 5 << "El 7 no cabe en el 6: en el cociente va un 0." << "casita";
+    QTest::newRow("casita: a leading zero of a remainder as the abbreviated method asks it")
+        << "845" << "13" << 2 << 2 << 1 << 6 << "¿Cuánto va de 78 a 84? Lo que queda llena todas sus casillas: los ceros de delante también se escriben." << "casita";
+    QTest::newRow("casita: the digit brought down comes from inside the casita")
+        << "845" << "13" << 2 << 4 << 2 << 3 << "Bajamos la cifra siguiente del dividendo, el que está dentro de la casita, en la misma columna." << "casita";
     QTest::newRow("no digit here")
         << "452" << "7" << 4 << 12 << 1 << 3 << "Aquí no va ninguna cifra: la división sigue en la casilla marcada." << "abreviado";
     // clang-format on
@@ -548,8 +562,9 @@ void TstNoteKeeper::signsBetweenNumbersInWords()
 {
     QFETCH(QString, shown);
     QFETCH(QString, spoken);
-    QCOMPARE(QString::fromStdString(SignsInWords(shown.toStdString(), {"por", "menos", "es", "entre"})),
-             spoken);
+    QCOMPARE(
+        QString::fromStdString(SignsInWords(shown.toStdString(), {"por", "menos", "es", "entre"})),
+        spoken);
 }
 
 void TstNoteKeeper::borrowWayIsTheTextsKey_data()

@@ -947,9 +947,9 @@ FRENCH_DIVISION = ("845", "13", [(1, 10, 6), (1, 1, 8), (1, 0, 7), (2, 1, 6), (2
                                  (1, 11, 5), (3, 2, 5), (3, 1, 6), (4, 2, 0)])
 
 
-def wrong_product_digit(desktop, locale, division, wrong_at, note, shot):
+def wrong_digit_heard(desktop, locale, division, wrong_at, note, shot):
     """Under the locale's desktop, the division written by clicks in the order given, the digit
-    wrong_at first written wrong (a digit of a product): its note, as a screen reader hears it,
+    wrong_at first written wrong (two more than its own): its note, as a screen reader hears it,
     must be note; the result window red; returns the record's line for the division."""
     main = start_to_main_window(desktop, env=desktop.make_locale(locale))
     reader = desktop.start_reader()
@@ -964,7 +964,7 @@ def wrong_product_digit(desktop, locale, division, wrong_at, note, shot):
             desktop.click_in(main, palette_centre((digit + 2) % 10))
             desktop.click_in(main, cell_centre(row, column))
             heard = wait_for_events(
-                reader, "the note of the wrong product digit",
+                reader, "the note of the wrong digit",
                 lambda e: any(x["type"] == "object:state-changed:showing"
                               and x.get("role") == "notification" and x["detail1"] == 1
                               for x in e))
@@ -973,8 +973,8 @@ def wrong_product_digit(desktop, locale, division, wrong_at, note, shot):
         desktop.click_in(main, cell_centre(row, column))
     notes = [x["name"] for x in heard if x["type"] == "object:state-changed:showing"
              and x.get("role") == "notification" and x["detail1"] == 1]
-    print(f"the note of the wrong product digit: {notes}")
-    check(notes == [note], f"the wrong product digit's note asks for the product, got {notes}")
+    print(f"the note of the wrong digit: {notes}")
+    check(notes == [note], f"the wrong digit's note should be {[note]}, got {notes}")
     result = wait_for_result_window(
         desktop, main, shot, "a division with a mistake to be red",
         lambda c: c[0] > 200 and c[1] < 80 and c[2] < 80)
@@ -995,9 +995,9 @@ def case_french_subtractions(desktop, args):
     one digit as a multiplication mistake of a division written with subtractions."""
     # Spoken with the sign in the set's word, where the note shows "6 x 13"; French sets a
     # no-break space before the question mark.
-    row = wrong_product_digit(desktop, "fr_FR", FRENCH_DIVISION, 2,
-                              "Combien font 6 fois 13\u00a0?",
-                              "french-subtractions-result")
+    row = wrong_digit_heard(desktop, "fr_FR", FRENCH_DIVISION, 2,
+                            "Combien font 6 fois 13\u00a0?",
+                            "french-subtractions-result")
     check((row["dividendo"], row["divisor"], row["cociente"], row["resto"], row["estado"])
           == ("845", "13", "65", "0", "terminada"), f"the record's division is {row}")
     check(row["metodo"] == "restas", f"the French set's division written {row['metodo']!r}")
@@ -1870,12 +1870,32 @@ def case_english_layout(desktop, args):
     42, under the 4 of the dividend), whose note asks for the product with the quotient digit
     first, as every note does, its sign spoken as a word; then finished; the record names the
     method."""
-    row = wrong_product_digit(desktop, "en_GB", ENGLISH_DIVISION, 2, "What is 7 times 6?",
-                              "english-layout-result")
+    row = wrong_digit_heard(desktop, "en_GB", ENGLISH_DIVISION, 2, "What is 7 times 6?",
+                            "english-layout-result")
     check((row["dividendo"], row["divisor"], row["cociente"], row["resto"], row["estado"])
           == ("4218", "6", "703", "0", "terminada"), f"the record's division is {row}")
     check(row["metodo"] == "english", f"the English set's division written {row['metodo']!r}")
     check(row["multiplicacion"] == "1", f"the wrong product digit counted as {row}")
+
+
+# 845 : 13 in Mexico's casita, in the order the method writes it: the quotient's 6 above the 4,
+# the remainder 06 from the units, the 5 brought down beside it, the 5 above the 5, the last
+# remainder 00.
+CASITA_DIVISION = ("845", "13", [(0, 3, 6), (2, 3, 6), (2, 2, 0), (2, 4, 5), (0, 4, 5),
+                                 (3, 4, 0), (3, 3, 0)])
+
+
+def case_casita(desktop, args):
+    """Under a Mexican desktop the Latin-American set writes divisions in the casita, as its line
+    for Mexico names: 845 : 13 with a quotient digit too big first (an 8 above the 4), whose note
+    asks how many times 13 goes into 84, then finished; the record counts the one mistake of a
+    division written in the casita."""
+    row = wrong_digit_heard(desktop, "es_MX", CASITA_DIVISION, 0,
+                            "¿Cuántas veces cabe el 13 en el 84?", "casita-result")
+    check((row["dividendo"], row["divisor"], row["cociente"], row["resto"], row["estado"])
+          == ("845", "13", "65", "0", "terminada"), f"the record's division is {row}")
+    check(row["metodo"] == "casita", f"the Mexican desktop's division written {row['metodo']!r}")
+    check(row["cociente_grande"] == "1", f"the wrong quotient digit counted as {row}")
 
 
 # 4218 : 6 the way Spanish schools write it, every digit right, as (row, column, digit).
@@ -2202,6 +2222,7 @@ CASES = {
     "frenchsubtractions": (case_french_subtractions, {"accessibility": True}),
     "orcadivision": (case_orca_division, {"accessibility": True}),
     "englishlayout": (case_english_layout, {"accessibility": True}),
+    "casita": (case_casita, {"accessibility": True}),
     "notebookreader": (case_notebook_reader, {"accessibility": True}),
     "orcanotebook": (case_orca_notebook, {"accessibility": True}),
     "orcaover": (case_orca_over, {"accessibility": True}),

@@ -178,9 +178,14 @@ void TstLanguageSets::everySetMatchesTheSpanishFiles()
 
     for (const QString &name : spanishFiles) {
         const std::optional<QStringList> spanish = utf8Lines(Shipped + u'/' + name);
-        const std::optional<QStringList> translated = utf8Lines(Shipped + u'/' + set + u'/' + name);
+        std::optional<QStringList> translated = utf8Lines(Shipped + u'/' + set + u'/' + name);
         QVERIFY2(spanish, qPrintable(name + " is missing or not UTF-8"));
         QVERIFY2(translated, qPrintable(set + u'/' + name + " is missing or not UTF-8"));
+        // A set's method for a country whose schools teach another has no Spanish line.
+        static const QRegularExpression countryMethod(QStringLiteral("^metodo\\.[A-Z]{2}="));
+        if (name == QLatin1String("explicaciones.txt"))
+            translated->removeIf(
+                [](const QString &line) { return countryMethod.match(line).hasMatch(); });
         QCOMPARE(translated->size(), spanish->size());
         for (qsizetype i = 0; i < spanish->size(); ++i) {
             const QString where = QStringLiteral("%1/%2 line %3: ").arg(set, name).arg(i + 1);
@@ -448,21 +453,39 @@ void TstLanguageSets::oddLanguageIsEchoedEscapedAndCut()
 void TstLanguageSets::everySetNamesItsSchoolsMethod_data()
 {
     QTest::addColumn<QString>("set");
+    QTest::addColumn<QString>("desktop"); // the desktop's language
     QTest::addColumn<DivisionMethod>("method");
+    // clang-format off
     // The method most of the country's schools teach first; Portugal's subtract in the head too.
     for (const char *set : {"es", "es-419", "ca", "gl", "eu", "pt"})
-        QTest::newRow(set) << set << DivisionMethod::Abbreviated;
+        QTest::newRow(set) << set << "C" << DivisionMethod::Abbreviated;
     // German: until the in-line German layout is there, its schools' nearest, every
     // subtraction written.
     for (const char *set : {"fr", "it", "pt-BR", "de"})
-        QTest::newRow(set) << set << DivisionMethod::Subtractions;
+        QTest::newRow(set) << set << "C" << DivisionMethod::Subtractions;
     // The quotient above the dividend, the divisor left of the bracket.
-    QTest::newRow("en") << "en" << DivisionMethod::English;
+    QTest::newRow("en") << "en" << "C" << DivisionMethod::English;
+    // Latin America's schools differ from country to country.
+    QTest::newRow("es-419 in Mexico") << "es-419" << "es_MX.UTF-8" << DivisionMethod::Casita;
+    for (const char *country : {"AR", "UY"})
+        QTest::newRow(qPrintable(QStringLiteral("es-419 in %1").arg(country)))
+            << "es-419" << QStringLiteral("es_%1.UTF-8").arg(country) << DivisionMethod::Abbreviated;
+    for (const char *country : {"CO", "PE", "VE", "BO", "PY"})
+        QTest::newRow(qPrintable(QStringLiteral("es-419 in %1").arg(country)))
+            << "es-419" << QStringLiteral("es_%1.UTF-8").arg(country) << DivisionMethod::Subtractions;
+    QTest::newRow("es-419 in Chile, the set's")
+        << "es-419" << "es_CL.UTF-8" << DivisionMethod::Abbreviated;
+    QTest::newRow("es-419 in the United States, the set's")
+        << "es-419" << "es_US.UTF-8" << DivisionMethod::Abbreviated;
+    QTest::newRow("French on a Mexican desktop keeps the French set's")
+        << "fr" << "fr_MX.UTF-8" << DivisionMethod::Subtractions;
+    // clang-format on
 }
 
 void TstLanguageSets::everySetNamesItsSchoolsMethod()
 {
     QFETCH(QString, set);
+    QFETCH(QString, desktop);
     QFETCH(DivisionMethod, method);
 
     const LanguageSet language(QStringLiteral(REPARTIX_ASSETS_DIR), set);
@@ -470,51 +493,65 @@ void TstLanguageSets::everySetNamesItsSchoolsMethod()
     const NoteTexts texts = ReadNoteTexts(language);
     // Named in the set's own file, not taken from the Spanish one.
     QCOMPARE(messages.take(), QByteArray());
-    QCOMPARE(chooseMethod(language, texts, std::nullopt), method);
+    QCOMPARE(chooseMethod(language, texts, std::nullopt, {desktop.toStdString()}), method);
     QCOMPARE(messages.take(), QByteArray());
 }
 
 void TstLanguageSets::methodOfTheSetOrTheOneAsked_data()
 {
     QTest::addColumn<QString>("named"); // the set's metodo; empty: the files have no such key
+    QTest::addColumn<QString>("mexico"); // the set's metodo.MX; empty: none
     QTest::addColumn<std::optional<std::string>>("requested");
     QTest::addColumn<DivisionMethod>("method");
     QTest::addColumn<QString>("said"); // part of the line on standard error; empty: none
 
     using Asked = std::optional<std::string>;
+    // clang-format off
     QTest::newRow("the set's written subtractions")
-        << "restas" << Asked() << DivisionMethod::Subtractions << "";
+        << "restas" << "" << Asked() << DivisionMethod::Subtractions << "";
     QTest::newRow("the set's abbreviated method")
-        << "abreviado" << Asked() << DivisionMethod::Abbreviated << "";
+        << "abreviado" << "" << Asked() << DivisionMethod::Abbreviated << "";
     QTest::newRow("a set without the key gets the abbreviated method")
-        << "" << Asked() << DivisionMethod::Abbreviated << "";
+        << "" << "" << Asked() << DivisionMethod::Abbreviated << "";
     QTest::newRow("a name that is no method gives the abbreviated one and lists the methods")
-        << "Restas" << Asked() << DivisionMethod::Abbreviated
+        << "Restas" << "" << Asked() << DivisionMethod::Abbreviated
         << "idioma/fr/explicaciones.txt: no method \"Restas\" for metodo; there are: abreviado, "
            "restas";
     QTest::newRow("the option overrides an abbreviated set")
-        << "abreviado" << Asked("restas") << DivisionMethod::Subtractions << "";
+        << "abreviado" << "" << Asked("restas") << DivisionMethod::Subtractions << "";
     QTest::newRow("the option overrides a set of written subtractions")
-        << "restas" << Asked("abreviado") << DivisionMethod::Abbreviated << "";
+        << "restas" << "" << Asked("abreviado") << DivisionMethod::Abbreviated << "";
     QTest::newRow("the option chooses for a set without the key")
-        << "" << Asked("restas") << DivisionMethod::Subtractions << "";
+        << "" << "" << Asked("restas") << DivisionMethod::Subtractions << "";
     QTest::newRow("an unknown option keeps the set's and lists the methods")
-        << "restas" << Asked("long") << DivisionMethod::Subtractions
-        << "no method \"long\"; there are: abreviado, restas, english; the language set's, "
-           "restas, is used";
+        << "restas" << "" << Asked("long") << DivisionMethod::Subtractions
+        << "no method \"long\"; there are: abreviado, restas, english, casita; the language "
+           "set's, restas, is used";
     QTest::newRow("the option chooses the English layout")
-        << "restas" << Asked("english") << DivisionMethod::English << "";
+        << "restas" << "" << Asked("english") << DivisionMethod::English << "";
     QTest::newRow("the option without a name keeps the set's")
-        << "restas" << Asked("") << DivisionMethod::Subtractions
+        << "restas" << "" << Asked("") << DivisionMethod::Subtractions
         << "no method \"\"; there are: abreviado, restas";
+    QTest::newRow("the option chooses the casita")
+        << "restas" << "" << Asked("casita") << DivisionMethod::Casita << "";
+    QTest::newRow("the country's method on a Mexican desktop")
+        << "abreviado" << "casita" << Asked() << DivisionMethod::Casita << "";
+    QTest::newRow("the option overrides the country's")
+        << "abreviado" << "casita" << Asked("restas") << DivisionMethod::Subtractions << "";
+    QTest::newRow("a country's name that is no method gives the set's and is told with its key")
+        << "restas" << "Casita" << Asked() << DivisionMethod::Subtractions
+        << "idioma/fr/explicaciones.txt: no method \"Casita\" for metodo.MX; there are: "
+           "abreviado, restas, english, casita";
     QTest::newRow("an escape sequence asked for is shown escaped")
-        << "abreviado" << Asked("\x1b[2Jrestas") << DivisionMethod::Abbreviated
+        << "abreviado" << "" << Asked("\x1b[2Jrestas") << DivisionMethod::Abbreviated
         << "no method \"\\x1b[2Jrestas\"";
+    // clang-format on
 }
 
 void TstLanguageSets::methodOfTheSetOrTheOneAsked()
 {
     QFETCH(QString, named);
+    QFETCH(QString, mexico);
     QFETCH(std::optional<std::string>, requested);
     QFETCH(DivisionMethod, method);
     QFETCH(QString, said);
@@ -522,9 +559,11 @@ void TstLanguageSets::methodOfTheSetOrTheOneAsked()
     NoteTexts texts = BuiltInNoteTexts();
     if (!named.isEmpty())
         texts["metodo"] = named.toStdString();
+    if (!mexico.isEmpty())
+        texts["metodo.MX"] = mexico.toStdString();
     const LanguageSet language(QStringLiteral(REPARTIX_ASSETS_DIR), QStringLiteral("fr"));
     MessageCapture messages;
-    QCOMPARE(chooseMethod(language, texts, requested), method);
+    QCOMPARE(chooseMethod(language, texts, requested, {"fr_MX.UTF-8"}), method);
     const QString told = QString::fromUtf8(messages.take());
     if (said.isEmpty()) {
         QCOMPARE(told, QString());

@@ -3,7 +3,7 @@
 // board as tall as the division needs, the rules under the written products, both ways at a
 // quotient 0, help along the method's order, a problem too tall for the screen refused, random
 // problems that fit, the cells' jobs for a screen reader and a left division's solution around
-// what the child wrote.
+// what the child wrote; the English layout's and the casita's statement under the quotient.
 #include "core/problemrules.h"
 #include "tests/support/mainwindow.h"
 
@@ -34,6 +34,7 @@ private slots:
     void cellsSayTheirJob();
     void leftDivisionKeepsWhatTheChildWrote();
     void englishStatementAndBracket();
+    void casitaLeftShowsOnlyTheRemaindersInGrey();
 };
 
 namespace {
@@ -75,6 +76,23 @@ void solveWithKeys(const MainWindow &window)
     }
 }
 
+// Every expected cell from the bottom row up to the top one, over the statement row wherever it
+// stands: at a quotient 0 the row written again below comes first, so the division takes the way
+// the board holds (the design's).
+void solveFromTheBottom(const MainWindow &window)
+{
+    std::vector<BoardCell> cells;
+    for (int row = TableSize - 1; row >= 0; --row)
+        for (int column = 0; column < TableSize; ++column)
+            if (row != window.exercise().StatementRow
+                && window.exercise().ExpectedDigit[row][column] != NoDigit)
+                cells.push_back({row, column});
+    for (const BoardCell cell : cells) {
+        window.pick(window.exercise().ExpectedDigit[cell.Row][cell.Column]);
+        window.press(cell.Row, cell.Column);
+    }
+}
+
 bool isDark(QRgb pixel)
 {
     return qGray(pixel) < 96;
@@ -102,6 +120,7 @@ void TestMethods::wholeDivisionInEachMethod_data()
     const auto Abbreviated = DivisionMethod::Abbreviated;
     const auto Subtractions = DivisionMethod::Subtractions;
     const auto English = DivisionMethod::English;
+    const auto Casita = DivisionMethod::Casita;
     // clang-format off
     QTest::newRow("845 : 13 abbreviated, by mouse") << Abbreviated << "845" << "13" << false << 9 << QList<BoardRule> {};
     QTest::newRow("845 : 13 abbreviated, by keyboard") << Abbreviated << "845" << "13" << true << 9 << QList<BoardRule> {};
@@ -118,6 +137,9 @@ void TestMethods::wholeDivisionInEachMethod_data()
     QTest::newRow("98765 : 4 in the English layout takes 12 rows, by keyboard") << English << "98765" << "4" << true << 12
         << QList<BoardRule> {{2, 1, 1}, {4, 1, 2}, {6, 2, 3}, {8, 3, 4}, {10, 5, 5}};
     QTest::newRow("9876543 : 7 abbreviated keeps 9 rows") << Abbreviated << "9876543" << "7" << true << 9 << QList<BoardRule> {};
+    QTest::newRow("845 : 13 in the casita, by mouse") << Casita << "845" << "13" << false << 9 << QList<BoardRule> {};
+    QTest::newRow("7003 : 7 in the casita, three zeros, by keyboard") << Casita << "7003" << "7" << true << 9 << QList<BoardRule> {};
+    QTest::newRow("99999999 : 9 in the casita takes 10 rows, by keyboard") << Casita << "99999999" << "9" << true << 10 << QList<BoardRule> {};
     // clang-format on
 }
 
@@ -200,33 +222,43 @@ void TestMethods::wholeDivisionInEachMethod()
 
 void TestMethods::bothWaysAtAQuotientZero_data()
 {
+    QTest::addColumn<DivisionMethod>("method");
     QTest::addColumn<QString>("dividend");
     QTest::addColumn<QString>("divisor");
     QTest::addColumn<bool>("schoolsWay");
 
-    QTest::newRow("4218 : 6 the school's way, 018 on one row") << "4218"
-                                                               << "6" << true;
-    QTest::newRow("4218 : 6 the design's way, 01 written again") << "4218"
-                                                                 << "6" << false;
-    QTest::newRow("9876 : 7 the school's way, the last 06 is the remainder") << "9876"
-                                                                             << "7" << true;
-    QTest::newRow("9876 : 7 the design's way, 6 written again") << "9876"
-                                                                << "7" << false;
+    for (const DivisionMethod method : {DivisionMethod::Abbreviated, DivisionMethod::Casita}) {
+        const QString name = QString::fromUtf8(MethodName(method)) + QStringLiteral(": ");
+        QTest::newRow(qPrintable(name + "4218 : 6 the school's way, 018 on one row"))
+            << method << "4218"
+            << "6" << true;
+        QTest::newRow(qPrintable(name + "4218 : 6 the design's way, 01 written again"))
+            << method << "4218"
+            << "6" << false;
+        QTest::newRow(qPrintable(name + "9876 : 7 the school's way, the last 06 is the remainder"))
+            << method << "9876"
+            << "7" << true;
+        QTest::newRow(qPrintable(name + "9876 : 7 the design's way, 6 written again"))
+            << method << "9876"
+            << "7" << false;
+    }
 }
 
 void TestMethods::bothWaysAtAQuotientZero()
 {
+    QFETCH(DivisionMethod, method);
     QFETCH(QString, dividend);
     QFETCH(QString, divisor);
     QFETCH(bool, schoolsWay);
 
     MainWindow window;
+    window.form.setDivisionMethod(method);
     window.start(dividend, divisor);
     QCOMPARE(window.exercise().Way, ZeroWay::Open);
     if (schoolsWay)
         window.solve();
     else
-        window.solveBottomUp();
+        solveFromTheBottom(window);
 
     QCOMPARE(window.exercise().Way, schoolsWay ? ZeroWay::School : ZeroWay::Design);
     QCOMPARE(window.resultsShown, std::vector<std::int16_t> {0});
@@ -238,18 +270,21 @@ void TestMethods::helpLeadsTheSchoolsWay()
 {
     // F1 sends the cursor to the cell the method writes next; the digit typed there is right
     // every time, and the division ends the school's way.
-    MainWindow window;
-    window.start(QStringLiteral("4218"), QStringLiteral("6"));
-    for (int left = TableSize * TableSize; left > 0 && window.form.inDivision(); --left) {
-        const DivisionGuide &guide = window.form.divisionGuide();
-        const std::optional<BoardCell> next = guide.nextCell(window.exercise().CellFilled);
-        QVERIFY(next);
-        QTest::keyClick(window.board(), Qt::Key_F1);
-        QTest::keyClick(window.board(),
-                        Qt::Key(Qt::Key_0 + guide.expected(next->Row, next->Column)));
+    for (const DivisionMethod method : {DivisionMethod::Abbreviated, DivisionMethod::Casita}) {
+        MainWindow window;
+        window.form.setDivisionMethod(method);
+        window.start(QStringLiteral("4218"), QStringLiteral("6"));
+        for (int left = TableSize * TableSize; left > 0 && window.form.inDivision(); --left) {
+            const DivisionGuide &guide = window.form.divisionGuide();
+            const std::optional<BoardCell> next = guide.nextCell(window.exercise().CellFilled);
+            QVERIFY(next);
+            QTest::keyClick(window.board(), Qt::Key_F1);
+            QTest::keyClick(window.board(),
+                            Qt::Key(Qt::Key_0 + guide.expected(next->Row, next->Column)));
+        }
+        QCOMPARE(window.exercise().Way, ZeroWay::School);
+        QCOMPARE(window.resultsShown, std::vector<std::int16_t> {0});
     }
-    QCOMPARE(window.exercise().Way, ZeroWay::School);
-    QCOMPARE(window.resultsShown, std::vector<std::int16_t> {0});
 }
 
 void TestMethods::tooTallAProblemIsRefusedWithItsReason()
@@ -308,6 +343,7 @@ void TestMethods::cellsSayTheirJob_data()
     const auto Abbreviated = DivisionMethod::Abbreviated;
     const auto Subtractions = DivisionMethod::Subtractions;
     const auto English = DivisionMethod::English;
+    const auto Casita = DivisionMethod::Casita;
     // 845 : 13 = 65, remainder 0.
     // clang-format off
     QTest::newRow("a quotient digit") << Subtractions << 1 << 11 << "vacía, cociente";
@@ -330,6 +366,14 @@ void TestMethods::cellsSayTheirJob_data()
     QTest::newRow("English: a written difference") << English << 3 << 3 << "vacía, resta";
     QTest::newRow("English: a digit brought down") << English << 3 << 4 << "vacía, cifra bajada";
     QTest::newRow("English: the remainder") << English << 5 << 4 << "vacía, resto";
+    QTest::newRow("casita: a quotient digit above the dividend") << Casita << 0 << 4 << "vacía, cociente";
+    QTest::newRow("casita: the divisor's last digit, left of the bracket") << Casita << 1 << 1 << "3, divisor";
+    QTest::newRow("casita: the dividend's first digit") << Casita << 1 << 2 << "8, dividendo";
+    QTest::newRow("casita: the leading zero of a remainder") << Casita << 2 << 2 << "vacía, resto";
+    QTest::newRow("casita: a digit brought down") << Casita << 2 << 4 << "vacía, cifra bajada";
+    QTest::newRow("casita: the remainder") << Casita << 3 << 3 << "vacía, resto";
+    QTest::newRow("casita: under the divisor") << Casita << 2 << 1 << "vacía";
+    QTest::newRow("casita: no product under the remainder") << Casita << 4 << 3 << "vacía";
     // clang-format on
 }
 
@@ -431,6 +475,46 @@ void TestMethods::englishStatementAndBracket()
     QCOMPARE(int(window.exercise().ErrorCount), 0);
     window.press(0, 3);
     QCOMPARE(int(window.exercise().CellsFilled), 1);
+}
+
+void TestMethods::casitaLeftShowsOnlyTheRemaindersInGrey()
+{
+    // 845 : 13 in the casita: the English statement and bracket, the 6 written above the 4, then
+    // the division left: the grey solution fills the quotient's 5 and the rows 065 and 00, and
+    // draws no rule, there being no product.
+    MainWindow window;
+    window.form.setDivisionMethod(DivisionMethod::Casita);
+    window.start(QStringLiteral("845"), QStringLiteral("13"));
+    const QRgb blue = qRgb(0, 0, 192);
+    QCOMPARE(window.board()->image().pixel(2 * CellPixels, CellPixels + CellPixels / 2), blue);
+    QCOMPARE(window.board()->image().pixel(3 * CellPixels + CellPixels / 2, CellPixels), blue);
+    window.pick(6);
+    window.press(0, 3);
+    QCOMPARE(int(window.exercise().CellsFilled), 1);
+    const auto inside = [&window](int row, int column) {
+        return window.boardCell(row, column).copy(3, 3, CellPixels - 6, CellPixels - 6);
+    };
+    const QImage blank = inside(5, 5);
+    const QImage before = window.board()->image();
+
+    QTest::keyClick(window.board(), Qt::Key_Escape);
+    QTest::keyClick(window.board(), Qt::Key_Escape);
+    QVERIFY(!window.form.inDivision());
+
+    for (const BoardCell cell : {BoardCell {0, 4}, BoardCell {2, 2}, BoardCell {2, 3},
+                                 BoardCell {2, 4}, BoardCell {3, 3}, BoardCell {3, 4}})
+        QVERIFY2(inside(cell.Row, cell.Column) != blank,
+                 qPrintable(QStringLiteral("(%1,%2)").arg(cell.Row).arg(cell.Column)));
+    for (const BoardCell cell :
+         {BoardCell {0, 2}, BoardCell {2, 1}, BoardCell {3, 2}, BoardCell {4, 3}, BoardCell {4, 4}})
+        QVERIFY2(inside(cell.Row, cell.Column) == blank,
+                 qPrintable(QStringLiteral("(%1,%2)").arg(cell.Row).arg(cell.Column)));
+    // No rule under any row of the solution: the cells' bottom edges as before.
+    for (int row = 2; row <= 3; ++row)
+        for (int column = 2; column <= 4; ++column)
+            QCOMPARE(window.board()->image().pixel(column * CellPixels + CellPixels / 2,
+                                                   (row + 1) * CellPixels),
+                     before.pixel(column * CellPixels + CellPixels / 2, (row + 1) * CellPixels));
 }
 
 QTEST_MAIN(TestMethods)

@@ -65,8 +65,9 @@ write_lines "$out/explicaciones.txt" \
     "# Nombres: {d} divisor, {P} el que es divideix en aquest pas, {q} xifra del quocient," \
     "# {qd} = q x d, {r} residu, {R} residu amb els zeros del davant, {w} xifra escrita," \
     "# {wd} = w x d, {wr} = P - w x d, {e} xifra de la casella, {b} xifra que es baixa, {n} quantes." \
-    "# Mètode de dividir que s'ensenya primer a l'escola: abreviado (les restes es fan de cap), restas (les restes s'escriuen) o english (el divisor a l'esquerra i el quocient damunt del dividend, com a les escoles de parla anglesa)." \
+    "# Mètode de dividir que s'ensenya primer a l'escola: abreviado (les restes es fan de cap), restas (les restes s'escriuen), english (el divisor a l'esquerra i el quocient damunt del dividend, com a les escoles de parla anglesa) o casita (el divisor i el quocient com a english, i només els residus a sota, com a les escoles de Mèxic)." \
     "metodo=abreviado" \
+    "# metodo.<país>: el mètode de les escoles d'un país que n'ensenya un altre (metodo.MX=casita), amb el país en majúscules com l'anomena l'idioma de l'escriptori (es_MX)." \
     "# Quocient: pregunta, raó (ens passem, ens quedem curts, zero), pista de l'ajuda, pas resolt." \
     "cociente.pregunta=Quantes vegades cap {d} en {P}?" \
     "cociente.grande={w} x {d} = {wd}, que és més que {P}: ens passem." \
@@ -167,6 +168,11 @@ write_lines "$out/explicaciones.txt" \
     "english.baja.paso=Baixa el {b}: aquí va un {b}." \
     "english.aviso.demasiadas_filas=Escrita com a les escoles angleses, aquesta divisió no cap a la pissarra" \
     "cuaderno.metodo.english=divisió llarga com a les escoles angleses, el quocient damunt del dividend" \
+    "# Mètode casita (el de les escoles de Mèxic: el divisor a l'esquerra, el quocient damunt del dividend i només els residus a sota): notes amb les seves paraules; el nom del mètode al quadern." \
+    "casita.cociente.paso={q} x {d} = {qd}, de {qd} a {P} van {r}: és un {q}, damunt de la caseta, a la columna de l'última xifra de {P}." \
+    "casita.cociente.cero.paso={d} no cap en {P}: posem 0 damunt de la caseta, sobre la xifra que acabem de baixar, i baixem la següent." \
+    "casita.baja.razon=Baixem la xifra següent del dividend, el que és dins de la caseta, a la mateixa columna." \
+    "cuaderno.metodo.casita=divisió amb caseta com a Mèxic, el quocient damunt del dividend i només els residus a sota" \
     "# What a problem chosen from the pupil's record practises, in the note at its start; the key names the step as the record's column practica does." \
     "practica.cero=Per practicar: un zero dins del quocient" \
     "practica.estimar=Per practicar: un divisor que enganya en calcular cada xifra" \

@@ -69,8 +69,9 @@ write_lines "$out/explicaciones.txt" \
     "# Zahlen: {d} Divisor, {P} was in diesem Schritt geteilt wird, {q} Ziffer des Ergebnisses," \
     "# {qd} = q · d, {r} Rest, {R} Rest mit seinen Nullen davor, {w} geschriebene Ziffer," \
     "# {wd} = w · d, {wr} = P − w · d, {e} Ziffer des Kästchens, {b} heruntergeholte Ziffer, {n} wie viele." \
-    "# Rechenweg, den die Schulen zuerst lehren: abreviado (die Minusaufgaben im Kopf), restas (jede Minusaufgabe aufgeschrieben) oder english (der Divisor links, das Ergebnis über dem Dividenden, wie in englischsprachigen Schulen)." \
+    "# Rechenweg, den die Schulen zuerst lehren: abreviado (die Minusaufgaben im Kopf), restas (jede Minusaufgabe aufgeschrieben), english (der Divisor links, das Ergebnis über dem Dividenden, wie in englischsprachigen Schulen) oder casita (wie english, aber nur die Reste unter dem Dividenden, wie in den Schulen Mexikos)." \
     "metodo=restas" \
+    "# metodo.<Land>: der Rechenweg der Schulen eines Landes, das einen anderen lehrt (metodo.MX=casita), das Land in Großbuchstaben, wie die Sprache des Desktops es nennt (es_MX)." \
     "# Ergebnis: Frage, Grund (zu groß, zu klein, null), Tipp der Hilfe, gelöster Schritt." \
     "cociente.pregunta=Wie oft passt {d} in {P}?" \
     "cociente.grande={w} · {d} = {wd}, das ist mehr als {P}: zu viel." \
@@ -171,6 +172,11 @@ write_lines "$out/explicaciones.txt" \
     "english.baja.paso=Hole die {b} herunter: Hier kommt eine {b} hin." \
     "english.aviso.demasiadas_filas=Wie in englischen Schulen geschrieben, passt diese Aufgabe nicht auf die Tafel" \
     "cuaderno.metodo.english=Division wie in englischen Schulen, das Ergebnis über dem Dividenden" \
+    "# Rechenweg casita (wie in den Schulen Mexikos: der Divisor links, das Ergebnis über dem Dividenden, darunter nur die Reste): Hinweise mit seinen Worten; sein Name im Heft." \
+    "casita.cociente.paso={q} · {d} = {qd} und {P} − {qd} = {r}: Es ist eine {q}, über dem Häuschen, in der Spalte der letzten Ziffer von {P}." \
+    "casita.cociente.cero.paso={d} passt nicht in {P}: Schreib eine 0 über das Häuschen, über die gerade heruntergeholte Ziffer, und hole die nächste herunter." \
+    "casita.baja.razon=Die nächste Ziffer des Dividenden, im Häuschen, kommt herunter in dieselbe Spalte." \
+    "cuaderno.metodo.casita=Division im „Häuschen“ wie in Mexiko, das Ergebnis über dem Dividenden, darunter nur die Reste" \
     "# Was eine aus dem Verlauf des Kindes gewählte Aufgabe übt, im Hinweis zu Beginn; der Schlüssel nennt den Schritt wie die Spalte practica des Verlaufs." \
     "practica.cero=Zum Üben: eine Null mitten im Ergebnis" \
     "practica.estimar=Zum Üben: ein Divisor, der beim Schätzen jeder Ziffer täuscht" \

@@ -65,8 +65,9 @@ write_lines "$out/explicaciones.txt" \
     "# Numbers: {d} divisor, {P} what is divided at that step, {q} quotient digit," \
     "# {qd} = q x d, {r} remainder, {R} remainder with its leading zeros, {w} digit written," \
     "# {wd} = w x d, {wr} = P - w x d, {e} the square's digit, {b} digit brought down, {n} how many." \
-    "# The division method schools teach first: abreviado (the subtractions done in the head), restas (every subtraction written down) or english (the divisor left of the bracket, the quotient above the dividend)." \
+    "# The division method schools teach first: abreviado (the subtractions done in the head), restas (every subtraction written down), english (the divisor left of the bracket, the quotient above the dividend) or casita (placed as english, with only the remainders written under the dividend, as Mexico's schools write it)." \
     "metodo=english" \
+    "# metodo.<country>: the method of the schools of a country that teaches another one (metodo.MX=casita), the country in capitals as the desktop's language names it (es_MX)." \
     "# Quotient: question, reason (too big, too small, zero), help hint, worked step." \
     "cociente.pregunta=How many times does {d} go into {P}?" \
     "cociente.grande={w} × {d} = {wd}, which is more than {P}: too big." \
@@ -167,6 +168,11 @@ write_lines "$out/explicaciones.txt" \
     "english.baja.paso=Bring down the {b}: {b} goes here." \
     "english.aviso.demasiadas_filas=With the quotient above the dividend, this division does not fit on the board" \
     "cuaderno.metodo.english=long division as English-speaking schools write it, the quotient above the dividend" \
+    "# Method casita (as Mexico's schools write it: the divisor left of the bracket, the quotient above the dividend, only the remainders under it): notes in its words; its name in the notebook." \
+    "casita.cociente.paso={q} × {d} = {qd} and {P} − {qd} = {r}: it is {q}, above the bracket, in the column of the last digit of {P}." \
+    "casita.cociente.cero.paso={d} does not go into {P}: write 0 above the bracket, over the digit just brought down, and bring down the next one." \
+    "casita.baja.razon=The next digit of the dividend, inside the bracket, comes down into the same column." \
+    "cuaderno.metodo.casita=the casita, as Mexico's schools write it: the quotient above the dividend, only the remainders written" \
     "# What a problem chosen from the pupil's record practises, in the note at its start; the key names the step as the record's column practica does." \
     "practica.cero=To practise: a zero inside the quotient" \
     "practica.estimar=To practise: a divisor that makes each digit hard to guess" \

@@ -60,13 +60,28 @@ write_lines "$out/cuaderno.txt" \
     "Todavía no hay divisiones anteriores en el registro."
 
 # The notes that explain a wrong digit, key=text, the numbers in braces as in the Spanish.
+# The method differs from country to country: Mexico's schools write the casita, Argentina's and
+# Uruguay's the abbreviated division, those of Colombia, Peru, Venezuela, Bolivia and Paraguay the
+# written subtractions. metodo= is for Chile and every country without a line of its own, whose
+# schools write the subtractions in line, a method the program does not have yet: until it does,
+# the abbreviated one, and then that one line changes; Argentina and Uruguay keep their own lines
+# so that it can change alone.
 write_lines "$out/explicaciones.txt" \
     "# Notas que explican una cifra incorrecta. Formato: clave=texto" \
     "# Números: {d} divisor, {P} lo que se divide en ese paso, {q} cifra del cociente," \
     "# {qd} = q x d, {r} residuo, {R} residuo con sus ceros de adelante, {w} cifra escrita," \
     "# {wd} = w x d, {wr} = P - w x d, {e} cifra de la casilla, {b} cifra que se baja, {n} cuántas." \
-    "# Método de dividir que se enseña primero en la escuela: abreviado (las restas se hacen mentalmente), restas (las restas se escriben) o english (el divisor a la izquierda y el cociente arriba del dividendo, como en las escuelas de habla inglesa)." \
+    "# Método de dividir que se enseña primero en la escuela: abreviado (las restas se hacen mentalmente), restas (las restas se escriben), english (el divisor a la izquierda y el cociente arriba del dividendo, como en las escuelas de habla inglesa) o casita (el divisor y el cociente como en english, y solo los residuos abajo, como en las escuelas de México)." \
     "metodo=abreviado" \
+    "# metodo.<país>: el método de las escuelas de un país que enseña otro (metodo.MX=casita), con el país en mayúsculas como lo nombra el idioma del escritorio (es_MX); metodo vale para los demás países." \
+    "metodo.MX=casita" \
+    "metodo.AR=abreviado" \
+    "metodo.UY=abreviado" \
+    "metodo.CO=restas" \
+    "metodo.PE=restas" \
+    "metodo.VE=restas" \
+    "metodo.BO=restas" \
+    "metodo.PY=restas" \
     "# Cociente: pregunta, razón (te pasaste, te faltó, cero), pista de la ayuda, paso resuelto." \
     "cociente.pregunta=¿Cuántas veces cabe el {d} en el {P}?" \
     "cociente.grande={w} x {d} = {wd}, que es más que {P}: te pasaste." \
@@ -167,6 +182,11 @@ write_lines "$out/explicaciones.txt" \
     "english.baja.paso=Baja el {b}: aquí va un {b}." \
     "english.aviso.demasiadas_filas=Escrita como en las escuelas inglesas, esta división no cabe en el pizarrón" \
     "cuaderno.metodo.english=división larga como en las escuelas inglesas, el cociente arriba del dividendo" \
+    "# Método casita (el de las escuelas de México: el divisor a la izquierda, el cociente arriba del dividendo y solo los residuos abajo): notas con sus palabras; el nombre del método en el cuaderno." \
+    "casita.cociente.paso={q} x {d} = {qd} y {P} menos {qd} es {r}: es un {q}, arriba de la casita, en la columna de la última cifra del {P}." \
+    "casita.cociente.cero.paso=El {d} no cabe en el {P}: ponemos 0 arriba de la casita, sobre la cifra que acabamos de bajar, y bajamos la siguiente." \
+    "casita.baja.razon=Bajamos la cifra siguiente del dividendo, el que está dentro de la casita, en la misma columna." \
+    "cuaderno.metodo.casita=división con casita, el cociente arriba del dividendo y solo los residuos abajo" \
     "# What a problem chosen from the pupil's record practises, in the note at its start; the key names the step as the record's column practica does." \
     "practica.cero=Para practicar: un cero dentro del cociente" \
     "practica.estimar=Para practicar: un divisor que engaña al calcular cada cifra" \

@@ -65,8 +65,9 @@ write_lines "$out/explicaciones.txt" \
     "# Zenbakiak: {d} zatitzailea, {P} urrats horretan zatitzen dena, {q} zatiduraren zifra," \
     "# {qd} = q x d, {r} hondarra, {R} hondarra aurreko zeroekin, {w} idatzitako zifra," \
     "# {wd} = w x d, {wr} = P - w x d, {e} laukiko zifra, {b} jaisten den zifra, {n} zenbat." \
-    "# Eskolan lehenengo irakasten den zatitzeko metodoa: abreviado (kenketak buruz egiten dira), restas (kenketak idatzi egiten dira) edo english (zatitzailea ezkerrean eta zatidura zatikizunaren gainean, ingelesez hitz egiten duten eskoletan bezala)." \
+    "# Eskolan lehenengo irakasten den zatitzeko metodoa: abreviado (kenketak buruz egiten dira), restas (kenketak idatzi egiten dira), english (zatitzailea ezkerrean eta zatidura zatikizunaren gainean, ingelesez hitz egiten duten eskoletan bezala) edo casita (zatitzailea eta zatidura english metodoan bezala, eta hondarrak bakarrik behean, Mexikoko eskoletan bezala)." \
     "metodo=abreviado" \
+    "# metodo.<herrialdea>: beste bat irakasten duen herrialde bateko eskoletako metodoa (metodo.MX=casita), herrialdea letra larriz, mahaigaineko hizkuntzak izendatzen duen bezala (es_MX)." \
     "# Zatidura: galdera, arrazoia (pasatu, laburregi, zero), laguntzaren pista, urrats ebatzia." \
     "cociente.pregunta=Zenbat aldiz sartzen da {d} zenbakia {P} zenbakian?" \
     "cociente.grande={w} x {d} = {wd}, eta hori {P} baino handiagoa da: pasatu gara." \
@@ -167,6 +168,11 @@ write_lines "$out/explicaciones.txt" \
     "english.baja.paso=Jaitsi {b}: hemen {b} doa." \
     "english.aviso.demasiadas_filas=Eskola ingelesetan bezala idatzita, zatiketa hau ez da arbelean sartzen" \
     "cuaderno.metodo.english=zatiketa luzea eskola ingelesetan bezala, zatidura zatikizunaren gainean" \
+    "# casita metodoa (Mexikoko eskoletakoa: zatitzailea ezkerrean, zatidura zatikizunaren gainean eta hondarrak bakarrik behean): bere hitzetako oharrak; metodoaren izena koadernoan." \
+    "casita.cociente.paso={q} x {d} = {qd}, eta {P} ken {qd} = {r}: {q} da, etxetxoaren gainean, {P} zenbakiaren azken zifraren zutabean." \
+    "casita.cociente.cero.paso={d} zenbakia ez da {P} zenbakian sartzen: etxetxoaren gainean 0 jartzen dugu, jaitsi berri dugun zifraren gainean, eta hurrengoa jaisten dugu." \
+    "casita.baja.razon=Zatikizunaren hurrengo zifra jaisten dugu, etxetxoaren barrukoa, zutabe berean." \
+    "cuaderno.metodo.casita=etxetxo zatiketa Mexikon bezala, zatidura zatikizunaren gainean eta hondarrak bakarrik behean" \
     "# What a problem chosen from the pupil's record practises, in the note at its start; the key names the step as the record's column practica does." \
     "practica.cero=Praktikatzeko: zero bat zatiduraren barruan" \
     "practica.estimar=Praktikatzeko: zifra bakoitza kalkulatzean engainatzen duen zatitzailea" \

@@ -66,8 +66,9 @@ write_lines "$out/explicaciones.txt" \
     "# Nombres : {d} diviseur, {P} ce qu'on divise à cette étape, {q} chiffre du quotient," \
     "# {qd} = q x d, {r} reste, {R} reste avec ses zéros devant, {w} chiffre écrit," \
     "# {wd} = w x d, {wr} = P - w x d, {e} chiffre de la case, {b} chiffre qu'on abaisse, {n} combien." \
-    "# Méthode de division apprise d'abord à l'école : abreviado (les soustractions se font de tête), restas (les soustractions sont posées) ou english (le diviseur à gauche et le quotient au-dessus du dividende, comme dans les écoles anglophones)." \
+    "# Méthode de division apprise d'abord à l'école : abreviado (les soustractions se font de tête), restas (les soustractions sont posées), english (le diviseur à gauche et le quotient au-dessus du dividende, comme dans les écoles anglophones) ou casita (le diviseur et le quotient comme english, et seuls les restes en dessous, comme dans les écoles du Mexique)." \
     "metodo=restas" \
+    "# metodo.<pays> : la méthode des écoles d'un pays qui en enseigne une autre (metodo.MX=casita), le pays en majuscules comme le nomme la langue du bureau (es_MX)." \
     "# Quotient : question, raison (trop grand, trop petit, zéro), indice de l'aide, étape résolue." \
     "cociente.pregunta=En {P}, combien de fois {d} ?" \
     "cociente.grande={w} x {d} = {wd}, c'est plus que {P} : c'est trop." \
@@ -168,6 +169,11 @@ write_lines "$out/explicaciones.txt" \
     "english.baja.paso=Abaisse le {b} : ici, on écrit {b}." \
     "english.aviso.demasiadas_filas=Posée comme dans les écoles anglaises, cette division ne tient pas au tableau" \
     "cuaderno.metodo.english=division posée comme dans les écoles anglaises, le quotient au-dessus du dividende" \
+    "# Méthode casita (celle des écoles du Mexique : le diviseur à gauche, le quotient au-dessus du dividende et seuls les restes en dessous) : notes avec leurs mots ; le nom de la méthode dans le cahier." \
+    "casita.cociente.paso={q} x {d} = {qd} et {P} - {qd} = {r} : c'est {q}, au-dessus de la maisonnette, dans la colonne du dernier chiffre de {P}." \
+    "casita.cociente.cero.paso=En {P}, {d} ne va pas : on écrit 0 au-dessus de la maisonnette, sur le chiffre qu'on vient d'abaisser, et on abaisse le suivant." \
+    "casita.baja.razon=On abaisse le chiffre suivant du dividende, celui qui est dans la maisonnette, dans la même colonne." \
+    "cuaderno.metodo.casita=division en « casita » comme au Mexique, le quotient au-dessus du dividende et seuls les restes en dessous" \
     "# What a problem chosen from the pupil's record practises, in the note at its start; the key names the step as the record's column practica does." \
     "practica.cero=Pour t'entraîner : un zéro dans le quotient" \
     "practica.estimar=Pour t'entraîner : un diviseur qui trompe quand on cherche chaque chiffre" \

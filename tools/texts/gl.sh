@@ -65,8 +65,9 @@ write_lines "$out/explicaciones.txt" \
     "# Números: {d} divisor, {P} o que se divide nese paso, {q} cifra do cociente," \
     "# {qd} = q x d, {r} resto, {R} resto cos seus ceros de diante, {w} cifra escrita," \
     "# {wd} = w x d, {wr} = P - w x d, {e} cifra do cadro, {b} cifra que se baixa, {n} cantas." \
-    "# Método de dividir que se ensina primeiro na escola: abreviado (as restas fanse de cabeza), restas (as restas escríbense) ou english (o divisor á esquerda e o cociente enriba do dividendo, como nas escolas de fala inglesa)." \
+    "# Método de dividir que se ensina primeiro na escola: abreviado (as restas fanse de cabeza), restas (as restas escríbense), english (o divisor á esquerda e o cociente enriba do dividendo, como nas escolas de fala inglesa) ou casita (o divisor e o cociente como en english, e só os restos debaixo, como nas escolas de México)." \
     "metodo=abreviado" \
+    "# metodo.<país>: o método das escolas dun país que ensina outro (metodo.MX=casita), co país en maiúsculas como o nomea o idioma do escritorio (es_MX)." \
     "# Cociente: pregunta, razón (pasámonos, quedamos curtos, cero), pista da axuda, paso resolto." \
     "cociente.pregunta=Cantas veces cabe o {d} no {P}?" \
     "cociente.grande={w} x {d} = {wd}, que é máis ca {P}: pasámonos." \
@@ -167,6 +168,11 @@ write_lines "$out/explicaciones.txt" \
     "english.baja.paso=Baixa o {b}: aquí vai un {b}." \
     "english.aviso.demasiadas_filas=Escrita como nas escolas inglesas, esta división non cabe no encerado" \
     "cuaderno.metodo.english=división longa como nas escolas inglesas, o cociente enriba do dividendo" \
+    "# Método casita (o das escolas de México: o divisor á esquerda, o cociente enriba do dividendo e só os restos debaixo): notas coas súas palabras; o nome do método no caderno." \
+    "casita.cociente.paso={q} x {d} = {qd}, de {qd} a {P} van {r}: é un {q}, enriba da casiña, na columna da última cifra do {P}." \
+    "casita.cociente.cero.paso=O {d} non cabe no {P}: poñemos 0 enriba da casiña, sobre a cifra que acabamos de baixar, e baixamos a seguinte." \
+    "casita.baja.razon=Baixamos a cifra seguinte do dividendo, o que está dentro da casiña, na mesma columna." \
+    "cuaderno.metodo.casita=división na casiña como en México, o cociente enriba do dividendo e só os restos debaixo" \
     "# What a problem chosen from the pupil's record practises, in the note at its start; the key names the step as the record's column practica does." \
     "practica.cero=Para practicar: un cero dentro do cociente" \
     "practica.estimar=Para practicar: un divisor que engana ao calcular cada cifra" \

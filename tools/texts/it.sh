@@ -65,8 +65,9 @@ write_lines "$out/explicaciones.txt" \
     "# Numeri: {d} divisore, {P} ciò che si divide in quel passo, {q} cifra del quoziente," \
     "# {qd} = q x d, {r} resto, {R} resto con i suoi zeri davanti, {w} cifra scritta," \
     "# {wd} = w x d, {wr} = P - w x d, {e} cifra della casella, {b} cifra che si abbassa, {n} quante." \
-    "# Metodo di divisione insegnato per primo a scuola: abreviado (le sottrazioni si fanno a mente), restas (le sottrazioni si scrivono) o english (il divisore a sinistra e il quoziente sopra il dividendo, come nelle scuole di lingua inglese)." \
+    "# Metodo di divisione insegnato per primo a scuola: abreviado (le sottrazioni si fanno a mente), restas (le sottrazioni si scrivono), english (il divisore a sinistra e il quoziente sopra il dividendo, come nelle scuole di lingua inglese) o casita (il divisore e il quoziente come in english, e solo i resti sotto, come nelle scuole del Messico)." \
     "metodo=restas" \
+    "# metodo.<paese>: il metodo delle scuole di un paese che ne insegna un altro (metodo.MX=casita), con il paese in maiuscole come lo nomina la lingua del desktop (es_MX)." \
     "# Quoziente: domanda, motivo (troppo, troppo poco, zero), suggerimento dell'aiuto, passo risolto." \
     "cociente.pregunta=Quante volte ci sta {d} in {P}?" \
     "cociente.grande={w} x {d} = {wd}, che è più di {P}: è troppo." \
@@ -167,6 +168,11 @@ write_lines "$out/explicaciones.txt" \
     "english.baja.paso=Abbassa il {b}: qui va un {b}." \
     "english.aviso.demasiadas_filas=Scritta come nelle scuole inglesi, questa divisione non sta sulla lavagna" \
     "cuaderno.metodo.english=divisione lunga come nelle scuole inglesi, il quoziente sopra il dividendo" \
+    "# Metodo casita (quello delle scuole del Messico: il divisore a sinistra, il quoziente sopra il dividendo e solo i resti sotto): note con le loro parole; il nome del metodo nel quaderno." \
+    "casita.cociente.paso={q} x {d} = {qd} e {P} meno {qd} fa {r}: è {q}, sopra la casetta, nella colonna dell'ultima cifra di {P}." \
+    "casita.cociente.cero.paso={d} in {P} non ci sta: sopra la casetta si scrive 0, sulla cifra appena abbassata, e si abbassa la seguente." \
+    "casita.baja.razon=Abbassiamo la cifra seguente del dividendo, quello dentro la casetta, nella stessa colonna." \
+    "cuaderno.metodo.casita=divisione a casetta come in Messico, il quoziente sopra il dividendo e solo i resti sotto" \
     "# What a problem chosen from the pupil's record practises, in the note at its start; the key names the step as the record's column practica does." \
     "practica.cero=Per esercitarti: uno zero dentro il quoziente" \
     "practica.estimar=Per esercitarti: un divisore che inganna nel calcolare ogni cifra" \

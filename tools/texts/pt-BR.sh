@@ -65,8 +65,9 @@ write_lines "$out/explicaciones.txt" \
     "# Números: {d} divisor, {P} o que se divide nesse passo, {q} algarismo do quociente," \
     "# {qd} = q x d, {r} resto, {R} resto com os zeros à esquerda, {w} algarismo escrito," \
     "# {wd} = w x d, {wr} = P - w x d, {e} algarismo do quadradinho, {b} algarismo que se abaixa, {n} quantos." \
-    "# Método de divisão que se ensina primeiro na escola: abreviado (as subtrações são feitas de cabeça), restas (as subtrações são armadas) ou english (o divisor à esquerda e o quociente acima do dividendo, como nas escolas de língua inglesa)." \
+    "# Método de divisão que se ensina primeiro na escola: abreviado (as subtrações são feitas de cabeça), restas (as subtrações são armadas), english (o divisor à esquerda e o quociente acima do dividendo, como nas escolas de língua inglesa) ou casita (o divisor e o quociente como no english, e só os restos embaixo, como nas escolas do México)." \
     "metodo=restas" \
+    "# metodo.<país>: o método das escolas de um país que ensina outro (metodo.MX=casita), com o país em maiúsculas como o idioma da área de trabalho o nomeia (es_MX)." \
     "# Quociente: pergunta, motivo (passou, faltou, zero), dica da ajuda, passo resolvido." \
     "cociente.pregunta=Quantas vezes o {d} cabe no {P}?" \
     "cociente.grande={w} x {d} = {wd}, que é mais que {P}: passou." \
@@ -167,6 +168,11 @@ write_lines "$out/explicaciones.txt" \
     "english.baja.paso=Abaixe o {b}: aqui vai um {b}." \
     "english.aviso.demasiadas_filas=Armada como nas escolas inglesas, esta divisão não cabe na lousa" \
     "cuaderno.metodo.english=divisão longa como nas escolas inglesas, o quociente em cima do dividendo" \
+    "# Método casita (o das escolas do México: o divisor à esquerda, o quociente em cima do dividendo e só os restos embaixo): notas com as palavras delas; o nome do método no caderno." \
+    "casita.cociente.paso={q} x {d} = {qd} e {P} menos {qd} dá {r}: é {q}, em cima da casinha, na coluna do último algarismo do {P}." \
+    "casita.cociente.cero.paso=O {d} não cabe no {P}: colocamos 0 em cima da casinha, sobre o algarismo que acabamos de abaixar, e abaixamos o seguinte." \
+    "casita.baja.razon=Abaixamos o algarismo seguinte do dividendo, o que está dentro da casinha, na mesma coluna." \
+    "cuaderno.metodo.casita=divisão na casinha como no México, o quociente em cima do dividendo e só os restos embaixo" \
     "# What a problem chosen from the pupil's record practises, in the note at its start; the key names the step as the record's column practica does." \
     "practica.cero=Para praticar: um zero dentro do quociente" \
     "practica.estimar=Para praticar: um divisor que engana na hora de calcular cada algarismo" \

@@ -65,8 +65,9 @@ write_lines "$out/explicaciones.txt" \
     "# Números: {d} divisor, {P} o que se divide nesse passo, {q} algarismo do quociente," \
     "# {qd} = q x d, {r} resto, {R} resto com os zeros à esquerda, {w} algarismo escrito," \
     "# {wd} = w x d, {wr} = P - w x d, {e} algarismo do quadradinho, {b} algarismo que se baixa, {n} quantos." \
-    "# Método de dividir que se ensina primeiro na escola: abreviado (as subtrações fazem-se de cabeça), restas (as subtrações escrevem-se) ou english (o divisor à esquerda e o quociente por cima do dividendo, como nas escolas de língua inglesa)." \
+    "# Método de dividir que se ensina primeiro na escola: abreviado (as subtrações fazem-se de cabeça), restas (as subtrações escrevem-se), english (o divisor à esquerda e o quociente por cima do dividendo, como nas escolas de língua inglesa) ou casita (o divisor e o quociente como no english, e só os restos por baixo, como nas escolas do México)." \
     "metodo=abreviado" \
+    "# metodo.<país>: o método das escolas de um país que ensina outro (metodo.MX=casita), com o país em maiúsculas como o nomeia a língua do ambiente de trabalho (es_MX)." \
     "# Quociente: pergunta, razão (passámos, ficámos aquém, zero), pista da ajuda, passo resolvido." \
     "cociente.pregunta=Quantas vezes cabe o {d} no {P}?" \
     "cociente.grande={w} x {d} = {wd}, que é mais do que {P}: passámos." \
@@ -167,6 +168,11 @@ write_lines "$out/explicaciones.txt" \
     "english.baja.paso=Baixa o {b}: aqui vai um {b}." \
     "english.aviso.demasiadas_filas=Escrita como nas escolas inglesas, esta divisão não cabe no quadro" \
     "cuaderno.metodo.english=divisão longa como nas escolas inglesas, o quociente por cima do dividendo" \
+    "# Método casita (o das escolas do México: o divisor à esquerda, o quociente por cima do dividendo e só os restos por baixo): notas com as suas palavras; o nome do método no caderno." \
+    "casita.cociente.paso={q} x {d} = {qd}, de {qd} para {P} vão {r}: é um {q}, por cima da casinha, na coluna do último algarismo do {P}." \
+    "casita.cociente.cero.paso=O {d} não cabe no {P}: pomos 0 por cima da casinha, sobre o algarismo que acabámos de baixar, e baixamos o seguinte." \
+    "casita.baja.razon=Baixamos o algarismo seguinte do dividendo, o que está dentro da casinha, na mesma coluna." \
+    "cuaderno.metodo.casita=divisão na casinha como no México, o quociente por cima do dividendo e só os restos por baixo" \
     "# What a problem chosen from the pupil's record practises, in the note at its start; the key names the step as the record's column practica does." \
     "practica.cero=Para praticar: um zero dentro do quociente" \
     "practica.estimar=Para praticar: um divisor que engana ao calcular cada algarismo" \
