@@ -94,8 +94,6 @@ public:
         if (m_written.count(id))
             return m_numbers.at(id);
         m_open.insert(id);
-        // What it refers to first; one still open refers back to an object that holds it, and
-        // is given its number ahead.
         // A stream's length is written with it, not as an object of its own.
         std::shared_ptr<Buffer> stream;
         QPDFObjectHandle value = object;
@@ -105,6 +103,8 @@ public:
             value.replaceKey(
                 "/Length", QPDFObjectHandle::newInteger(static_cast<long long>(stream->getSize())));
         }
+        // What it refers to first; one still open refers back to an object that holds it, and
+        // is given its number ahead.
         std::vector<QPDFObjectHandle> reached;
         collect(value, reached, true);
         for (const QPDFObjectHandle &next : reached) {
