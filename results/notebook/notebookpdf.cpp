@@ -2,10 +2,10 @@
 // The pages of the notebook. Lengths are in the writer's dots (300 an inch) unless named mm.
 #include "results/notebook/notebookpdf.h"
 
-#include "board/board.h"
 #include "platform/support/countforms.h"
+#include "platform/support/inks.h"
 #include "platform/support/paper.h"
-#include "results/notebook/pdfpieces.h"
+#include "results/notebook/pdfbinder.h"
 
 #include <QBuffer>
 #include <QFontMetricsF>
@@ -32,7 +32,7 @@ constexpr int BoardScale = 2;
 constexpr int TilePixels = 40; // a board cell
 
 constexpr QRgb Ink = qRgb(0, 0, 0);
-constexpr QRgb Praise = BracketBlue;
+constexpr QRgb Praise = ink::BracketBlue;
 constexpr QRgb Mistakes = qRgb(192, 0, 0);
 constexpr QRgb Faint = qRgb(160, 160, 160);
 
@@ -397,9 +397,9 @@ void drawDivision(QPainter &painter, const QRectF &block, int number,
     }
 }
 
-// One A4 page drawn by QPdfWriter on its own, read back as a form; nothing when either fails.
-// draw gets the page's area inside the margins.
-std::optional<PdfForm> drawnPage(const std::function<void(QPainter &, const QRectF &)> &draw)
+// One A4 page drawn by QPdfWriter on its own, as a PDF of its own; nothing when it fails. draw
+// gets the page's area inside the margins.
+std::optional<QByteArray> drawnPage(const std::function<void(QPainter &, const QRectF &)> &draw)
 {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
@@ -421,13 +421,7 @@ std::optional<PdfForm> drawnPage(const std::function<void(QPainter &, const QRec
         if (!painter.end())
             return std::nullopt;
     }
-    return PdfForm::read(buffer.data());
-}
-
-// The last number of a box "[0 0 595.000000 842.000000]": the page's height in points.
-double boxHeight(const QByteArray &box)
-{
-    return box.mid(1, box.size() - 2).simplified().split(' ').value(3).toDouble();
+    return buffer.data();
 }
 
 } // namespace
@@ -438,11 +432,8 @@ struct NotebookPdf::Kept
     NoteTexts texts;
     QList<Counted> divisions;
     std::optional<NotebookWeeks> weeks;
-    QList<int> blocks; // each division's form among the pieces
-    PdfPieces pieces;
-    QByteArray mediaBox;
-    double footerRight = 0; // points
-    double footerBaseline = 0; // points from the page's bottom
+    QList<int> blocks; // each division's form in the binder
+    PdfBinder binder;
     int drawings = 0;
     bool failed = false;
 };
@@ -477,7 +468,7 @@ bool NotebookPdf::add(const NotebookDivision &division)
     kept.divisions.append({division.errorCount, division.left, division.mistakes, division.method});
     ++kept.drawings;
     // Its block in the place it has on its page, which no later division changes.
-    const std::optional<PdfForm> form = drawnPage([&](QPainter &painter, const QRectF &page) {
+    const std::optional<QByteArray> drawn = drawnPage([&](QPainter &painter, const QRectF &page) {
         const double blockHeight = (page.height() - mm(8)) / NotebookDivisionsPerPage;
         const int onPage = index % NotebookDivisionsPerPage;
         drawDivision(
@@ -485,11 +476,12 @@ bool NotebookPdf::add(const NotebookDivision &division)
             QRectF(page.left(), page.top() + blockHeight * onPage, page.width(), blockHeight),
             index + 1, division, kept.words, kept.texts);
     });
-    if (!form) {
+    const std::optional<int> block = drawn ? kept.binder.keep(*drawn) : std::nullopt;
+    if (!block) {
         kept.failed = true;
         return false;
     }
-    kept.blocks.append(kept.pieces.keep(*form));
+    kept.blocks.append(*block);
     return true;
 }
 
@@ -499,35 +491,45 @@ bool NotebookPdf::write(const QDateTime &made, QIODevice &device)
     if (kept.failed)
         return false;
     ++kept.drawings;
-    const std::optional<PdfForm> first = drawnPage([&](QPainter &painter, const QRectF &page) {
+    // The footer is written with the pages: its number of pages changes with each new one. It is
+    // set in Helvetica, whose widths are those of the pages' typeface, measured at a thousand
+    // pixels to the em so that no rounding to whole pixels shifts it.
+    constexpr double PointsPerDot = 72.0 / Dpi;
+    constexpr double FooterPoints = 9;
+    QFont footerFont = font(FooterPoints);
+    footerFont.setPixelSize(1000);
+    const QFontMetricsF footerWidths(footerFont);
+    bool drawn = false;
+    double footerRight = 0; // points
+    double footerBaseline = 0; // points from the page's top
+    const std::optional<QByteArray> first = drawnPage([&](QPainter &painter, const QRectF &page) {
         drawFirstPage(painter, page, kept.divisions, made, kept.words, kept.texts, kept.weeks);
-        // The footer is written with the pages: its number of pages changes with each new one.
-        const QFontMetricsF footer(font(9), painter.device());
-        constexpr double PointsPerDot = 72.0 / Dpi;
-        kept.footerRight = page.right() * PointsPerDot;
-        kept.footerBaseline = (page.bottom() - footer.descent()) * PointsPerDot;
+        const QFontMetricsF footer(font(FooterPoints), painter.device());
+        footerRight = page.right() * PointsPerDot;
+        footerBaseline = (page.bottom() - footer.descent()) * PointsPerDot;
+        drawn = true;
     });
-    if (!first)
+    if (!first || !drawn)
         return false;
-    const double height = boxHeight(first->mediaBox);
     const qsizetype pageCount
         = 1 + (kept.blocks.size() + NotebookDivisionsPerPage - 1) / NotebookDivisionsPerPage;
-    QList<PdfPieces::Page> pages;
+    QList<PdfBinder::Page> pages;
     for (qsizetype number = 1; number <= pageCount; ++number) {
-        PdfPieces::Page page;
+        PdfBinder::Page page;
         if (number == 1)
-            page.passing.append(*first);
+            page.passing = *first;
         else
             page.kept = kept.blocks.mid((number - 2) * NotebookDivisionsPerPage,
                                         NotebookDivisionsPerPage);
         page.footer = QStringLiteral("Repartix · %1 / %2").arg(number).arg(pageCount);
-        page.footerRight = kept.footerRight;
-        page.footerBaseline = height - kept.footerBaseline;
+        page.footerLeft
+            = footerRight - footerWidths.horizontalAdvance(page.footer) * FooterPoints / 1000;
+        page.footerBaseline = footerBaseline;
+        page.footerPoints = FooterPoints;
         page.footerGrey = qGray(Faint) / 255.0;
-        page.mediaBox = first->mediaBox;
         pages.append(page);
     }
-    return kept.pieces.write(device, pages, kept.words.Title, QStringLiteral("Repartix"));
+    return kept.binder.write(device, pages, kept.words.Title, QStringLiteral("Repartix"));
 }
 
 bool writeNotebookPdf(const QList<NotebookDivision> &divisions, const QDateTime &made,

@@ -2,6 +2,7 @@
 // The PDF notebook of the run's divisions: what a reader finds in it, how it is written while
 // divisions keep coming, and what happens when it cannot be written.
 #include "results/notebook/notebook.h"
+#include "results/notebook/pdfbinder.h"
 #include "results/writer/divisionsaver.h"
 #include "tests/board/boardfixture.h"
 #include "tests/support/pdftools.h"
@@ -9,9 +10,14 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
+#include <optional>
 
 using namespace repartix;
 using namespace repartix::test;
@@ -64,6 +70,38 @@ bool holdsProblem(const QString &text, const QString &problem)
     return text.contains(QRegularExpression(QRegularExpression::escape(sides.value(0))
                                             + QStringLiteral("\\s*:\\s*")
                                             + QRegularExpression::escape(sides.value(1))));
+}
+
+bool hasQpdf()
+{
+    return !QStandardPaths::findExecutable(QStringLiteral("qpdf")).isEmpty();
+}
+
+// qpdf's command line to its end: what it said, or nothing when it failed to run. exitCode gets
+// its exit code (2 for errors, 3 for warnings only).
+std::optional<QByteArray> runQpdf(const QStringList &arguments, int *exitCode = nullptr)
+{
+    QProcess qpdf;
+    qpdf.start(QStandardPaths::findExecutable(QStringLiteral("qpdf")), arguments);
+    if (!qpdf.waitForFinished(60000) || qpdf.exitStatus() != QProcess::NormalExit)
+        return std::nullopt;
+    if (exitCode)
+        *exitCode = qpdf.exitCode();
+    else if (qpdf.exitCode() != 0)
+        return std::nullopt;
+    return qpdf.readAllStandardOutput() + qpdf.readAllStandardError();
+}
+
+// What qpdf's check of the file's structure and of every stream finds wrong; empty for nothing.
+QString qpdfCheck(const QString &path)
+{
+    int exitCode = -1;
+    const std::optional<QByteArray> said = runQpdf({QStringLiteral("--check"), path}, &exitCode);
+    if (!said)
+        return QStringLiteral("qpdf did not run");
+    if (exitCode != 0 || !said->contains("No syntax or stream encoding errors found"))
+        return QString::fromUtf8(*said);
+    return {};
 }
 
 QStringList hiddenOrOtherFiles(const QString &folder)
@@ -233,7 +271,7 @@ private slots:
         QTest::addColumn<int>("pages");
         QTest::newRow("one division: the summary and one page") << 1 << 2;
         QTest::newRow("four divisions spill onto a third page") << 4 << 3;
-        QTest::newRow("a hundred divisions") << 100 << 35;
+        QTest::newRow("three hundred divisions") << 300 << 101;
     }
 
     void pagesHoldThreeDivisionsEach()
@@ -268,6 +306,78 @@ private slots:
             const int page = 2 + (i - 1) / NotebookDivisionsPerPage;
             QVERIFY2(holdsProblem(pageTexts.at(page - 1), QStringLiteral("%1 : 7").arg(1000 + i)),
                      qPrintable(QStringLiteral("division %1 on page %2").arg(i).arg(page)));
+        }
+
+        // A reader stricter than poppler's, which forgives a wrong offset or length.
+        if (!hasQpdf())
+            QSKIP("qpdf is not installed (tools/packages.txt installs it)");
+        QCOMPARE(qpdfCheck(notebook.path()), QString());
+    }
+
+    // The notebook reads each page QPdfWriter draws through qpdf, so that any valid form of the
+    // file does: here the same page as another writer might give it.
+    void aPageKeptInAnyFormAPdfMayTake_data()
+    {
+        QTest::addColumn<QStringList>("rewrite"); // qpdf's options; none: as QPdfWriter wrote it
+        QTest::newRow("as QPdfWriter writes it") << QStringList();
+        QTest::newRow("objects in object streams, a cross-reference stream")
+            << QStringList {QStringLiteral("--object-streams=generate")};
+        QTest::newRow("streams uncompressed")
+            << QStringList {QStringLiteral("--stream-data=uncompress")};
+        QTest::newRow("qpdf's QDF form") << QStringList {QStringLiteral("--qdf")};
+        QTest::newRow("linearized") << QStringList {QStringLiteral("--linearize")};
+    }
+
+    void aPageKeptInAnyFormAPdfMayTake()
+    {
+        QFETCH(QStringList, rewrite);
+        if (!hasQpdf())
+            QSKIP("qpdf is not installed (tools/packages.txt installs it)");
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString drawn = folder.filePath(QStringLiteral("drawn.pdf"));
+        {
+            QPdfWriter pdf(drawn);
+            QPainter painter(&pdf);
+            painter.setFont(QFont(QStringLiteral("Arial"), 20));
+            painter.drawText(QPointF(500, 1000), QStringLiteral("una hoja ñ"));
+            painter.drawImage(
+                QPointF(500, 1500),
+                boardPicture(QStringLiteral("48"), QStringLiteral("12"), QStringLiteral("4")));
+        }
+        QString given = drawn;
+        if (!rewrite.isEmpty()) {
+            given = folder.filePath(QStringLiteral("given.pdf"));
+            QVERIFY(runQpdf(rewrite + QStringList {drawn, given}).has_value());
+        }
+        QFile file(given);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+
+        PdfBinder binder;
+        QVERIFY(!binder.keep("%PDF-1.4\nno page at all").has_value());
+        const std::optional<int> kept = binder.keep(bytes);
+        QVERIFY(kept.has_value());
+        const QString bound = folder.filePath(QStringLiteral("bound.pdf"));
+        {
+            QFile out(bound);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            // Drawn on two pages, as a form is drawn on every page of a notebook written again.
+            QList<PdfBinder::Page> pages(2);
+            for (qsizetype i = 0; i < pages.size(); ++i) {
+                pages[i].kept = {*kept};
+                pages[i].footer = QStringLiteral("pie · %1").arg(i + 1);
+            }
+            QVERIFY(binder.write(out, pages, QStringLiteral("título"), QStringLiteral("prueba")));
+        }
+        QCOMPARE(qpdfCheck(bound), QString());
+        QCOMPARE(pdfPageCount(bound), 2);
+        const QStringList text = pdfText(bound).split(u'\f');
+        for (int page = 1; page <= 2; ++page) {
+            QVERIFY2(text.value(page - 1).contains(QStringLiteral("una hoja ñ")),
+                     qPrintable(text.join(u'|')));
+            QVERIFY2(text.value(page - 1).contains(QStringLiteral("pie · %1").arg(page)),
+                     qPrintable(text.join(u'|')));
         }
     }
 
