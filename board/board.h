@@ -3,6 +3,7 @@
 
 #include "core/divisionguide.h"
 #include "core/exercise.h"
+#include "platform/support/inks.h"
 
 #include <QImage>
 #include <QString>
@@ -17,8 +18,8 @@ namespace repartix {
 class ImageControl;
 class PictureBox;
 
-// The division bracket's dark blue, on the board, over the entry boxes and in the notebook.
-inline constexpr QRgb BracketBlue = qRgb(0, 0, 192);
+// The division bracket's dark blue: one ink for the board, the entry boxes and the notebook.
+inline constexpr QRgb BracketBlue = ink::BracketBlue;
 
 // Sizes of the grid, in twips and cells, as SetUpGrid leaves them and DrawGridLines finds them.
 struct GridGeometry

@@ -19,7 +19,7 @@ set(allowed_board core ${rooms})
 set(allowed_results/window core board ${rooms})
 set(allowed_results/pictures core board ${rooms})
 set(allowed_results/record core board ${rooms})
-set(allowed_results/notebook core board ${rooms})
+set(allowed_results/notebook core ${rooms})
 set(allowed_results/report core board ${rooms})
 # The writer is the one room of results/ that knows the others.
 set(allowed_results/writer core board ${rooms} ${results_rooms})
