@@ -90,16 +90,16 @@ DivisionGuide::DivisionGuide(std::string_view dividend, std::string_view divisor
     }
     m_quotient = std::to_string(valueOf(dividend) / m_divisor);
     if (WritesProducts(method)) {
-        m_ways.push_back(build(Writing::Subtractions));
+        m_ways.push_back(build(WayKind::WithProducts));
         return;
     }
     // The first digit of a quotient is never 0, so any 0 is one the school writes its own way.
     if (m_quotient.find('0') != std::string::npos)
-        m_ways.push_back(build(Writing::School));
-    m_ways.push_back(build(Writing::Design));
+        m_ways.push_back(build(WayKind::School));
+    m_ways.push_back(build(WayKind::Design));
 }
 
-DivisionGuide::Way DivisionGuide::build(Writing writing) const
+DivisionGuide::Way DivisionGuide::build(WayKind kind) const
 {
     Way way;
     for (auto &row : way.Expected)
@@ -149,7 +149,7 @@ DivisionGuide::Way DivisionGuide::build(Writing writing) const
 
         std::vector<BoardCell> nextCells;
         int nextRow = row;
-        if (writing == Writing::Subtractions) {
+        if (kind == WayKind::WithProducts) {
             // The difference as written: its digits, and one zero in front of them that is
             // accepted, never required ("6" or "06" for 84 - 78), where the number divided has
             // room for it. A difference of 0 with a digit brought down beside it is that zero
@@ -189,7 +189,7 @@ DivisionGuide::Way DivisionGuide::build(Writing writing) const
         } else {
             step.RemainderText
                 = paddedWithZeros(std::to_string(remainder), static_cast<std::size_t>(L));
-            if (writing == Writing::School && q == 0) {
+            if (kind == WayKind::School && q == 0) {
                 nextCells = partialCells; // the next digit comes down beside, on the same row
             } else {
                 // The remainder opens the next row, its units under the last digit divided.

@@ -255,9 +255,11 @@ private:
         std::vector<BoardRule> Rules;
         int CellsToFill = 0;
     };
-    enum class Writing { Design, School, Subtractions };
+    // Which way build() writes: one of the two at a quotient 0, or the one way of the methods
+    // that write their products.
+    enum class WayKind { Design, School, WithProducts };
 
-    Way build(Writing writing) const;
+    Way build(WayKind kind) const;
     const Way &way() const { return m_ways[m_followed]; }
 
     DivisionMethod m_method = DivisionMethod::Abbreviated;

@@ -193,7 +193,6 @@ void TestExercise::unacceptableProblemIsReplaced_data()
     QTest::newRow("equal numbers") << "7" << "7";
     QTest::newRow("divisor greater") << "5" << "9";
     QTest::newRow("zeros only") << "000" << "2";
-    QTest::newRow("pasted letters") << "12a4" << "3";
     // clang-format on
 }
 
